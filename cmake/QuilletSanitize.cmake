@@ -1,0 +1,16 @@
+# QUILLET_SANITIZE=address builds with AddressSanitizer, UndefinedBehaviorSanitizer
+# and leak checking; QUILLET_SANITIZE=thread with ThreadSanitizer.
+set(QUILLET_SANITIZE "" CACHE STRING "Sanitizer build: empty, address or thread")
+
+if(QUILLET_SANITIZE STREQUAL "address")
+  set(_flags -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+elseif(QUILLET_SANITIZE STREQUAL "thread")
+  set(_flags -fsanitize=thread -fno-omit-frame-pointer)
+elseif(NOT QUILLET_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "QUILLET_SANITIZE must be empty, address or thread, not '${QUILLET_SANITIZE}'")
+endif()
+
+if(_flags)
+  add_compile_options(${_flags})
+  add_link_options(${_flags})
+endif()

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test.
+#   ./test.sh                      normal build in build/
+#   ./test.sh --sanitize address   AddressSanitizer + UBSan + leaks, in build-asan/
+#   ./test.sh --sanitize thread    ThreadSanitizer, in build-tsan/
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+
+sanitize=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --sanitize) sanitize="${2:-}"; shift 2 ;;
+    --sanitize=*) sanitize="${1#*=}"; shift ;;
+    *) echo "usage: $0 [--sanitize address|thread]" >&2; exit 2 ;;
+  esac
+done
+
+case "$sanitize" in
+  "") build=build ;;
+  address) build=build-asan
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" ;;
+  thread) build=build-tsan
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/tests/sanitizers/tsan.supp" ;;
+  *) echo "unknown sanitizer '$sanitize' (address or thread)" >&2; exit 2 ;;
+esac
+
+quillet_ensure_packages
+jobs=$(nproc)
+cmake -S . -B "$build" -DQUILLET_SANITIZE="$sanitize" >/dev/null
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
