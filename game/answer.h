@@ -1,0 +1,35 @@
+#pragma once
+#include "game/direction.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// One penalty kick of an Answer: its direction and the points it covers.
+struct Kick {
+    Direction direction;
+    std::int32_t length;
+    friend bool operator==(const Kick&, const Kick&) = default;
+};
+
+// One side's move between two turns of the other: a turn's steps, the kicks that
+// follow it, or the statement that the side cannot move at all (doPen).
+struct Answer {
+    std::uint32_t status = 0;
+    std::uint8_t doPen = 0;
+    std::vector<Direction> steps;
+    std::vector<Kick> penalty;
+
+    Answer() = default;
+    // Decodes a received body (the bytes after the length word). Throws
+    // std::runtime_error("wrong data to deserialize Answer") when the sizes do not fit.
+    Answer(std::size_t size, const std::uint8_t* bytes);
+
+    // Turns the answer into the other copy's orientation.
+    void mirror();
+
+    friend bool operator==(const Answer&, const Answer&) = default;
+};
+
+// The length word followed by the body, little-endian, without padding.
+std::vector<std::uint8_t> encode(const Answer& answer);

@@ -1,0 +1,109 @@
+#pragma once
+#include "game/direction.h"
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+struct Answer;
+using AnswerHandler = void (*)(Answer&);
+
+// Field geometry: 23 columns of 31 rows of points; the point flags add a wall row
+// above row 0 and below row 30.
+constexpr std::int32_t fieldColumns = 23;
+constexpr std::int32_t fieldRows = 31;
+constexpr std::int32_t kickOffX = 11;
+constexpr std::int32_t kickOffY = 15;
+constexpr std::int32_t goalLeftX = 9;
+constexpr std::int32_t goalRightX = 13;
+constexpr std::int32_t topGoalY = 0;
+constexpr std::int32_t bottomGoalY = fieldRows - 1;
+
+constexpr std::int32_t visitedSize = (fieldRows + 2) * fieldColumns;        // 759
+constexpr std::int32_t crossedCellsSize = (fieldRows + 1) * (fieldColumns - 1); // 704
+constexpr std::int32_t edgesSize = fieldRows * fieldColumns * 4;           // 2852
+constexpr std::int32_t weightsSize = fieldRows * fieldColumns;             // 713
+
+constexpr std::int32_t pointIndexOf(std::int32_t x, std::int32_t y) { return (y + 1) * fieldColumns + x; }
+
+constexpr std::int32_t cellIndexOf(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    return ((y1 < y2 ? y1 : y2) + 1) * (fieldColumns - 1) + (x1 < x2 ? x1 : x2);
+}
+
+// Every undirected segment gets one slot, kept at the end from which it leaves in
+// one of the directions 0..3.
+constexpr std::int32_t edgeIndexOf(std::int32_t x, std::int32_t y, Direction d)
+{
+    if (d < 4) return (y * fieldColumns + x) * 4 + d;
+    if (d == noMove) return 0;
+    return ((y + dyOf(d)) * fieldColumns + x + dxOf(d)) * 4 + opposite(d);
+}
+
+std::int32_t pointWeight(std::int32_t index);
+
+constexpr bool isGoalMouth(std::int32_t x, std::int32_t y)
+{
+    return x >= goalLeftX && x <= goalRightX && (y == topGoalY || y == bottomGoalY);
+}
+
+enum class EntryKind : std::int32_t { KickStart = 0, KickPoint = 1, Step = 2 };
+
+struct HistoryEntry {
+    std::int32_t x, y;          // where the ball stood before this move
+    std::int32_t pointIndex;    // visited index newly marked, or -1
+    std::int32_t cellIndex;     // crossedCells index newly marked, or -1
+    std::int32_t edgeIndex;     // edges index newly marked, or -1
+    std::int32_t scoreBefore;
+    EntryKind kind;
+    friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
+};
+
+// The whole position of one game. It has no lock: while the computer player's
+// thread searches on it, the session keeps its hands off (awaitingOpponent), and
+// the thread leaves it exactly as it found it.
+class Field {
+public:
+    explicit Field(AnswerHandler onAnswer = nullptr);
+    ~Field();
+    Field(const Field&) = delete;
+    Field& operator=(const Field&) = delete;
+
+    void newGame(bool localFirst);
+
+    // Rule-enforcing step: 0 refused (nothing changed), 1 applied, 2 applied and a
+    // turn of the user's side is complete.
+    std::int32_t step(std::int32_t tx, std::int32_t ty);
+    // Trusting step of the search: the caller has found it legal already.
+    void applyStep(std::int32_t tx, std::int32_t ty);
+    bool undo(bool withinTurn);
+    bool isPenaltyTarget(std::int32_t tx, std::int32_t ty) const;
+    // 0 refused, 1 landed on a fresh point, -1 landed on a point entered before.
+    std::int32_t penaltyKick(std::int32_t tx, std::int32_t ty);
+    bool undoPenaltyKick();
+    bool ballInGoal() const { return isGoalMouth(x, y); }
+
+    // Entries after the start entry.
+    std::uint32_t movesMade() const { return static_cast<std::uint32_t>(history.size()) - 1; }
+    // Sets stopRequested and waits until the computer player's thread has ended:
+    // the Field must never be freed while that thread can still touch it.
+    void stopComputerThread();
+
+    std::int32_t x = kickOffX, y = kickOffY;
+    AnswerHandler onAnswer;
+    std::vector<std::int32_t> visited;
+    std::vector<std::int32_t> crossedCells;
+    std::vector<std::int32_t> edges;
+    std::vector<std::int32_t> weights;
+    std::vector<HistoryEntry> history;
+    std::int32_t score = 0;
+    std::thread aiThread;                      // owned by the GUI thread
+    std::atomic<bool> stopRequested{true};     // written by the GUI thread, read by the search
+    std::int32_t phase = 0;                    // 0 when the user's side makes the first turn, else 3
+    std::int32_t searchDepth = 0;
+    bool localFirst = true;
+
+private:
+    void takeBackLastEntry();
+};

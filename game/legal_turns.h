@@ -1,0 +1,9 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class Field;
+
+// Row indices of every turn pattern that is legal from the ball, in table order.
+// Only reads the Field.
+std::vector<std::int32_t> listLegalTurns(const Field& field);
