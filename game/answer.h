@@ -6,11 +6,7 @@
 #include <vector>
 
 // One penalty kick of an Answer: its direction and the points it covers.
-struct Kick {
-    Direction direction;
-    std::int32_t length;
-    friend bool operator==(const Kick&, const Kick&) = default;
-};
+using Kick = DirectionAndLength;
 
 // One side's move between two turns of the other: a turn's steps, the kicks that
 // follow it, or the statement that the side cannot move at all (doPen).

@@ -83,8 +83,9 @@ void Field::newGame(bool userFirst)
 
 std::int32_t Field::step(std::int32_t tx, std::int32_t ty)
 {
+    if (!inPointStorage(tx, ty)) return 0; // before any arithmetic on outside coordinates
     const std::int32_t dx = tx - x, dy = ty - y;
-    if (std::abs(dx) > 1 || std::abs(dy) > 1 || !inPointStorage(tx, ty)) return 0;
+    if (std::abs(dx) > 1 || std::abs(dy) > 1) return 0;
     if (visited[pointIndexOf(tx, ty)] == 1) return 0;
     if (dx != 0 && dy != 0 && crossedCells[cellIndexOf(x, y, tx, ty)] == 1) return 0;
     applyStep(tx, ty);
