@@ -1,0 +1,19 @@
+#include "net/address_list.h"
+
+#include "net/network_services.h"
+
+namespace vorn::net {
+
+AddressList ResolveStream(const char* host, const char* service, int family, int flags)
+{
+    addrinfo hints{};
+    hints.ai_family = family;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    hints.ai_flags = flags;
+    addrinfo* list = nullptr;
+    CheckResultCode(::getaddrinfo(host, service, &hints, &list), "getaddrinfo() failure");
+    return AddressList(list);
+}
+
+} // namespace vorn::net

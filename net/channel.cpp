@@ -1,0 +1,74 @@
+#include "net/channel.h"
+
+#include "net/network_services.h"
+
+namespace vorn::net {
+
+bool Channel::ReceiveStep()
+{
+    const Buffer& front = receiveQueue.front();
+    const std::uint32_t n = ReceiveSome(socket.Get(), front.Data() + receivedBytes, front.Count() - receivedBytes);
+    if (n == 0) {
+        peerClosed = true;
+        return true;
+    }
+    if (receivedBytes + n == front.Count())
+        return true;
+    receivedBytes += n;
+    return false;
+}
+
+bool Channel::SendStep()
+{
+    const Buffer& front = sendQueue.front();
+    const std::uint32_t n = SendSome(socket.Get(), front.Data() + sentBytes, front.Count() - sentBytes);
+    if (sentBytes + n == front.Count())
+        return true;
+    sentBytes += n;
+    return false;
+}
+
+void Channel::PopReceived()
+{
+    receiveQueue.pop_front();
+    receivedBytes = 0;
+}
+
+void Channel::PopSent()
+{
+    sendQueue.pop_front();
+    sentBytes = 0;
+}
+
+Channel::ReadResult Channel::ServeRead(IPeer::BufferCallback onReceive)
+{
+    if (!ReceiveStep())
+        return ReadResult::pending;
+    if (peerClosed)
+        return ReadResult::peerClosed;
+    if (onReceive)
+        onReceive(receiveQueue.front());
+    PopReceived();
+    return ReadResult::delivered;
+}
+
+bool Channel::ServeWrite(IPeer::BufferCallback onSent)
+{
+    if (!SendStep())
+        return false;
+    if (onSent)
+        onSent(sendQueue.front());
+    PopSent();
+    return true;
+}
+
+void Channel::Close()
+{
+    socket.Close();
+    sendQueue.clear();
+    receiveQueue.clear();
+    sentBytes = 0;
+    receivedBytes = 0;
+}
+
+} // namespace vorn::net

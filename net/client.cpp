@@ -1,0 +1,254 @@
+#include "net/client.h"
+
+#include "net/socket_options.h"
+#include "net/worker_thread.h"
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace vorn::net {
+
+namespace {
+
+// Errors with which an attempt fails at once when the partner is not (yet) there. They
+// are retried like an attempt that fails later.
+bool PartnerNotThere(int error)
+{
+    return error == ECONNREFUSED || error == ETIMEDOUT || error == ENETUNREACH || error == EHOSTUNREACH;
+}
+
+} // namespace
+
+Client::Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host)
+    : addresses(ResolveStream(host.c_str(), gamePort, AF_UNSPEC, 0))
+{
+    this->onReceive = onReceive;
+    this->onClose = onClose;
+    OpenSocket();
+    StartConnect();
+    worker = StartWorker([this] { Work(); });
+}
+
+Client::~Client()
+{
+    stopEvent.Set();
+    {
+        std::lock_guard guard(lock);
+        running = false;
+    }
+    waker.Wake();
+    worker.join();
+}
+
+bool Client::Send(Buffer buffer)
+{
+    std::lock_guard guard(lock);
+    if (!running || buffer.IsEmpty())
+        return false;
+    channel.sendQueue.push_back(std::move(buffer));
+    if (channel.socket.IsOpen())
+        writeSet.Add(channel.socket.Get());
+    writeWanted.Set();
+    allSent.Reset();
+    waker.Wake();
+    return true;
+}
+
+bool Client::Receive(Buffer buffer)
+{
+    std::lock_guard guard(lock);
+    if (!running || buffer.IsEmpty())
+        return false;
+    channel.receiveQueue.push_back(std::move(buffer));
+    if (channel.socket.IsOpen())
+        readSet.Add(channel.socket.Get());
+    receivePending.Set();
+    waker.Wake();
+    return true;
+}
+
+bool Client::WaitAllSent()
+{
+    const auto reason = WaitForAny({&allSent, &abortWait});
+    abortWait.Reset();
+    return reason == 0;
+}
+
+// Each attempt gets a fresh socket: one whose attempt has failed is not reused.
+void Client::OpenSocket()
+{
+    const addrinfo& first = *addresses;
+    SocketHandle socket(
+        CheckSocketResult(::socket(first.ai_family, first.ai_socktype, first.ai_protocol), "socket() failure"));
+    CheckSocketResult(SetNonBlocking(socket.Get()), "ioctlsocket() failure");
+    CheckSocketResult(SetNoDelay(socket.Get()), "setsockopt(TCP_NODELAY) failure");
+    CheckSocketResult(SetLingerOff(socket.Get()), "setsockopt(SO_DONTLINGER) failure");
+    channel.socket = std::move(socket);
+    exceptSet.Add(channel.socket.Get());
+    if (!channel.receiveQueue.empty())
+        readSet.Add(channel.socket.Get());
+}
+
+void Client::StartConnect()
+{
+    const addrinfo& first = *addresses;
+    const Socket socket = channel.socket.Get();
+    if (::connect(socket, first.ai_addr, first.ai_addrlen) == 0) {
+        CompleteConnection();
+        return;
+    }
+    const int error = errno;
+    if (error == EINPROGRESS) {
+        writeSet.Add(socket);
+        writeWanted.Set();
+    } else if (PartnerNotThere(error)) {
+        ScheduleRetry();
+    } else {
+        throw NetworkError("connect() failure", error);
+    }
+}
+
+// A refusal can come back at once, so the next attempt waits a little instead of
+// calling in a tight loop.
+void Client::ScheduleRetry()
+{
+    readSet.Clear();
+    writeSet.Clear();
+    exceptSet.Clear();
+    channel.socket.Close();
+    nextAttempt = std::chrono::steady_clock::now() + retryPause;
+    writeWanted.Set();
+}
+
+void Client::CompleteConnection()
+{
+    if (onConnect)
+        onConnect();
+    connected = true;
+    connectedEvent.Set();
+    // Buffers queued while connecting go out now rather than at the next Send.
+    if (channel.sendQueue.empty()) {
+        writeWanted.Reset();
+        writeSet.Remove(channel.socket.Get());
+    }
+}
+
+void Client::Work()
+{
+    try {
+        while (WaitForWork()) {
+            SocketSet watchedForRead, watchedForWrite, watchedForError;
+            std::chrono::milliseconds limit;
+            {
+                std::lock_guard guard(lock);
+                if (!running)
+                    return;
+                watchedForRead = readSet;
+                watchedForWrite = writeSet;
+                watchedForError = exceptSet;
+                limit = WaitLimit();
+            }
+            const Readiness ready = WaitForReadiness(watchedForRead, watchedForWrite, watchedForError, waker, limit);
+            std::lock_guard guard(lock);
+            if (!Serve(ready))
+                return;
+        }
+    } catch (...) {
+        // A failed wait, or an exception out of a callback, ends the worker without
+        // onClose; the Client stays valid until it is destroyed.
+    }
+}
+
+// False when the worker is to stop.
+bool Client::WaitForWork()
+{
+    return WaitForAny({&receivePending, &writeWanted, &stopEvent}) != 2;
+}
+
+std::chrono::milliseconds Client::WaitLimit() const
+{
+    if (!nextAttempt)
+        return selectTimeout;
+    const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(*nextAttempt - std::chrono::steady_clock::now());
+    return std::clamp(untilDue, std::chrono::milliseconds{0}, selectTimeout);
+}
+
+bool Client::Serve(const Readiness& ready)
+{
+    bool open;
+    try {
+        open = ServeSocket(ready);
+    } catch (const NetworkError&) {
+        open = false;
+    }
+    if (!open)
+        EndConnection();
+    return open;
+}
+
+bool Client::ServeSocket(const Readiness& ready)
+{
+    if (nextAttempt && std::chrono::steady_clock::now() >= *nextAttempt) {
+        nextAttempt.reset();
+        OpenSocket();
+        StartConnect();
+        return true;
+    }
+    if (!channel.socket.IsOpen())
+        return true;
+    if (!connected) {
+        ServeConnectAttempt(ready);
+        return true;
+    }
+
+    const Socket socket = channel.socket.Get();
+    if (ready.Readable(socket) && !channel.receiveQueue.empty()) {
+        const Channel::ReadResult result = channel.ServeRead(onReceive);
+        if (result == Channel::ReadResult::peerClosed)
+            return false;
+        if (result == Channel::ReadResult::delivered && channel.receiveQueue.empty()) {
+            receivePending.Reset();
+            readSet.Remove(socket);
+        }
+    }
+    if (ready.Writable(socket) && !channel.sendQueue.empty() && channel.ServeWrite(onSent) &&
+        channel.sendQueue.empty()) {
+        writeWanted.Reset();
+        allSent.Set();
+        writeSet.Remove(socket);
+    }
+    if (ready.Failed(socket)) {
+        if (const int error = TakePendingError(socket); error != 0)
+            throw NetworkError("socket error", error);
+    }
+    return true;
+}
+
+// A finished attempt shows as writable; a failed one also carries its error.
+void Client::ServeConnectAttempt(const Readiness& ready)
+{
+    const Socket socket = channel.socket.Get();
+    if (!ready.Writable(socket) && !ready.Failed(socket))
+        return;
+    if (TakePendingError(socket) != 0)
+        ScheduleRetry();
+    else if (ready.Writable(socket))
+        CompleteConnection();
+}
+
+// The partner learns of the end at once, even while onClose holds the worker.
+void Client::EndConnection()
+{
+    readSet.Clear();
+    writeSet.Clear();
+    exceptSet.Clear();
+    ::shutdown(channel.socket.Get(), SHUT_WR);
+    if (onClose)
+        onClose();
+    running = false;
+    channel.Close();
+}
+
+} // namespace vorn::net

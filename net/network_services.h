@@ -1,0 +1,37 @@
+#pragma once
+#include "net/network_error.h"
+#include "net/socket.h"
+
+#include <cerrno>
+#include <concepts>
+#include <cstdint>
+#include <string>
+
+namespace vorn::net {
+
+// Held by every user of sockets for as long as it uses them. POSIX sockets need no
+// start-up, so holding one costs nothing; it marks the users and keeps the place for a
+// platform that does need it.
+class NetworkServices {};
+
+// A non-zero result is itself the error code (getaddrinfo): raises NetworkError(message, result).
+void CheckResultCode(int result, const std::string& message);
+
+// -1 raises NetworkError(message, errno); every other value, 0 included, is returned.
+template <std::integral T>
+T CheckSocketResult(T value, const std::string& message)
+{
+    if (value == -1)
+        throw NetworkError(message, errno);
+    return value;
+}
+
+// One send() on a socket reported writable; returns the bytes written. Never raises
+// SIGPIPE: a partner that has gone is an error of this call, not the end of the process.
+std::uint32_t SendSome(Socket socket, const std::uint8_t* data, std::uint32_t length);
+
+// One recv() on a socket reported readable; returns the bytes read, 0 when the partner
+// has closed its side.
+std::uint32_t ReceiveSome(Socket socket, std::uint8_t* data, std::uint32_t length);
+
+} // namespace vorn::net

@@ -1,0 +1,58 @@
+#pragma once
+#include "net/channel.h"
+#include "net/network_services.h"
+#include "net/peer.h"
+#include "net/readiness.h"
+#include "net/socket.h"
+#include "net/socket_set.h"
+#include "net/waker.h"
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace vorn::net {
+
+// Listens on TCP port 6881 on every local IPv4 address, accepts the first partner that
+// calls (and only that one, ever), and exchanges Buffers with it. A worker thread serves
+// the sockets; onConnect runs on it without the lock, onReceive and onClose with it.
+class Server : public IPeer, private NetworkServices {
+public:
+    // Any callback may be null. Throws NetworkError when listening cannot be set up; then
+    // no socket stays open.
+    Server(NoticeCallback onConnect, BufferCallback onReceive, NoticeCallback onClose);
+    // Stops the worker and closes every socket without calling onClose. Must not run on
+    // the worker thread (from a callback).
+    ~Server() override;
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Both refuse the Buffer when it is empty or no partner is connected.
+    bool Send(Buffer buffer) override;
+    bool Receive(Buffer buffer) override;
+
+private:
+    void Listen();
+    void Work();
+    void ServeConnections(const Readiness& ready);
+    // False when the partner has closed.
+    bool ServeConnection(Channel& channel, const Readiness& ready);
+    void AcceptIfCalled(const Readiness& ready);
+    bool Accept(int number);
+    void CloseConnection(std::map<int, Channel>::iterator connection);
+    bool Queue(Buffer buffer, std::deque<Buffer> Channel::*queue, SocketSet& set);
+
+    const std::uint32_t maxConnections = 1;
+    std::recursive_mutex lock;
+    SocketHandle listenSocket;
+    std::map<int, Channel> connections;
+    std::uint32_t acceptedCount = 0;
+    SocketSet readSet;
+    SocketSet writeSet;
+    bool running = true;
+    Waker waker;
+    std::thread worker;
+};
+
+} // namespace vorn::net

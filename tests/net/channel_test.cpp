@@ -1,0 +1,139 @@
+#include "net/channel.h"
+#include "net/network_error.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <numeric>
+#include <vector>
+
+namespace vorn::net {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A Channel on one end of a local stream pair; the test writes and reads the other end.
+class ChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        int ends[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        channel.socket = SocketHandle(ends[0]);
+        partner = SocketHandle(ends[1]);
+    }
+
+    void PartnerSends(const Bytes& bytes)
+    {
+        ASSERT_EQ(::send(partner.Get(), bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    }
+
+    Channel channel;
+    SocketHandle partner;
+};
+
+TEST_F(ChannelTest, FillsAReceiveBufferFromTwoPieces)
+{
+    const Buffer buffer(13u);
+    channel.receiveQueue.push_back(buffer);
+
+    PartnerSends({'k', 'i', 'l', 'l', ' '});
+    EXPECT_FALSE(channel.ReceiveStep());
+    EXPECT_EQ(channel.receivedBytes, 5u);
+
+    PartnerSends({'s', 'e', 'r', 'v', 'e', 'r', '1', 0});
+    EXPECT_TRUE(channel.ReceiveStep());
+    EXPECT_FALSE(channel.peerClosed);
+    const Bytes expected{'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '1', 0};
+    EXPECT_EQ(Bytes(buffer.Bytes().begin(), buffer.Bytes().end()), expected);
+
+    channel.PopReceived();
+    EXPECT_TRUE(channel.receiveQueue.empty());
+    EXPECT_EQ(channel.receivedBytes, 0u);
+}
+
+TEST_F(ChannelTest, SplitsOneSendBetweenConsecutiveReceiveBuffers)
+{
+    Bytes sent(24);
+    std::iota(sent.begin(), sent.end(), std::uint8_t{1});
+    PartnerSends(sent);
+    const Buffer prefix(4u), body(20u);
+    channel.receiveQueue = {prefix, body};
+
+    EXPECT_TRUE(channel.ReceiveStep());
+    channel.PopReceived();
+    EXPECT_TRUE(channel.ReceiveStep());
+
+    EXPECT_EQ(Bytes(prefix.Bytes().begin(), prefix.Bytes().end()), Bytes(sent.begin(), sent.begin() + 4));
+    EXPECT_EQ(Bytes(body.Bytes().begin(), body.Bytes().end()), Bytes(sent.begin() + 4, sent.end()));
+}
+
+TEST_F(ChannelTest, ReportsThePartnersCloseAsCompleteWithPeerClosed)
+{
+    channel.receiveQueue.push_back(Buffer(13u));
+    PartnerSends({1, 2, 3, 4, 5});
+    partner.Close();
+
+    EXPECT_FALSE(channel.ReceiveStep());
+    EXPECT_TRUE(channel.ReceiveStep());
+    EXPECT_TRUE(channel.peerClosed);
+}
+
+TEST_F(ChannelTest, ContinuesASendThatTheSocketTookInParts)
+{
+    const int small = 4096;
+    ASSERT_EQ(::setsockopt(channel.socket.Get(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+    ASSERT_EQ(::fcntl(channel.socket.Get(), F_SETFL, O_NONBLOCK), 0);
+    Bytes sent(256 * 1024);
+    std::iota(sent.begin(), sent.end(), std::uint8_t{0});
+    channel.sendQueue.push_back(Buffer(std::span<const std::uint8_t>(sent)));
+
+    Bytes arrived;
+    const auto collect = [&] {
+        std::uint8_t piece[65536];
+        for (ssize_t n; (n = ::recv(partner.Get(), piece, sizeof piece, MSG_DONTWAIT)) > 0;)
+            arrived.insert(arrived.end(), piece, piece + n);
+    };
+    int steps = 0;
+    for (bool complete = false; !complete; ++steps) {
+        pollfd writable{.fd = channel.socket.Get(), .events = POLLOUT, .revents = 0};
+        ASSERT_EQ(::poll(&writable, 1, 5000), 1);
+        complete = channel.SendStep();
+        collect();
+    }
+    collect();
+
+    EXPECT_GT(steps, 1);
+    EXPECT_EQ(arrived, sent);
+}
+
+TEST_F(ChannelTest, ReportsAFailedReadAndWriteAsNetworkErrors)
+{
+    channel.receiveQueue.push_back(Buffer(4u));
+    channel.sendQueue.push_back(Buffer(4u));
+    ASSERT_EQ(::shutdown(channel.socket.Get(), SHUT_WR), 0);
+    ASSERT_EQ(::fcntl(channel.socket.Get(), F_SETFL, O_NONBLOCK), 0);
+
+    try {
+        channel.SendStep();
+        FAIL() << "no error raised";
+    } catch (const NetworkError& error) {
+        EXPECT_EQ(error.code, EPIPE);
+        EXPECT_STREQ(error.what(), ("error on sending data. error code:" + std::to_string(EPIPE)).c_str());
+    }
+    try {
+        channel.ReceiveStep();
+        FAIL() << "no error raised";
+    } catch (const NetworkError& error) {
+        EXPECT_EQ(error.code, EAGAIN);
+        EXPECT_STREQ(error.what(), ("error on receiving data. error code:" + std::to_string(EAGAIN)).c_str());
+    }
+}
+
+} // namespace
+} // namespace vorn::net

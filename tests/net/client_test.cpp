@@ -1,0 +1,173 @@
+#include "tests/net/support/peers.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <numeric>
+#include <string>
+#include <thread>
+
+namespace quillet::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using vorn::net::Buffer;
+using vorn::net::Client;
+using vorn::net::NetworkError;
+using vorn::net::Server;
+
+class ClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { Calls::Reset(); }
+
+    void Call(const std::string& host = "127.0.0.1")
+    {
+        client = std::make_unique<Client>(Calls::OnReceive, Calls::OnClose, host);
+    }
+
+    void Destroy()
+    {
+        ExpectFinishesPromptly("the Client's destructor", [this] { client.reset(); });
+    }
+
+    std::unique_ptr<Client> client;
+};
+
+TEST_F(ClientTest, KeepsCallingUntilAServerListensThenConnectsOnce)
+{
+    Call();
+    ASSERT_FALSE(client->connectedEvent.WaitFor(0ms));
+    Server server(Calls::OnConnect, Calls::OnReceive, Calls::OnClose);
+
+    ASSERT_TRUE(client->connectedEvent.WaitFor(patience));
+    ASSERT_TRUE(Calls::WaitForConnects(1));
+    ASSERT_TRUE(server.Receive(Buffer(5u)));
+    ASSERT_TRUE(client->Send(Buffer(std::span<const std::uint8_t>(BytesOf("hello")))));
+    ASSERT_TRUE(Calls::WaitForReceived(1));
+    EXPECT_FALSE(client->connectedEvent.WaitFor(0ms));
+    Destroy();
+    EXPECT_EQ(Calls::Connects(), 1);
+}
+
+TEST_F(ClientTest, AReceiveQueuedWhileCallingIsServedOnceConnected)
+{
+    Call();
+    ASSERT_TRUE(client->Receive(Buffer(13u)));
+    const auto listener = ListenOnGamePort();
+    const auto partner = AcceptCaller(listener);
+    ASSERT_TRUE(partner.IsOpen());
+
+    const Bytes killServer{'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '2', 0};
+    SendAll(partner, killServer);
+    ASSERT_TRUE(Calls::WaitForReceived(1));
+    EXPECT_EQ(Calls::Received().front(), killServer);
+}
+
+TEST_F(ClientTest, AnUnresolvableHostFailsTheConstructor)
+{
+    try {
+        Call("no-such-host.invalid");
+        FAIL() << "the Client was made";
+    } catch (const NetworkError& error) {
+        EXPECT_NE(error.code, 0);
+        EXPECT_EQ(std::string(error.what()), "getaddrinfo() failure. error code:" + std::to_string(error.code));
+    }
+}
+
+TEST_F(ClientTest, WaitAllSentReturnsOnceTheLastBufferIsWritten)
+{
+    const auto listener = ListenOnGamePort();
+    Call();
+    const auto partner = AcceptCaller(listener);
+    ASSERT_TRUE(client->connectedEvent.WaitFor(patience));
+
+    Bytes large(4 << 20);
+    std::iota(large.begin(), large.end(), std::uint8_t{3});
+    ASSERT_TRUE(client->Send(Buffer(std::span<const std::uint8_t>(large))));
+    ASSERT_TRUE(client->Send(Buffer(std::span<const std::uint8_t>(BytesOf("coin")))));
+    auto arrived = std::async(std::launch::async, [&] { return ReceiveUpTo(partner, large.size() + 4); });
+
+    bool allSent = false;
+    ExpectFinishesPromptly("WaitAllSent", [&] { allSent = client->WaitAllSent(); });
+    EXPECT_TRUE(allSent);
+    EXPECT_EQ(arrived.get().size(), large.size() + 4);
+}
+
+TEST_F(ClientTest, AbortWaitReleasesWaitAllSent)
+{
+    Call();
+    ASSERT_TRUE(client->Send(Buffer(4u)));
+    std::thread teardown([&] { client->abortWait.Set(); });
+
+    bool allSent = true;
+    ExpectFinishesPromptly("WaitAllSent", [&] { allSent = client->WaitAllSent(); });
+    teardown.join();
+    EXPECT_FALSE(allSent);
+    EXPECT_FALSE(client->abortWait.WaitFor(0ms));
+}
+
+TEST_F(ClientTest, AbortWaitReleasesAWaitForTheConnection)
+{
+    Call();
+    std::thread teardown([&] { client->abortWait.Set(); });
+    std::optional<std::size_t> reason;
+    ExpectFinishesPromptly("the wait for the connection",
+                           [&] { reason = vorn::net::WaitForAny({&client->connectedEvent, &client->abortWait}); });
+    teardown.join();
+    EXPECT_EQ(reason, 1u);
+}
+
+struct DestructorCase {
+    const char* state;
+    std::function<void(vorn::net::SocketHandle& listener, vorn::net::SocketHandle& partner, Client& client)> reach;
+};
+
+class ClientDestructor : public ClientTest, public ::testing::WithParamInterface<DestructorCase> {};
+
+TEST_P(ClientDestructor, ReturnsPromptly)
+{
+    vorn::net::SocketHandle listener, partner;
+    Call();
+    ASSERT_NO_FATAL_FAILURE(GetParam().reach(listener, partner, *client));
+    Destroy();
+}
+
+void Connect(vorn::net::SocketHandle& listener, vorn::net::SocketHandle& partner, Client& client)
+{
+    listener = ListenOnGamePort();
+    partner = AcceptCaller(listener);
+    ASSERT_TRUE(partner.IsOpen());
+    ASSERT_TRUE(client.connectedEvent.WaitFor(patience));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ClientDestructor,
+    ::testing::Values(
+        DestructorCase{"StillCalling", [](auto&, auto&, Client&) {}},
+        DestructorCase{"StillCallingWithQueuedBuffers",
+                       [](auto&, auto&, Client& client) {
+                           ASSERT_TRUE(client.Receive(Buffer(4u)));
+                           ASSERT_TRUE(client.Send(Buffer(4u)));
+                       }},
+        DestructorCase{"ConnectedAndIdle", Connect},
+        DestructorCase{"WaitingForBytes",
+                       [](auto& listener, auto& partner, Client& client) {
+                           Connect(listener, partner, client);
+                           ASSERT_TRUE(client.Receive(Buffer(13u)));
+                       }},
+        DestructorCase{"WithUnsentBytes",
+                       [](auto& listener, auto& partner, Client& client) {
+                           Connect(listener, partner, client);
+                           ASSERT_TRUE(client.Send(Buffer(8u << 20)));
+                       }},
+        DestructorCase{"AfterThePartnerLeft",
+                       [](auto& listener, auto& partner, Client& client) {
+                           Connect(listener, partner, client);
+                           ASSERT_TRUE(client.Receive(Buffer(4u)));
+                           partner.Close();
+                           ASSERT_TRUE(Calls::WaitForCloses(1));
+                       }}),
+    [](const auto& info) { return std::string(info.param.state); });
+
+} // namespace
+} // namespace quillet::testing

@@ -1,0 +1,177 @@
+// What both ends of a connection promise about the bytes, checked for the Server and the
+// Client alike against a raw partner.
+#include "tests/net/support/peers.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <stdexcept>
+
+namespace quillet::testing {
+namespace {
+
+using vorn::net::Buffer;
+
+Buffer BufferOf(const Bytes& bytes)
+{
+    return Buffer(std::span<const std::uint8_t>(bytes));
+}
+
+Bytes Concatenated(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+template <typename Side>
+class Framing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Calls::Reset();
+        ASSERT_NO_FATAL_FAILURE(side.Connect(OnReceive()));
+    }
+    void TearDown() override { Destroy(); }
+
+    // The callback the test's connection starts with.
+    virtual vorn::net::IPeer::BufferCallback OnReceive() { return Calls::OnReceive; }
+
+    void Destroy()
+    {
+        ExpectFinishesPromptly("the destructor", [this] { side.Destroy(); });
+    }
+
+    vorn::net::IPeer& peer() { return side.Peer(); }
+
+    Side side;
+};
+
+struct SideNames {
+    template <typename Side>
+    static std::string GetName(int) { return Side::name; }
+};
+
+using Sides = ::testing::Types<ServerSide, ClientSide>;
+TYPED_TEST_SUITE(Framing, Sides, SideNames);
+
+TYPED_TEST(Framing, OneSendFillsConsecutiveReceiveBuffersInOrder)
+{
+    Bytes sent(24);
+    std::iota(sent.begin(), sent.end(), std::uint8_t{1});
+    ASSERT_TRUE(this->peer().Receive(Buffer(4u)));
+    ASSERT_TRUE(this->peer().Receive(Buffer(20u)));
+    SendAll(this->side.partner, sent);
+
+    ASSERT_TRUE(Calls::WaitForReceived(2));
+    EXPECT_EQ(Calls::Received(),
+              (std::vector<Bytes>{Bytes(sent.begin(), sent.begin() + 4), Bytes(sent.begin() + 4, sent.end())}));
+}
+
+TYPED_TEST(Framing, BytesWaitInTheSocketUntilAReceiveIsQueued)
+{
+    const Bytes early = BytesOf("coin123");
+    SendAll(this->side.partner, early);
+    // A round trip the other way: the worker has been busy since the bytes came.
+    ASSERT_TRUE(this->peer().Send(BufferOf(BytesOf("x"))));
+    ASSERT_EQ(ReceiveUpTo(this->side.partner, 1), BytesOf("x"));
+    EXPECT_TRUE(Calls::Received().empty());
+
+    ASSERT_TRUE(this->peer().Receive(Buffer(7u)));
+    ASSERT_TRUE(Calls::WaitForReceived(1));
+    EXPECT_EQ(Calls::Received().front(), early);
+}
+
+TYPED_TEST(Framing, PartnerClosingDuringAReceiveEndsTheConnectionOnce)
+{
+    ASSERT_TRUE(this->peer().Receive(Buffer(13u)));
+    SendAll(this->side.partner, BytesOf("kill "));
+    this->side.partner.Close();
+
+    ASSERT_TRUE(Calls::WaitForCloses(1));
+    EXPECT_FALSE(this->peer().Send(BufferOf(BytesOf("late"))));
+    EXPECT_FALSE(this->peer().Receive(Buffer(4u)));
+    this->Destroy();
+    EXPECT_TRUE(Calls::Received().empty());
+    EXPECT_EQ(Calls::Closes(), 1);
+}
+
+TYPED_TEST(Framing, EmptyBuffersAreRefusedAndLeaveTheQueuesAlone)
+{
+    EXPECT_FALSE(this->peer().Send(Buffer()));
+    EXPECT_FALSE(this->peer().Receive(Buffer(0u)));
+
+    ASSERT_TRUE(this->peer().Receive(Buffer(4u)));
+    SendAll(this->side.partner, BytesOf("1234"));
+    ASSERT_TRUE(Calls::WaitForReceived(1));
+    EXPECT_EQ(Calls::Received().front(), BytesOf("1234"));
+    EXPECT_EQ(Calls::Closes(), 0);
+}
+
+TYPED_TEST(Framing, SendBuffersArriveWholeAndInQueueOrder)
+{
+    Bytes large(1 << 20);
+    std::iota(large.begin(), large.end(), std::uint8_t{7});
+    const Bytes first = BytesOf("first"), last = BytesOf("end");
+    for (const Bytes* bytes : std::initializer_list<const Bytes*>{&first, &large, &last})
+        ASSERT_TRUE(this->peer().Send(BufferOf(*bytes)));
+
+    const Bytes expected = Concatenated({first, large, last});
+    EXPECT_EQ(ReceiveUpTo(this->side.partner, expected.size()), expected);
+}
+
+// Reads length-prefixed messages the way the game does: a 4-byte little-endian count,
+// then a Buffer of that many bytes, each asked for from inside the callback.
+void ReceiveLengthPrefixed(Buffer buffer)
+{
+    if (buffer.Count() == 4) {
+        const auto b = buffer.Bytes();
+        const std::uint32_t count = b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+        Calls::peer.load()->Receive(Buffer(count));
+    } else {
+        Calls::OnReceive(buffer);
+        Calls::peer.load()->Receive(Buffer(4u));
+    }
+}
+
+template <typename Side>
+class LengthPrefixed : public Framing<Side> {
+    vorn::net::IPeer::BufferCallback OnReceive() override { return ReceiveLengthPrefixed; }
+};
+TYPED_TEST_SUITE(LengthPrefixed, Sides, SideNames);
+
+TYPED_TEST(LengthPrefixed, CallbackAsksForEachBodyAndTheNextPrefix)
+{
+    ASSERT_TRUE(this->peer().Receive(Buffer(4u)));
+    SendAll(this->side.partner, Concatenated({{5, 0, 0, 0}, BytesOf("hello"), {3, 0, 0, 0}, BytesOf("abc")}));
+
+    ASSERT_TRUE(Calls::WaitForReceived(2));
+    EXPECT_EQ(Calls::Received(), (std::vector<Bytes>{BytesOf("hello"), BytesOf("abc")}));
+}
+
+void ReceiveThenThrow(Buffer buffer)
+{
+    Calls::OnReceive(buffer);
+    throw std::runtime_error("unrecognized init command");
+}
+
+template <typename Side>
+class ThrowingCallback : public Framing<Side> {
+    vorn::net::IPeer::BufferCallback OnReceive() override { return ReceiveThenThrow; }
+};
+TYPED_TEST_SUITE(ThrowingCallback, Sides, SideNames);
+
+TYPED_TEST(ThrowingCallback, EndsTheWorkerButNotTheObjectAndNeverCallsOnClose)
+{
+    ASSERT_TRUE(this->peer().Receive(Buffer(2u)));
+    SendAll(this->side.partner, {'3', 0});
+    ASSERT_TRUE(Calls::WaitForReceived(1));
+    this->side.partner.Close();
+
+    this->Destroy();
+    EXPECT_EQ(Calls::Closes(), 0);
+}
+
+} // namespace
+} // namespace quillet::testing

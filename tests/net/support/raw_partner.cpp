@@ -1,0 +1,135 @@
+#include "tests/net/support/raw_partner.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace quillet::testing {
+
+using vorn::net::SocketHandle;
+
+namespace {
+
+sockaddr_in GamePortOnLoopback()
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(6881);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+[[noreturn]] void Fail(const char* call)
+{
+    throw std::system_error(errno, std::generic_category(), call);
+}
+
+SocketHandle NewTcpSocket()
+{
+    SocketHandle socket(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
+    if (!socket.IsOpen())
+        Fail("socket");
+    return socket;
+}
+
+bool WaitReadable(const SocketHandle& socket)
+{
+    pollfd entry{.fd = socket.Get(), .events = POLLIN, .revents = 0};
+    const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(patience);
+    return ::poll(&entry, 1, static_cast<int>(limit.count())) == 1;
+}
+
+} // namespace
+
+SocketHandle CallGamePort()
+{
+    SocketHandle socket = NewTcpSocket();
+    const sockaddr_in address = GamePortOnLoopback();
+    if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        Fail("connect");
+    return socket;
+}
+
+SocketHandle ListenOnGamePort()
+{
+    SocketHandle socket = NewTcpSocket();
+    // Connections of earlier tests may still be winding down on the port.
+    const int on = 1;
+    if (::setsockopt(socket.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
+        Fail("setsockopt");
+    const sockaddr_in address = GamePortOnLoopback();
+    if (::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        Fail("bind");
+    if (::listen(socket.Get(), 4) != 0)
+        Fail("listen");
+    return socket;
+}
+
+SocketHandle AcceptCaller(const SocketHandle& listener)
+{
+    if (!WaitReadable(listener))
+        return SocketHandle();
+    return SocketHandle(::accept(listener.Get(), nullptr, nullptr));
+}
+
+void SendAll(const SocketHandle& socket, const Bytes& bytes)
+{
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(socket.Get(), bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n < 0)
+            Fail("send");
+        sent += static_cast<std::size_t>(n);
+    }
+}
+
+Bytes ReceiveUpTo(const SocketHandle& socket, std::size_t count)
+{
+    Bytes bytes(count);
+    std::size_t received = 0;
+    while (received < count && WaitReadable(socket)) {
+        const ssize_t n = ::recv(socket.Get(), bytes.data() + received, count - received, 0);
+        if (n <= 0)
+            break;
+        received += static_cast<std::size_t>(n);
+    }
+    bytes.resize(received);
+    return bytes;
+}
+
+bool NothingToRead(const SocketHandle& socket)
+{
+    std::uint8_t byte;
+    return ::recv(socket.Get(), &byte, 1, MSG_DONTWAIT | MSG_PEEK) == -1 && errno == EAGAIN;
+}
+
+bool SeesClose(const SocketHandle& socket)
+{
+    std::uint8_t scrap[256];
+    while (WaitReadable(socket)) {
+        const ssize_t n = ::recv(socket.Get(), scrap, sizeof scrap, 0);
+        if (n == 0)
+            return true;
+        if (n < 0)
+            return errno == ECONNRESET;
+    }
+    return false;
+}
+
+std::size_t OpenDescriptorCount()
+{
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+} // namespace quillet::testing

@@ -1,0 +1,30 @@
+#pragma once
+#include "net/socket.h"
+#include "tests/net/support/callbacks.h"
+
+#include <cstddef>
+
+namespace quillet::testing {
+
+// The far end of a connection under test: a plain blocking socket that the test drives
+// byte by byte. Every wait is bounded by patience.
+
+// Calls the game port on 127.0.0.1 (where a Server under test listens).
+vorn::net::SocketHandle CallGamePort();
+// Listens on the game port of 127.0.0.1, as a partner or another program would.
+vorn::net::SocketHandle ListenOnGamePort();
+// The next caller of a listener; not open when nobody called in time.
+vorn::net::SocketHandle AcceptCaller(const vorn::net::SocketHandle& listener);
+
+void SendAll(const vorn::net::SocketHandle& socket, const Bytes& bytes);
+// Up to count bytes: fewer when the partner closed or patience ran out.
+Bytes ReceiveUpTo(const vorn::net::SocketHandle& socket, std::size_t count);
+// True when nothing is waiting to be read right now.
+bool NothingToRead(const vorn::net::SocketHandle& socket);
+// True when the other end closes within patience (any bytes before the close are dropped).
+bool SeesClose(const vorn::net::SocketHandle& socket);
+
+// Descriptors open in this process, to show that nothing was left behind.
+std::size_t OpenDescriptorCount();
+
+} // namespace quillet::testing
