@@ -25,6 +25,11 @@ struct ErrorCase {
     const char* what;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class NetworkErrorText : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(NetworkErrorText, IsMessageThenCodeWithoutBlanks)
