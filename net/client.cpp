@@ -45,26 +45,27 @@ Client::~Client()
 bool Client::Send(Buffer buffer)
 {
     std::lock_guard guard(lock);
-    if (!running || buffer.IsEmpty())
+    if (!Queue(std::move(buffer), &Channel::sendQueue, writeSet, writeWanted))
         return false;
-    channel.sendQueue.push_back(std::move(buffer));
-    if (channel.socket.IsOpen())
-        writeSet.Add(channel.socket.Get());
-    writeWanted.Set();
     allSent.Reset();
-    waker.Wake();
     return true;
 }
 
 bool Client::Receive(Buffer buffer)
 {
     std::lock_guard guard(lock);
+    return Queue(std::move(buffer), &Channel::receiveQueue, readSet, receivePending);
+}
+
+bool Client::Queue(Buffer buffer, std::deque<Buffer> Channel::*queue, SocketSet& set, Event& pending)
+{
     if (!running || buffer.IsEmpty())
         return false;
-    channel.receiveQueue.push_back(std::move(buffer));
+    (channel.*queue).push_back(std::move(buffer));
+    // While no socket is open, the next attempt's socket joins the sets.
     if (channel.socket.IsOpen())
-        readSet.Add(channel.socket.Get());
-    receivePending.Set();
+        set.Add(channel.socket.Get());
+    pending.Set();
     waker.Wake();
     return true;
 }

@@ -56,6 +56,8 @@ public:
 private:
     static constexpr std::chrono::milliseconds retryPause{100};
 
+    // Under the lock: refuses the Buffer or queues it and wakes the worker.
+    bool Queue(Buffer buffer, std::deque<Buffer> Channel::*queue, SocketSet& set, Event& pending);
     void OpenSocket();
     void StartConnect();
     void ScheduleRetry();

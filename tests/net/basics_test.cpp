@@ -3,6 +3,7 @@
 #include "net/network_error.h"
 #include "net/network_services.h"
 #include "net/socket_set.h"
+#include "tests/net/support/expect_network_error.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@ namespace vorn::net {
 namespace {
 
 using namespace std::chrono_literals;
+using quillet::testing::ExpectNetworkError;
 
 struct ErrorCase {
     const char* name;
@@ -58,24 +60,14 @@ TEST(CheckSocketResult, FailsOnlyOnMinusOneWithTheSystemError)
     EXPECT_EQ(CheckSocketResult(0, "socket() failure"), 0);
     EXPECT_EQ(CheckSocketResult(7, "socket() failure"), 7);
     errno = EMFILE;
-    try {
-        CheckSocketResult(-1, "socket() failure");
-        FAIL() << "no error raised";
-    } catch (const NetworkError& error) {
-        EXPECT_EQ(error.code, EMFILE);
-        EXPECT_EQ(std::string(error.what()), "socket() failure. error code:" + std::to_string(EMFILE));
-    }
+    ExpectNetworkError([] { CheckSocketResult(-1, "socket() failure"); }, "socket() failure", EMFILE);
 }
 
 TEST(CheckResultCode, FailsWithTheResultAsCode)
 {
     EXPECT_NO_THROW(CheckResultCode(0, "getaddrinfo() failure"));
-    try {
-        CheckResultCode(EAI_AGAIN, "getaddrinfo() failure");
-        FAIL() << "no error raised";
-    } catch (const NetworkError& error) {
-        EXPECT_EQ(error.code, EAI_AGAIN);
-    }
+    ExpectNetworkError([] { CheckResultCode(EAI_AGAIN, "getaddrinfo() failure"); }, "getaddrinfo() failure",
+                       EAI_AGAIN);
 }
 
 TEST(Buffer, CopiesShareTheBytes)

@@ -1,5 +1,6 @@
 #include "net/channel.h"
 #include "net/network_error.h"
+#include "tests/net/support/expect_network_error.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 namespace vorn::net {
 namespace {
 
+using quillet::testing::ExpectNetworkError;
 using Bytes = std::vector<std::uint8_t>;
 
 // A Channel on one end of a local stream pair; the test writes and reads the other end.
@@ -119,20 +121,10 @@ TEST_F(ChannelTest, ReportsAFailedReadAndWriteAsNetworkErrors)
     ASSERT_EQ(::shutdown(channel.socket.Get(), SHUT_WR), 0);
     ASSERT_EQ(::fcntl(channel.socket.Get(), F_SETFL, O_NONBLOCK), 0);
 
-    try {
-        channel.SendStep();
-        FAIL() << "no error raised";
-    } catch (const NetworkError& error) {
-        EXPECT_EQ(error.code, EPIPE);
-        EXPECT_STREQ(error.what(), ("error on sending data. error code:" + std::to_string(EPIPE)).c_str());
-    }
-    try {
-        channel.ReceiveStep();
-        FAIL() << "no error raised";
-    } catch (const NetworkError& error) {
-        EXPECT_EQ(error.code, EAGAIN);
-        EXPECT_STREQ(error.what(), ("error on receiving data. error code:" + std::to_string(EAGAIN)).c_str());
-    }
+    // Sending after our own shutdown must fail, not end the process with SIGPIPE.
+    ExpectNetworkError([&] { channel.SendStep(); }, "error on sending data", EPIPE);
+    // The helpers leave would-block to the caller, which reads only when told to.
+    ExpectNetworkError([&] { channel.ReceiveStep(); }, "error on receiving data", EAGAIN);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tests/net/support/expect_network_error.h"
 #include "tests/net/support/peers.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@ namespace quillet::testing {
 namespace {
 
 using vorn::net::Buffer;
-using vorn::net::NetworkError;
 using vorn::net::Server;
 
 class ServerTest : public ::testing::Test {
@@ -94,13 +94,7 @@ TEST_F(ServerTest, BindFailsWhenAnotherProgramHoldsThePortAndLeavesNothingOpen)
 {
     const auto otherProgram = ListenOnGamePort();
     const std::size_t descriptors = OpenDescriptorCount();
-    try {
-        Listen();
-        FAIL() << "the Server was made";
-    } catch (const NetworkError& error) {
-        EXPECT_EQ(error.code, EADDRINUSE);
-        EXPECT_EQ(std::string(error.what()), "bind() failure. error code:" + std::to_string(EADDRINUSE));
-    }
+    ExpectNetworkError([this] { Listen(); }, "bind() failure", EADDRINUSE);
     EXPECT_EQ(OpenDescriptorCount(), descriptors);
 }
 
