@@ -100,6 +100,9 @@ public:
     std::int32_t score = 0;
     std::thread aiThread;                      // owned by the GUI thread
     std::atomic<bool> stopRequested{true};     // written by the GUI thread, read by the search
+    // Set while the computer player's thread is working out its answer; cleared by
+    // that thread just before it hands the answer over (or ends without one).
+    std::atomic<bool> computerThinking{false};
     std::int32_t phase = 0;                    // 0 when the user's side makes the first turn, else 3
     std::int32_t searchDepth = 0;
     bool localFirst = true;

@@ -1,0 +1,31 @@
+#include "ai/computer_answer.h"
+
+#include "ai/penalty_search.h"
+#include "game/field.h"
+#include "game/turn_patterns.h"
+
+Answer blockedAnswer()
+{
+    Answer answer;
+    answer.doPen = 1;
+    return answer;
+}
+
+Answer answerForTurn(Field& field, std::int32_t row, bool opponentStuck)
+{
+    Answer answer;
+    for (Direction d : turnPatterns().rows[row]) {
+        answer.steps.push_back(d);
+        field.applyStep(field.x + dxOf(d), field.y + dyOf(d));
+        if (field.ballInGoal()) break;
+    }
+    if (opponentStuck && !field.ballInGoal()) {
+        std::int32_t value = 0;
+        std::vector<KickRecord> chain;
+        searchPenaltyKicks(field, value, chain);
+        for (const KickRecord& kick : chain) answer.penalty.push_back({kick.direction, kick.length});
+    }
+    for (std::size_t i = 0; i < answer.steps.size(); ++i)
+        if (field.history.size() > 1) field.undo(false);
+    return answer;
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "game/answer.h"
+
+#include <cstdint>
+
+class Field;
+
+// The answer of a computer that has no legal turn: the user's side is to kick.
+Answer blockedAnswer();
+
+// The answer for the chosen row: its steps up to and including one that enters a
+// goal, then, when the user's side is left without a legal turn (opponentStuck) and
+// no goal was reached, the planned kicks. Works on the Field and leaves it as it
+// was. After a stop request the kicks are unplanned and the caller must drop the
+// answer.
+Answer answerForTurn(Field& field, std::int32_t row, bool opponentStuck);

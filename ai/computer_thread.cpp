@@ -1,0 +1,54 @@
+#include "ai/computer_thread.h"
+
+#include "ai/computer_answer.h"
+#include "ai/move_search.h"
+#include "game/field.h"
+#include "game/legal_turns.h"
+#include "game/random.h"
+
+#include <ctime>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+std::optional<Answer> workOutAnswer(Field& field)
+{
+    const std::vector<std::int32_t> candidates = listLegalTurns(field);
+    if (candidates.empty()) return blockedAnswer();
+    bool opponentStuck = false;
+    const std::int32_t row = chooseTurn(field, candidates, opponentStuck);
+    if (field.stopRequested) return std::nullopt;
+    Answer answer = answerForTurn(field, row, opponentStuck);
+    if (field.stopRequested) return std::nullopt;
+    return answer;
+}
+
+} // namespace
+
+void computerThreadMain(Field& field)
+{
+    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    std::optional<Answer> answer = workOutAnswer(field);
+    // From here on the Field is the owner's again; a new request may wait for
+    // this thread, which only has the handler left to run.
+    field.computerThinking = false;
+    if (answer && field.onAnswer) field.onAnswer(*answer);
+}
+
+bool startComputerTurn(Field& field)
+{
+    if (field.aiThread.joinable()) {
+        if (field.computerThinking) return false;
+        field.aiThread.join();
+    }
+    field.stopRequested = false;
+    field.computerThinking = true;
+    try {
+        field.aiThread = std::thread(computerThreadMain, std::ref(field));
+    } catch (const std::system_error&) {
+        field.computerThinking = false;
+        return false;
+    }
+    return true;
+}

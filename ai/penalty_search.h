@@ -1,0 +1,26 @@
+#pragma once
+#include "game/direction.h"
+
+#include <cstdint>
+#include <vector>
+
+class Field;
+
+// One kick of a planned chain. key = pointIndexOf(ball before the kick) * 16 +
+// direction: no chain kicks twice in the same direction from the same point.
+struct KickRecord {
+    Direction direction;
+    std::int32_t length;
+    std::int32_t key;
+    friend bool operator==(const KickRecord&, const KickRecord&) = default;
+};
+
+constexpr std::size_t maxKickChain = 10;
+
+// Plans the computer's penalty kicks from the ball's position: depth first over
+// the directions 8, 7, ... 0, taking the first chain that reaches the bottom goal
+// (value = the greatest int32), else the chain ending with the greatest score, the
+// shorter one on equal scores. Extends chain (empty at the top level) and returns
+// true, or returns false when no chain exists. Leaves the Field as it found it and
+// gives up at once, returning false, when stopRequested is set.
+bool searchPenaltyKicks(Field& field, std::int32_t& value, std::vector<KickRecord>& chain);

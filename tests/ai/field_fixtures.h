@@ -1,0 +1,45 @@
+#pragma once
+#include "game/field.h"
+
+#include <utility>
+#include <vector>
+
+using Point = std::pair<std::int32_t, std::int32_t>;
+
+// A fresh game whose searches may run: a Field starts with stopRequested set.
+inline void openForSearch(Field& field, bool localFirst)
+{
+    field.newGame(localFirst);
+    field.stopRequested = false;
+}
+
+// Puts the ball on (x, y) of the current marks, as if it had got there.
+inline void placeBall(Field& field, std::int32_t x, std::int32_t y)
+{
+    field.x = x;
+    field.y = y;
+    field.visited[pointIndexOf(x, y)] = 1;
+}
+
+// Marks every interior point entered except the given ones, so that only paths
+// through them remain: small positions whose whole search is known.
+inline void enterAllBut(Field& field, const std::vector<Point>& freePoints)
+{
+    for (std::int32_t y = 1; y < fieldRows - 1; ++y)
+        for (std::int32_t x = 1; x < fieldColumns - 1; ++x) field.visited[pointIndexOf(x, y)] = 1;
+    for (auto [x, y] : freePoints) field.visited[pointIndexOf(x, y)] = 0;
+}
+
+inline std::vector<Point> column(std::int32_t x, std::int32_t fromY, std::int32_t toY)
+{
+    std::vector<Point> points;
+    for (std::int32_t y = fromY; fromY <= toY ? y <= toY : y >= toY; y += fromY <= toY ? 1 : -1) points.emplace_back(x, y);
+    return points;
+}
+
+inline std::int32_t weightSum(const Field& field, const std::vector<Point>& points)
+{
+    std::int32_t sum = 0;
+    for (auto [x, y] : points) sum += field.weights[y * fieldColumns + x];
+    return sum;
+}
