@@ -33,10 +33,14 @@ KickPlan planKicks(Field& field)
 
 using Kicks = std::vector<DirectionAndLength>;
 
-TEST(PenaltySearch, ShortKickInFrontOfTheGoalScores)
-{
+class PenaltySearch : public ::testing::Test {
+protected:
+    void SetUp() override { openForSearch(field, true); }
     Field field;
-    openForSearch(field, true);
+};
+
+TEST_F(PenaltySearch, ShortKickInFrontOfTheGoalScores)
+{
     placeBall(field, 11, 25);
     const KickPlan plan = planKicks(field);
     EXPECT_TRUE(plan.found);
@@ -48,10 +52,8 @@ TEST(PenaltySearch, ShortKickInFrontOfTheGoalScores)
 // the entered (19, 25), from where a kick back left lands on the entered (13, 25)
 // and a third kick scores. Direction 7 would score in two kicks through (13, 25),
 // but the search stops at the first goal it finds.
-TEST(PenaltySearch, FirstGoalFoundWinsOverAShorterOne)
+TEST_F(PenaltySearch, FirstGoalFoundWinsOverAShorterOne)
 {
-    Field field;
-    openForSearch(field, true);
     placeBall(field, 13, 19);
     field.visited[pointIndexOf(19, 25)] = 1;
     field.visited[pointIndexOf(13, 25)] = 1;
@@ -63,10 +65,8 @@ TEST(PenaltySearch, FirstGoalFoundWinsOverAShorterOne)
 // Every point up to five away from (2, 13) is entered, and so are the six-away
 // landings in directions 8 and 5. The best score, 63, is reached by a chain of four
 // kicks that starts with 8 and by one of three that starts with 5: the shorter wins.
-TEST(PenaltySearch, EqualScoresPreferTheShorterChain)
+TEST_F(PenaltySearch, EqualScoresPreferTheShorterChain)
 {
-    Field field;
-    openForSearch(field, true);
     placeBall(field, 2, 13);
     for (Direction d : {8, 7, 6, 5, 3, 2, 1, 0})
         for (std::int32_t length = 1; length <= 6; ++length) {
@@ -81,10 +81,8 @@ TEST(PenaltySearch, EqualScoresPreferTheShorterChain)
 
 // Straight down and the two diagonals down from (11, 10) score alike; the
 // direction tried first wins.
-TEST(PenaltySearch, EqualChainsGoToTheFirstDirection)
+TEST_F(PenaltySearch, EqualChainsGoToTheFirstDirection)
 {
-    Field field;
-    openForSearch(field, true);
     placeBall(field, 11, 10);
     const KickPlan plan = planKicks(field);
     EXPECT_TRUE(plan.found);
@@ -92,10 +90,8 @@ TEST(PenaltySearch, EqualChainsGoToTheFirstDirection)
     EXPECT_EQ(plan.value, field.score + weightSum(field, {{12, 11}, {13, 12}, {14, 13}, {15, 14}, {16, 15}, {17, 16}}));
 }
 
-TEST(PenaltySearch, NoChainAfterTenKicksOrAStop)
+TEST_F(PenaltySearch, NoChainAfterTenKicksOrAStop)
 {
-    Field field;
-    openForSearch(field, true);
     placeBall(field, 11, 25);
     std::int32_t value = 7;
     std::vector<KickRecord> full(maxKickChain, KickRecord{1, 6, 0});
