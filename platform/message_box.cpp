@@ -1,0 +1,141 @@
+#include "platform/message_box.h"
+
+#include "platform/window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+BoxResponder responder; // GUI thread only
+
+// The state shared with workers waiting for a box.
+struct WorkerBoxes {
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool closed = false;
+};
+WorkerBoxes& workerBoxes()
+{
+    static WorkerBoxes boxes;
+    return boxes;
+}
+
+QMessageBox::Icon iconOf(std::uint32_t flags)
+{
+    switch (flags & 0xF0) {
+    case boxIconError: return QMessageBox::Critical;
+    case boxIconQuestion: return QMessageBox::Question;
+    case boxIconExclamation: return QMessageBox::Warning;
+    case boxIconInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButton buttonOf(int answer)
+{
+    switch (answer) {
+    case boxAnsweredYes: return QMessageBox::Yes;
+    case boxAnsweredNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+int answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes: return boxAnsweredYes;
+    case QMessageBox::No: return boxAnsweredNo;
+    case QMessageBox::Ok: return boxAnsweredOk;
+    default: return boxClosed;
+    }
+}
+
+class CentreWhenShown : public QObject {
+public:
+    CentreWhenShown(QWidget* box, QWidget* owner) : QObject(box), owner_(owner) { box->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && owner_) CenterOnOwner(static_cast<QWidget*>(watched), owner_);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> owner_;
+};
+
+int showBox(Window* owner, const QString& text, const std::optional<QString>& caption, std::uint32_t flags)
+{
+    QWidget* ownerWidget = owner && !owner->destroyed() ? owner->frameWidget() : nullptr;
+    const QString title = caption ? *caption : QGuiApplication::applicationDisplayName();
+    const auto buttons = (flags & 0x0F) == boxYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox box(iconOf(flags), title, text, buttons, ownerWidget);
+    new CentreWhenShown(&box, ownerWidget);
+    if (responder) {
+        QTimer::singleShot(0, &box, [&box, &text, flags, ownerWidget] {
+            const BoxRequest request{text, box.windowTitle(), flags, box.frameGeometry(),
+                                     ownerWidget ? ownerWidget->frameGeometry() : QRect()};
+            QAbstractButton* button = box.button(buttonOf(responder(request)));
+            if (button == nullptr) button = box.buttons().front();
+            button->click();
+        });
+    }
+    return answerOf(box.exec());
+}
+
+} // namespace
+
+int CenteredMessageBox(Window* owner, const QString& text, const std::optional<QString>& caption,
+                       std::uint32_t flags)
+{
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) return showBox(owner, text, caption, flags);
+
+    WorkerBoxes& boxes = workerBoxes();
+    struct Answer {
+        bool given = false;
+        int value = boxClosed;
+    };
+    auto answer = std::make_shared<Answer>();
+    {
+        std::lock_guard lock(boxes.mutex);
+        if (boxes.closed) return boxClosed;
+    }
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [=] {
+            const int value = showBox(owner, text, caption, flags);
+            std::lock_guard lock(workerBoxes().mutex);
+            answer->value = value;
+            answer->given = true;
+            workerBoxes().answered.notify_all();
+        },
+        Qt::QueuedConnection);
+    std::unique_lock lock(boxes.mutex);
+    boxes.answered.wait(lock, [&] { return answer->given || boxes.closed; });
+    return answer->value;
+}
+
+void closeMessageBoxes()
+{
+    WorkerBoxes& boxes = workerBoxes();
+    std::lock_guard lock(boxes.mutex);
+    boxes.closed = true;
+    boxes.answered.notify_all();
+}
+
+void CenterOnOwner(QWidget* window, QWidget* owner)
+{
+    if (window == nullptr || owner == nullptr) return;
+    const QRect o = owner->frameGeometry(), w = window->frameGeometry();
+    window->move(o.left() + (o.width() - w.width()) / 2, o.top() + (o.height() - w.height()) / 2);
+}
+
+void setBoxResponder(BoxResponder newResponder) { responder = std::move(newResponder); }

@@ -1,0 +1,52 @@
+#pragma once
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+class Window;
+
+// Buttons and icons of a message box; the values are the program's own and
+// combine by or-ing one button set with one icon.
+constexpr std::uint32_t boxOk = 0x00;
+constexpr std::uint32_t boxYesNo = 0x04;
+constexpr std::uint32_t boxIconError = 0x10;
+constexpr std::uint32_t boxIconQuestion = 0x20;
+constexpr std::uint32_t boxIconExclamation = 0x30;
+constexpr std::uint32_t boxIconInformation = 0x40;
+
+// What a box returns: the button pressed, or boxClosed when the box could not be
+// shown because the program's window loop has ended.
+constexpr int boxClosed = 0;
+constexpr int boxAnsweredOk = 1;
+constexpr int boxAnsweredYes = 6;
+constexpr int boxAnsweredNo = 7;
+
+// A modal box centred over its owner window. An absent caption shows the
+// program's name; an empty one shows an empty title. From a worker thread the box
+// is shown by the GUI thread while the caller waits for the answer.
+int CenteredMessageBox(Window* owner, const QString& text, const std::optional<QString>& caption,
+                       std::uint32_t flags);
+
+// Moves a window so that its centre lies over the centre of the owner.
+void CenterOnOwner(QWidget* window, QWidget* owner);
+
+// Wakes every worker waiting for a box and makes later calls return boxClosed at
+// once. Called when the window loop has ended.
+void closeMessageBoxes();
+
+// A box as it is shown, for tests: they answer it instead of a person.
+struct BoxRequest {
+    QString text;
+    QString title;           // as shown in the title bar
+    std::uint32_t flags;
+    QRect boxRect;           // outer rectangles in screen pixels
+    QRect ownerRect;
+};
+// The responder is asked once the box is on the screen, from within the box's own
+// loop, and its answer presses that button. An empty responder leaves boxes to the user.
+using BoxResponder = std::function<int(const BoxRequest&)>;
+void setBoxResponder(BoxResponder responder);

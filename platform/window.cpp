@@ -1,0 +1,286 @@
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+
+#include <deque>
+#include <mutex>
+
+namespace {
+
+const QEvent::Type wakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+constexpr int showTimeoutMs = 2000;
+
+} // namespace
+
+// The messages posted to one window. The queue itself keeps their order; Qt only
+// carries a wake-up to the GUI thread, one at a time. Taking the lock on both
+// sides also orders everything a poster wrote before posting before everything
+// the window procedure reads after it.
+class PostedMessageQueue {
+public:
+    bool push(const Message& message)
+    {
+        std::lock_guard lock(mutex_);
+        if (receiver_ == nullptr) return false;
+        messages_.push_back(message);
+        if (!wakePending_) wake();
+        return true;
+    }
+    // The wake-up for the next message is posted before this one is handled, so
+    // that a modal loop the handler opens sees it as new and delivers it.
+    bool pop(Message& message)
+    {
+        std::lock_guard lock(mutex_);
+        wakePending_ = false;
+        if (messages_.empty()) return false;
+        message = messages_.front();
+        messages_.pop_front();
+        if (!messages_.empty() && receiver_ != nullptr) wake();
+        return true;
+    }
+    void discard(MessageId id)
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(messages_, [id](const Message& m) { return m.id == id; });
+    }
+    void attach(QObject* receiver)
+    {
+        std::lock_guard lock(mutex_);
+        receiver_ = receiver;
+    }
+    void detach()
+    {
+        std::lock_guard lock(mutex_);
+        receiver_ = nullptr;
+        messages_.clear();
+    }
+
+private:
+    void wake()
+    {
+        wakePending_ = true;
+        QCoreApplication::postEvent(receiver_, new QEvent(wakeEvent));
+    }
+
+    std::mutex mutex_;
+    QObject* receiver_ = nullptr;
+    bool wakePending_ = false;
+    std::deque<Message> messages_;
+};
+
+bool WindowHandle::post(const Message& message) const { return queue_ && queue_->push(message); }
+
+class FrameWidget : public QWidget {
+public:
+    explicit FrameWidget(Window& owner)
+        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+          owner_(owner)
+    {
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == wakeEvent) {
+            owner_.deliverOnePosted();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        owner_.send({msgClose});
+    }
+
+private:
+    Window& owner_;
+};
+
+class ClientWidget : public QWidget {
+public:
+    ClientWidget(Window& owner, QWidget* parent) : QWidget(parent), owner_(owner)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAutoFillBackground(false);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override { owner_.paintNow(event->region()); }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) mouse(msgLeftButtonDown, event);
+        if (event->button() == Qt::RightButton) mouse(msgRightButtonDown, event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) mouse(msgLeftButtonDoubleClick, event);
+        if (event->button() == Qt::RightButton) mouse(msgRightButtonDoubleClick, event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override { mouse(msgMouseMove, event); }
+
+private:
+    void mouse(MessageId id, QMouseEvent* event)
+    {
+        const QPoint p = event->position().toPoint();
+        owner_.send({id, 0, packPosition(p.x(), p.y())});
+    }
+    Window& owner_;
+};
+
+Window::Window(WindowProcedure procedure)
+    : procedure_(std::move(procedure)), queue_(std::make_shared<PostedMessageQueue>())
+{
+    frame_ = std::make_unique<FrameWidget>(*this);
+    auto* layout = new QVBoxLayout(frame_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    client_ = new ClientWidget(*this, frame_.get());
+    layout->addWidget(client_);
+    queue_->attach(frame_.get());
+}
+
+Window::~Window()
+{
+    queue_->detach();
+    QCoreApplication::removePostedEvents(frame_.get(), wakeEvent);
+}
+
+WindowHandle Window::handle() const { return WindowHandle(queue_); }
+
+MessageResult Window::dispatch(const Message& message) { return procedure_(*this, message); }
+
+MessageResult Window::send(const Message& message)
+{
+    if (message.id == msgPaint && painter_ == nullptr) {
+        updateNow();
+        return 0;
+    }
+    return dispatch(message);
+}
+
+void Window::destroy()
+{
+    if (destroyed_) return;
+    destroyed_ = true;
+    queue_->detach();
+    dispatch({msgDestroy});
+    frame_->hide();
+}
+
+void Window::discardPosted(MessageId id) { queue_->discard(id); }
+
+void Window::deliverOnePosted()
+{
+    Message message{0};
+    if (!destroyed_ && queue_->pop(message)) dispatch(message);
+}
+
+void Window::setTitle(const QString& title) { frame_->setWindowTitle(title); }
+void Window::setIcon(const QIcon& icon) { frame_->setWindowIcon(icon); }
+
+void Window::setMenuBar(QMenuBar* menuBar)
+{
+    menuBar->setParent(frame_.get());
+    frame_->layout()->setMenuBar(menuBar);
+}
+
+void Window::setClientSize(std::int32_t width, std::int32_t height)
+{
+    client_->setFixedSize(width, height);
+    frame_->layout()->activate();
+    frame_->adjustSize();
+}
+
+QSize Window::clientSize() const { return client_->size(); }
+
+QSize Window::nonClientSize() const
+{
+    frame_->layout()->activate();
+    return frame_->frameGeometry().size() - client_->size();
+}
+
+void Window::moveTo(std::int32_t x, std::int32_t y) { frame_->move(x, y); }
+
+QRect Window::outerRect() const { return frame_->frameGeometry(); }
+
+void Window::show()
+{
+    validateAll();
+    frame_->show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!(frame_->windowHandle() && frame_->windowHandle()->isExposed()) && timer.elapsed() < showTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void Window::invalidate(const Rect& rect)
+{
+    const QRect area(rect.left, rect.top, rect.width(), rect.height());
+    validated_ -= area;
+    pending_ += area;
+    client_->update(area);
+}
+
+void Window::invalidateAll() { invalidate({0, 0, client_->width(), client_->height()}); }
+
+void Window::validateAll()
+{
+    validated_ = QRegion(client_->rect());
+    pending_ = QRegion();
+}
+
+void Window::updateNow()
+{
+    if (pending_.isEmpty()) return;
+    const QRegion region = pending_;
+    pending_ = QRegion();
+    client_->repaint(region);
+}
+
+void Window::paintNow(const QRegion& region)
+{
+    pending_ -= region;
+    const QRegion area = region - validated_;
+    if (area.isEmpty()) return;
+    QPainter painter(client_);
+    const QRect box = area.boundingRect();
+    painter_ = &painter;
+    paintArea_ = {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
+    dispatch({msgPaint});
+    painter_ = nullptr;
+}
+
+Rect Window::paintArea() const { return paintArea_; }
+
+void Window::paintFrom(const DeviceContext& source)
+{
+    if (painter_ == nullptr) return;
+    const QRect area(paintArea_.left, paintArea_.top, paintArea_.width(), paintArea_.height());
+    painter_->setCompositionMode(QPainter::CompositionMode_Source);
+    painter_->drawImage(area, source.image(), area);
+}
+
+QWidget* Window::frameWidget() const { return frame_.get(); }
+QWidget* Window::clientWidget() const { return client_; }
+
+MessageResult defaultProcedure(Window& window, const Message& message)
+{
+    if (message.id == msgClose) window.destroy();
+    return 0;
+}

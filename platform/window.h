@@ -1,0 +1,106 @@
+#pragma once
+#include "platform/drawing.h"
+#include "platform/messages.h"
+
+#include <QRegion>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+class QIcon;
+class QMenuBar;
+class QPainter;
+class QWidget;
+
+class Window;
+using WindowProcedure = std::function<MessageResult(Window&, const Message&)>;
+
+class PostedMessageQueue;
+
+// Posts messages to a window from any thread. The messages of all posters reach
+// the window procedure on the GUI thread one at a time and in the order they were
+// posted, also while a modal box or dialog runs its own loop. Once the window is
+// destroyed, posting drops the message and returns false.
+class WindowHandle {
+public:
+    WindowHandle() = default;
+    bool post(const Message& message) const;
+    explicit operator bool() const { return queue_ != nullptr; }
+
+private:
+    friend class Window;
+    explicit WindowHandle(std::shared_ptr<PostedMessageQueue> queue) : queue_(std::move(queue)) {}
+    std::shared_ptr<PostedMessageQueue> queue_;
+};
+
+// A top-level window: a frame (title, icon, optional menu bar) around a client
+// area of fixed size, whose input, painting and posted messages go to one window
+// procedure. GUI thread only, except for the handle.
+class Window {
+public:
+    explicit Window(WindowProcedure procedure);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    WindowHandle handle() const;
+    // Runs the window procedure at once. Sending msgPaint paints the area that
+    // waits for painting before it returns.
+    MessageResult send(const Message& message);
+    // The first call sends msgDestroy and hides the window; from then on posted
+    // messages are dropped. Later calls do nothing.
+    void destroy();
+    bool destroyed() const { return destroyed_; }
+    // Drops the posted messages with this id that have not been delivered yet.
+    void discardPosted(MessageId id);
+
+    void setTitle(const QString& title);
+    void setIcon(const QIcon& icon);
+    void setMenuBar(QMenuBar* menuBar);  // the window takes it over
+    void setClientSize(std::int32_t width, std::int32_t height);
+    QSize clientSize() const;
+    // What the window adds around its client area: frame, title and menu bar.
+    QSize nonClientSize() const;
+    // Moves the outer corner of the window, frame included, in screen pixels.
+    void moveTo(std::int32_t x, std::int32_t y);
+    // The window's outer rectangle in screen pixels.
+    QRect outerRect() const;
+    // Shows the window without painting it (the first picture is the program's
+    // to draw) and waits, for at most two seconds, until it is on the screen.
+    void show();
+
+    // Painting. An invalidated area is painted later by msgPaint, or at once by
+    // updateNow (or sending msgPaint). A validated area is not painted until it
+    // is invalidated again.
+    void invalidate(const Rect& rect);
+    void invalidateAll();
+    void validateAll();
+    void updateNow();
+    // Only while msgPaint is handled: the area to paint, and the copy to the screen.
+    Rect paintArea() const;
+    void paintFrom(const DeviceContext& source);
+
+    QWidget* frameWidget() const;
+    QWidget* clientWidget() const;
+
+private:
+    friend class FrameWidget;
+    friend class ClientWidget;
+    MessageResult dispatch(const Message& message);
+    void deliverOnePosted();
+    void paintNow(const QRegion& region);
+
+    WindowProcedure procedure_;
+    std::shared_ptr<PostedMessageQueue> queue_;
+    std::unique_ptr<QWidget> frame_;
+    QWidget* client_ = nullptr;
+    bool destroyed_ = false;
+    QRegion pending_, validated_;
+    QPainter* painter_ = nullptr;
+    Rect paintArea_{0, 0, 0, 0};
+};
+
+// What a window does with a message its procedure does not handle: a close
+// request destroys the window; everything else is ignored.
+MessageResult defaultProcedure(Window& window, const Message& message);

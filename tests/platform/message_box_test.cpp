@@ -1,0 +1,97 @@
+#include "platform/message_box.h"
+
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+struct BoxFixture : testing::Test {
+    Window owner{defaultProcedure};
+    std::vector<BoxRequest> asked;
+
+    BoxFixture()
+    {
+        QGuiApplication::setApplicationDisplayName("Quillet");
+        owner.setClientSize(600, 400);
+        owner.moveTo(100, 50);
+        owner.show();
+    }
+    void answerWith(int answer)
+    {
+        setBoxResponder([this, answer](const BoxRequest& r) {
+            asked.push_back(r);
+            return answer;
+        });
+    }
+};
+
+TEST_F(BoxFixture, ReturnsTheButtonPressed)
+{
+    struct Case {
+        std::uint32_t flags;
+        int answer;
+        int result;
+    };
+    const Case cases[] = {
+        {boxYesNo | boxIconQuestion, boxAnsweredYes, boxAnsweredYes},
+        {boxYesNo | boxIconExclamation, boxAnsweredNo, boxAnsweredNo},
+        {boxOk | boxIconInformation, boxAnsweredOk, boxAnsweredOk},
+        {boxOk | boxIconError, boxAnsweredYes, boxAnsweredOk},  // a box with OK only can only give OK
+    };
+    for (const Case& c : cases) {
+        answerWith(c.answer);
+        EXPECT_EQ(CenteredMessageBox(&owner, "Restart the game?", QString(), c.flags), c.result) << c.flags;
+    }
+}
+
+TEST_F(BoxFixture, AnAbsentCaptionShowsTheProgramsNameAndAnEmptyOneStaysEmpty)
+{
+    answerWith(boxAnsweredOk);
+    CenteredMessageBox(&owner, "You go first", QString(""), boxIconInformation);
+    CenteredMessageBox(&owner, "Connection to the partner was lost", std::nullopt, boxIconInformation);
+    CenteredMessageBox(&owner, "You win!\nTry again?", QString("congratulations"), boxIconInformation);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].title, "");
+    EXPECT_EQ(asked[1].title, "Quillet");
+    EXPECT_EQ(asked[2].title, "congratulations");
+    EXPECT_EQ(asked[2].text, "You win!\nTry again?");
+}
+
+TEST_F(BoxFixture, TheBoxIsCentredOverItsOwner)
+{
+    answerWith(boxAnsweredNo);
+    CenteredMessageBox(&owner, "Restart the game?", QString(), boxYesNo | boxIconQuestion);
+    ASSERT_EQ(asked.size(), 1u);
+    const QRect box = asked[0].boxRect, ownerRect = asked[0].ownerRect;
+    EXPECT_EQ(ownerRect, owner.outerRect()) << "the owner does not move";
+    EXPECT_LE(std::abs(box.center().x() - ownerRect.center().x()), 1);
+    EXPECT_LE(std::abs(box.center().y() - ownerRect.center().y()), 1);
+}
+
+TEST_F(BoxFixture, AWorkerThreadsBoxIsShownByTheGuiThreadWhileTheWorkerWaits)
+{
+    std::atomic<int> result{-1};
+    std::thread::id askedOn;
+    setBoxResponder([&](const BoxRequest&) {
+        askedOn = std::this_thread::get_id();
+        return boxAnsweredOk;
+    });
+    std::thread worker([&] {
+        result = CenteredMessageBox(&owner, "Connection to the partner was lost", std::nullopt, boxIconInformation);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while (result == -1 && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    worker.join();
+    EXPECT_EQ(result, boxAnsweredOk);
+    EXPECT_EQ(askedOn, std::this_thread::get_id());
+}
+
+} // namespace

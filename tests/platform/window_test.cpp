@@ -1,0 +1,178 @@
+#include "platform/window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Runs the GUI loop until the condition holds or two seconds have passed.
+template <class Condition>
+bool processUntil(Condition condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+struct RecordingWindow {
+    std::vector<Message> received;
+    std::vector<Rect> painted;
+    Window window{[this](Window& w, const Message& m) -> MessageResult {
+        if (m.id == msgPaint) painted.push_back(w.paintArea());
+        else received.push_back(m);
+        return m.id == msgUser ? 42 : defaultProcedure(w, m);
+    }};
+};
+
+TEST(Window, SendRunsTheProcedureAtOnce)
+{
+    RecordingWindow w;
+    EXPECT_EQ(w.window.send({msgUser, 1, 2}), 42);
+    ASSERT_EQ(w.received.size(), 1u);
+    EXPECT_EQ(w.received[0], (Message{msgUser, 1, 2}));
+}
+
+TEST(Window, PostedMessagesFromManyThreadsArriveAllAndInEachThreadsOrder)
+{
+    RecordingWindow w;
+    constexpr int threads = 4, perThread = 200;
+    std::vector<std::thread> posters;
+    for (int t = 0; t < threads; ++t)
+        posters.emplace_back([handle = w.window.handle(), t] {
+            for (int i = 0; i < perThread; ++i) handle.post({msgUser, std::uintptr_t(t), i});
+        });
+    for (auto& p : posters) p.join();
+    EXPECT_TRUE(w.received.empty()) << "posting never runs the procedure on the poster's thread";
+    ASSERT_TRUE(processUntil([&] { return w.received.size() == threads * perThread; }));
+    std::vector<std::intptr_t> next(threads, 0);
+    for (const Message& m : w.received) EXPECT_EQ(m.lParam, next[m.wParam]++);
+}
+
+TEST(Window, PostedMessagesArriveInsideANestedLoop)
+{
+    std::vector<int> order;
+    bool nestedLoopRunning = false;
+    Window window([&](Window&, const Message& m) -> MessageResult {
+        if (m.id != msgUser) return 0;
+        order.push_back(int(m.lParam));
+        if (m.lParam == 0) {
+            nestedLoopRunning = true;
+            processUntil([&] { return order.size() == 3; });
+            nestedLoopRunning = false;
+            order.push_back(-1);
+        } else {
+            EXPECT_TRUE(nestedLoopRunning);
+        }
+        return 0;
+    });
+    for (int i = 0; i < 3; ++i) window.handle().post({msgUser, 0, i});
+    ASSERT_TRUE(processUntil([&] { return order.size() == 4; }));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, -1}));
+}
+
+TEST(Window, DestroySendsDestroyOnceAndDropsLaterPosts)
+{
+    RecordingWindow w;
+    const WindowHandle handle = w.window.handle();
+    ASSERT_TRUE(handle.post({msgUser, 0, 1}));
+    w.window.destroy();
+    w.window.destroy();
+    EXPECT_FALSE(handle.post({msgUser, 0, 2}));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.received.size(), 1u);
+    EXPECT_EQ(w.received[0].id, msgDestroy);
+}
+
+TEST(Window, CloseRequestDestroysThroughTheDefaultProcedure)
+{
+    RecordingWindow w;
+    w.window.setClientSize(50, 50);
+    w.window.show();
+    w.window.frameWidget()->close();
+    ASSERT_EQ(w.received.size(), 2u);
+    EXPECT_EQ(w.received[0].id, msgClose);
+    EXPECT_EQ(w.received[1].id, msgDestroy);
+    EXPECT_TRUE(w.window.destroyed());
+    EXPECT_FALSE(w.window.frameWidget()->isVisible());
+}
+
+TEST(Window, DiscardedMessagesAreNotDelivered)
+{
+    RecordingWindow w;
+    w.window.handle().post({msgUser, 0, 1});
+    w.window.handle().post({msgUser + 1, 0, 2});
+    w.window.discardPosted(msgUser);
+    ASSERT_TRUE(processUntil([&] { return !w.received.empty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.received.size(), 1u);
+    EXPECT_EQ(w.received[0].id, msgUser + 1);
+}
+
+TEST(Window, MouseInputArrivesWithItsPositionAndDoubleClicksApart)
+{
+    RecordingWindow w;
+    w.window.setClientSize(100, 100);
+    QWidget* client = w.window.clientWidget();
+    auto mouse = [client](QEvent::Type type, Qt::MouseButton button, QPointF at) {
+        QMouseEvent event(type, at, client->mapToGlobal(at), button, button, Qt::NoModifier);
+        QCoreApplication::sendEvent(client, &event);
+    };
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, {12, 34});
+    mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, {12, 34});
+    mouse(QEvent::MouseButtonPress, Qt::RightButton, {5, 6});
+    mouse(QEvent::MouseButtonDblClick, Qt::RightButton, {5, 6});
+    mouse(QEvent::MouseMove, Qt::NoButton, {70, 80});
+    const std::vector<Message> expected = {
+        {msgLeftButtonDown, 0, packPosition(12, 34)},  {msgLeftButtonDoubleClick, 0, packPosition(12, 34)},
+        {msgRightButtonDown, 0, packPosition(5, 6)},   {msgRightButtonDoubleClick, 0, packPosition(5, 6)},
+        {msgMouseMove, 0, packPosition(70, 80)},
+    };
+    EXPECT_EQ(w.received, expected);
+}
+
+TEST(Window, PositionsAreSignExtendedFromSixteenBits)
+{
+    const std::intptr_t packed = packPosition(-3, 700);
+    EXPECT_EQ(positionX(packed), -3);
+    EXPECT_EQ(positionY(packed), 700);
+}
+
+TEST(Window, PaintingCoversOnlyTheInvalidatedAreaAndHappensBeforeSendReturns)
+{
+    RecordingWindow w;
+    w.window.setClientSize(200, 100);
+    w.window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.painted.empty()) << "a shown window waits for the program's first picture";
+
+    w.window.invalidate({10, 20, 30, 45});
+    w.window.send({msgPaint});
+    ASSERT_EQ(w.painted.size(), 1u);
+    EXPECT_EQ(w.painted[0], (Rect{10, 20, 30, 45}));
+
+    w.window.invalidate({50, 50, 60, 60});
+    w.window.validateAll();
+    w.window.updateNow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.painted.size(), 1u) << "a validated area is not painted";
+}
+
+TEST(Window, ClientAreaHasTheAskedSizeAndTheFrameIsNotResizable)
+{
+    RecordingWindow w;
+    w.window.setClientSize(748, 1020);
+    w.window.show();
+    EXPECT_EQ(w.window.clientSize(), QSize(748, 1020));
+    const QWidget* frame = w.window.frameWidget();
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+// The main of every test that needs a QApplication: the offscreen platform, so
+// that no display is needed, and no message box ever waits for a person.
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A box that a test did not expect fails that test and is answered with No.
+int unexpectedBox(const BoxRequest& request)
+{
+    ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
+    return boxAnsweredNo;
+}
+
+class ResetResponder : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { setBoxResponder(unexpectedBox); }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ResetResponder);
+    return RUN_ALL_TESTS();
+}
