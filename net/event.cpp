@@ -4,12 +4,11 @@
 
 namespace vorn::net {
 
+// Notifies under the lock: a released waiter may destroy the group as soon as it runs.
 void Event::Set()
 {
-    {
-        std::lock_guard guard(group.mutex);
-        set = true;
-    }
+    std::lock_guard guard(group.mutex);
+    set = true;
     group.changed.notify_all();
 }
 

@@ -121,6 +121,17 @@ TYPED_TEST(Framing, SendBuffersArriveWholeAndInQueueOrder)
     EXPECT_EQ(ReceiveUpTo(this->side.partner, expected.size()), expected);
 }
 
+TYPED_TEST(Framing, APartnerResetEndsTheConnectionOnce)
+{
+    ASSERT_TRUE(this->peer().Receive(Buffer(4u)));
+    ResetConnection(this->side.partner);
+
+    ASSERT_TRUE(Calls::WaitForCloses(1));
+    EXPECT_FALSE(this->peer().Send(BufferOf(BytesOf("late"))));
+    this->Destroy();
+    EXPECT_EQ(Calls::Closes(), 1);
+}
+
 // Reads length-prefixed messages the way the game does: a 4-byte little-endian count,
 // then a Buffer of that many bytes, each asked for from inside the callback.
 void ReceiveLengthPrefixed(Buffer buffer)
@@ -148,6 +159,30 @@ TYPED_TEST(LengthPrefixed, CallbackAsksForEachBodyAndTheNextPrefix)
 
     ASSERT_TRUE(Calls::WaitForReceived(2));
     EXPECT_EQ(Calls::Received(), (std::vector<Bytes>{BytesOf("hello"), BytesOf("abc")}));
+}
+
+// A window program may hold more descriptors than select() can watch (1024).
+template <typename Side>
+class HighDescriptors : public Framing<Side> {
+protected:
+    void SetUp() override
+    {
+        if (!lowTaken.Holds())
+            GTEST_SKIP() << "this process may not open 1100 descriptors";
+        Framing<Side>::SetUp();
+    }
+
+    LowDescriptorsTaken lowTaken{1100};
+};
+TYPED_TEST_SUITE(HighDescriptors, Sides, SideNames);
+
+TYPED_TEST(HighDescriptors, AreServedLikeAnyOther)
+{
+    ASSERT_TRUE(this->peer().Receive(Buffer(4u)));
+    SendAll(this->side.partner, BytesOf("ping"));
+    ASSERT_TRUE(Calls::WaitForReceived(1));
+    ASSERT_TRUE(this->peer().Send(BufferOf(BytesOf("pong"))));
+    EXPECT_EQ(ReceiveUpTo(this->side.partner, 4), BytesOf("pong"));
 }
 
 void ReceiveThenThrow(Buffer buffer)

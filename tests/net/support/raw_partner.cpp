@@ -2,7 +2,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -122,6 +124,42 @@ bool SeesClose(const SocketHandle& socket)
             return errno == ECONNRESET;
     }
     return false;
+}
+
+void ResetConnection(SocketHandle& socket)
+{
+    const linger abortive{.l_onoff = 1, .l_linger = 0};
+    if (::setsockopt(socket.Get(), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive) != 0)
+        Fail("setsockopt");
+    socket.Close();
+}
+
+LowDescriptorsTaken::LowDescriptorsTaken(int from)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    const rlim_t wanted = static_cast<rlim_t>(from) + 64;
+    if (limit.rlim_cur < wanted) {
+        if (limit.rlim_max < wanted)
+            return;
+        limit.rlim_cur = wanted;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return;
+    }
+    for (int descriptor; (descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
+        taken.push_back(descriptor);
+        if (descriptor >= from - 1) {
+            holds = true;
+            return;
+        }
+    }
+}
+
+LowDescriptorsTaken::~LowDescriptorsTaken()
+{
+    for (const int descriptor : taken)
+        ::close(descriptor);
 }
 
 std::size_t OpenDescriptorCount()

@@ -3,6 +3,7 @@
 #include "tests/net/support/callbacks.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace quillet::testing {
 
@@ -23,6 +24,25 @@ Bytes ReceiveUpTo(const vorn::net::SocketHandle& socket, std::size_t count);
 bool NothingToRead(const vorn::net::SocketHandle& socket);
 // True when the other end closes within patience (any bytes before the close are dropped).
 bool SeesClose(const vorn::net::SocketHandle& socket);
+
+// Closes the connection with a reset instead of an orderly close.
+void ResetConnection(vorn::net::SocketHandle& socket);
+
+// Keeps every descriptor below `from` busy for its lifetime, so that the sockets opened
+// meanwhile get numbers that select() could not watch. Holds() is false when the
+// process may not open that many.
+class LowDescriptorsTaken {
+public:
+    explicit LowDescriptorsTaken(int from);
+    ~LowDescriptorsTaken();
+    LowDescriptorsTaken(const LowDescriptorsTaken&) = delete;
+    LowDescriptorsTaken& operator=(const LowDescriptorsTaken&) = delete;
+    bool Holds() const { return holds; }
+
+private:
+    std::vector<int> taken;
+    bool holds = false;
+};
 
 // Descriptors open in this process, to show that nothing was left behind.
 std::size_t OpenDescriptorCount();
