@@ -65,17 +65,17 @@ TEST_F(ServerTest, ServesOnlyTheFirstCaller)
 
 // onConnect runs without the Server's lock: a handler that waits for something else
 // must not hold up the Server's other callers.
-std::promise<void>* releaseConnectHandler = nullptr;
+std::shared_future<void> connectHandlerReleased;
 
 void WaitInConnectHandler()
 {
-    releaseConnectHandler->get_future().wait();
+    connectHandlerReleased.wait();
 }
 
 TEST_F(ServerTest, ABlockingConnectHandlerLeavesSendAndReceiveFree)
 {
     std::promise<void> release;
-    releaseConnectHandler = &release;
+    connectHandlerReleased = release.get_future().share();
     server = std::make_unique<Server>(WaitInConnectHandler, Calls::OnReceive, Calls::OnClose);
     const auto partner = CallGamePort();
 
