@@ -2,20 +2,13 @@
 #include "game/legal_turns.h"
 #include "game/turn_patterns.h"
 #include "tests/support/field_snapshot.h"
+#include "tests/support/place_ball.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
-
-void placeBall(Field& field, std::int32_t x, std::int32_t y)
-{
-    field.visited[pointIndexOf(field.x, field.y)] = 0;
-    field.x = x;
-    field.y = y;
-    field.visited[pointIndexOf(x, y)] = 1;
-}
 
 TEST(LegalTurns, CountsOnAFreshFieldWithThePlacedBall)
 {

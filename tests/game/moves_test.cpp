@@ -1,20 +1,10 @@
 #include "game/field.h"
 #include "tests/support/field_snapshot.h"
+#include "tests/support/place_ball.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A Field with the marks of a new game and the ball simply placed elsewhere.
-void placeBall(Field& field, std::int32_t x, std::int32_t y)
-{
-    field.visited[pointIndexOf(field.x, field.y)] = 0;
-    field.x = x;
-    field.y = y;
-    field.visited[pointIndexOf(x, y)] = 1;
-    field.history.front().x = x;
-    field.history.front().y = y;
-}
 
 TEST(Step, AppliesOrRefuses)
 {
