@@ -30,6 +30,16 @@ inline void enterAllBut(Field& field, const std::vector<Point>& freePoints)
     for (auto [x, y] : freePoints) field.visited[pointIndexOf(x, y)] = 0;
 }
 
+// Marks entered the ring of points around the given ones, so that the ball can
+// move only along them while the rest of the field stays open.
+inline void enterAround(Field& field, const std::vector<Point>& path)
+{
+    for (auto [x, y] : path)
+        for (std::int32_t dy = -1; dy <= 1; ++dy)
+            for (std::int32_t dx = -1; dx <= 1; ++dx) field.visited[pointIndexOf(x + dx, y + dy)] = 1;
+    for (auto [x, y] : path) field.visited[pointIndexOf(x, y)] = 0;
+}
+
 inline std::vector<Point> column(std::int32_t x, std::int32_t fromY, std::int32_t toY)
 {
     std::vector<Point> points;
