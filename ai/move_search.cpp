@@ -106,11 +106,18 @@ RootAlternative pickAlternative(const RootSearch& search, std::uint32_t draw)
     return search.alternatives[draw % search.alternatives.size()];
 }
 
+TurnChoice chooseTurnFor(Field& field, const std::vector<std::int32_t>& candidates, std::uint32_t draw)
+{
+    TurnChoice choice{searchCandidates(field, candidates)};
+    if (!choice.search.stopped) choice.chosen = pickAlternative(choice.search, draw);
+    return choice;
+}
+
 std::int32_t chooseTurn(Field& field, const std::vector<std::int32_t>& candidates, bool& opponentStuck)
 {
-    const RootSearch search = searchCandidates(field, candidates);
-    if (search.stopped) return 0;
-    const RootAlternative chosen = pickAlternative(search, static_cast<std::uint32_t>(drawRandom()));
-    opponentStuck = chosen.replies == 0;
-    return chosen.row;
+    // The search draws nothing, so drawing first gives the number a draw after it would.
+    const TurnChoice choice = chooseTurnFor(field, candidates, static_cast<std::uint32_t>(drawRandom()));
+    if (choice.search.stopped) return 0;
+    opponentStuck = choice.chosen.replies == 0;
+    return choice.chosen.row;
 }

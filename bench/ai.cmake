@@ -1,0 +1,30 @@
+# The computer player's benchmarks and tools.
+set(QUILLET_SUITE_FILE ${CMAKE_CURRENT_SOURCE_DIR}/suite.txt)
+file(READ ${QUILLET_SUITE_FILE} QUILLET_SUITE_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUILLET_SUITE_FILE})
+configure_file(builtin_suite.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/builtin_suite.cpp @ONLY)
+
+add_library(quillet_bench_positions positions.cpp ${CMAKE_CURRENT_BINARY_DIR}/builtin_suite.cpp)
+target_link_libraries(quillet_bench_positions PUBLIC quillet_ai)
+
+add_executable(quillet-bench quillet_bench.cpp)
+target_link_libraries(quillet-bench PRIVATE quillet_bench_positions)
+
+add_executable(quillet-make-suite make_suite.cpp)
+target_link_libraries(quillet-make-suite PRIVATE quillet_bench_positions)
+
+add_executable(quillet-search-benchmark search_benchmark.cpp)
+target_link_libraries(quillet-search-benchmark PRIVATE quillet_bench_positions benchmark::benchmark)
+
+# quillet-bench keeps its output format and reports a refused move by its line.
+add_test(NAME quillet-bench-output
+         COMMAND quillet-bench ${PROJECT_SOURCE_DIR}/tests/bench/two_positions.txt)
+set_tests_properties(quillet-bench-output PROPERTIES PASS_REGULAR_EXPRESSION
+  "best=12 alts=250:175,351:175 row=250 steps=6,6,5 kicks=- nodes=[0-9]+ us=[0-9]+\nbest=416 alts=336:0 row=336 steps=8,6,1 kicks=8x6 nodes=[0-9]+ us=[0-9]+\npositions=2 nodes=[0-9]+")
+add_test(NAME quillet-bench-refused-move
+         COMMAND quillet-bench ${PROJECT_SOURCE_DIR}/tests/bench/refused_move.txt)
+set_tests_properties(quillet-bench-refused-move PROPERTIES WILL_FAIL ON)
+add_test(NAME quillet-bench-refused-move-names-its-line
+         COMMAND quillet-bench ${PROJECT_SOURCE_DIR}/tests/bench/refused_move.txt)
+set_tests_properties(quillet-bench-refused-move-names-its-line PROPERTIES PASS_REGULAR_EXPRESSION
+  "line 4: step 1 is refused")
