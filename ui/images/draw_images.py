@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Draws the program's pictures into this folder: icon107.png (the program's
+icon, a ball on a piece of green field) and bitmap117.png (two players passing
+a ball, on white, which the picture control treats as transparent).
+
+Only the standard library is used. Run it again after changing a drawing."""
+import math
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def write_png(path, width, height, pixels, alpha):
+    """pixels: rows of (r, g, b, a) tuples."""
+    channels = 4 if alpha else 3
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)
+        for p in row:
+            raw.extend(p[:channels])
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6 if alpha else 2, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def distance_to_segment(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
+
+
+class Canvas:
+    """Shapes are tests on a point; each pixel takes the colour of the last
+    shape that covers its centre (or, with supersampling, a blend by coverage)."""
+
+    def __init__(self, width, height, background):
+        self.width, self.height = width, height
+        self.shapes = []
+        self.background = background
+
+    def add(self, colour, inside):
+        self.shapes.append((colour, inside))
+
+    def colour_at(self, x, y):
+        colour = self.background
+        for c, inside in self.shapes:
+            if inside(x, y):
+                colour = c
+        return colour
+
+    def render(self, samples):
+        rows = []
+        for y in range(self.height):
+            row = []
+            for x in range(self.width):
+                acc = [0.0, 0.0, 0.0, 0.0]
+                for sy in range(samples):
+                    for sx in range(samples):
+                        r, g, b, a = self.colour_at(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples)
+                        acc[0] += r * a
+                        acc[1] += g * a
+                        acc[2] += b * a
+                        acc[3] += a
+                n = samples * samples
+                a = acc[3] / n
+                if a == 0:
+                    row.append((0, 0, 0, 0))
+                else:
+                    row.append(tuple(round(v / acc[3]) for v in acc[:3]) + (round(a),))
+            rows.append(row)
+        return rows
+
+
+def disc(cx, cy, r):
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def ring(cx, cy, r, width):
+    return lambda x, y: (r - width) ** 2 <= (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def box(left, top, right, bottom):
+    return lambda x, y: left <= x < right and top <= y < bottom
+
+
+def rounded_box(left, top, right, bottom, radius):
+    def inside(x, y):
+        if not (left <= x < right and top <= y < bottom):
+            return False
+        cx = min(max(x, left + radius), right - radius)
+        cy = min(max(y, top + radius), bottom - radius)
+        return (x - cx) ** 2 + (y - cy) ** 2 <= radius * radius
+    return inside
+
+
+def stroke(points, width):
+    segments = list(zip(points, points[1:]))
+    return lambda x, y: any(distance_to_segment(x, y, *a, *b) <= width / 2 for a, b in segments)
+
+
+def draw_icon():
+    c = Canvas(32, 32, (0, 0, 0, 0))
+    field = rounded_box(1, 1, 31, 31, 5)
+    c.add((46, 139, 60, 255), field)
+    grid = (120, 196, 120, 255)
+    for i in (8.5, 16.5, 24.5):
+        c.add(grid, lambda x, y, i=i: field(x, y) and abs(x - i) <= 0.5)
+        c.add(grid, lambda x, y, i=i: field(x, y) and abs(y - i) <= 0.5)
+    c.add((255, 255, 255, 255), stroke([(8.5, 24.5), (16.5, 16.5), (16.5, 8.5)], 2.2))
+    c.add((20, 20, 20, 255), disc(16.5, 8.5, 6.0))
+    c.add((242, 53, 115, 255), disc(16.5, 8.5, 4.8))
+    c.add((255, 190, 210, 255), disc(15.0, 7.0, 1.4))
+    write_png(os.path.join(HERE, "icon107.png"), 32, 32, c.render(4), alpha=True)
+
+
+def player(c, left, shirt, facing):
+    """A small figure 14 pixels wide standing on the bottom line; facing is +1 or -1."""
+    skin, shorts, shoes = (222, 172, 130, 255), (30, 30, 30, 255), (60, 40, 20, 255)
+    cx = left + 7
+    c.add(skin, disc(cx, 7.5, 3.6))
+    c.add(shirt, box(cx - 4, 12, cx + 4, 23))
+    c.add(shirt, stroke([(cx - 3.5, 13.5), (cx - 6.5 * facing, 19.5)], 2.6))
+    c.add(shirt, stroke([(cx + 3.5, 13.5), (cx + 6.0 * facing, 17.5)], 2.6))
+    c.add(shorts, box(cx - 4, 23, cx + 4, 27))
+    c.add(skin, stroke([(cx - 2, 27), (cx - 2, 34)], 2.6))
+    c.add(skin, stroke([(cx + 2, 27), (cx + 2 + 5 * facing, 33)], 2.6))
+    c.add(shoes, box(cx - 4, 34, cx + 1, 37))
+    c.add(shoes, stroke([(cx + 2 + 5 * facing, 33.5), (cx + 4 + 5 * facing, 34.5)], 2.6))
+
+
+def draw_partners():
+    white = (255, 255, 255, 255)
+    c = Canvas(58, 39, white)
+    c.add((110, 170, 90, 255), box(0, 37, 58, 39))
+    player(c, 2, (50, 50, 180, 255), +1)
+    player(c, 42, (200, 40, 40, 255), -1)
+    # the ball in flight between them and the dashes of its way
+    for x, y in ((19, 31), (23, 29)):
+        c.add((150, 150, 150, 255), box(x, y, x + 2, y + 1))
+    c.add((20, 20, 20, 255), disc(30.5, 25.5, 4.2))
+    c.add((250, 250, 240, 255), disc(30.5, 25.5, 3.2))
+    c.add((20, 20, 20, 255), box(30, 24, 32, 26))
+    # one sample a pixel: no blended edges, so the only white is the background
+    write_png(os.path.join(HERE, "bitmap117.png"), 58, 39, c.render(1), alpha=False)
+
+
+if __name__ == "__main__":
+    draw_icon()
+    draw_partners()

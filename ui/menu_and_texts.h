@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+class Window;
+
+// The texts of the program's message boxes, loaded once at start-up and only
+// read afterwards, by any thread.
+struct SharedTexts {
+    QString youWin, youWinCaption;
+    QString youLose, youLoseCaption;
+    QString youGoFirst, iGoFirst;
+    QString restart;
+    QString unableToConnect;
+    QString partnerLost;
+};
+extern SharedTexts sharedTexts;
+
+// Gives the window the main menu and the accelerators; both deliver msgCommand
+// with the command id to its procedure. Fills sharedTexts. GUI thread, before any
+// worker starts. Called again, it replaces the menu and the accelerators.
+void LoadMenuAndTexts(Window& window);

@@ -1,0 +1,105 @@
+#pragma once
+#include <QIcon>
+#include <QImage>
+#include <QString>
+#include <Qt>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// The program's resources, with their ids, in one place: the string table, the
+// menu, the accelerators, the dialog templates, the icon and the bitmaps. Every
+// text the window shows is written once, in resources.cpp, so a translation or a
+// new text is one edit there.
+
+constexpr std::uint32_t dialogAbout = 103;
+constexpr std::uint32_t iconProgram = 107;
+constexpr std::uint32_t menuMain = 110;
+constexpr std::uint32_t acceleratorsMain = 111;
+constexpr std::uint32_t bitmapPartners = 117;  // two players passing a ball, for the connect dialog
+
+enum TextId : std::uint32_t {
+    textTitle = 40000,
+    textYouWin = 40002,
+    textYouWinCaption = 40003,
+    textYouLose = 40004,
+    textYouLoseCaption = 40005,
+    textYouGoFirst = 40006,
+    textIGoFirst = 40007,
+    textRestart = 40008,
+    textUnableToConnect = 40009,
+    textPartnerLost = 40010,
+};
+
+// The commands of the menu and the accelerators, as the low word of msgCommand.
+enum CommandId : std::uint32_t {
+    commandAbout = 104,
+    commandExit = 105,
+    commandPlayWithComputer = 40000,
+    commandConnect = 40001,
+};
+
+// Dialog buttons that end a dialog, as commands of the dialog.
+constexpr std::uint32_t commandOk = 1;
+constexpr std::uint32_t commandCancel = 2;
+
+// Texts may carry "&" before the letter that opens the popup or chooses the item.
+struct MenuItem {
+    const char* text;
+    CommandId command;
+};
+struct MenuPopup {
+    const char* text;
+    std::vector<MenuItem> items;
+};
+
+struct Accelerator {
+    enum class Kind {
+        character,   // matches the character typed, whichever keys the layout needs for it
+        virtualKey,  // matches the key, with exactly the given modifiers
+    };
+    Kind kind;
+    char32_t key;  // the character, or the key's Qt::Key code (for letters their capital)
+    Qt::KeyboardModifiers modifiers;
+    CommandId command;
+};
+
+// A rectangle in dialog units: a quarter of the dialog font's average character
+// width across, an eighth of its height down.
+struct DialogUnits {
+    std::int32_t x, y, width, height;
+    friend bool operator==(const DialogUnits&, const DialogUnits&) = default;
+};
+
+struct DialogControl {
+    enum class Kind {
+        icon,           // an icon resource at its own size; only the position counts
+        centredText,    // text centred on each line, wrapped at the width
+        defaultButton,  // the push button that Enter presses
+        etchedLine,     // a sunken horizontal line
+    };
+    Kind kind;
+    std::int32_t id;  // the command a button gives; -1 for controls nobody asks for
+    DialogUnits rect;
+    const char* text = "";
+    std::uint32_t resource = 0;  // for icons
+};
+
+struct DialogTemplate {
+    DialogUnits rect;  // the client area; the dialog is placed by its procedure
+    const char* caption;
+    int fontPointSize;
+    std::vector<DialogControl> controls;
+};
+
+// Each lookup gives nothing (an empty text, list or image, or null) for an
+// unknown id.
+QString loadText(std::uint32_t id);
+std::span<const MenuPopup> loadMenu(std::uint32_t id);
+std::span<const Accelerator> loadAccelerators(std::uint32_t id);
+const DialogTemplate* findDialogTemplate(std::uint32_t id);
+QImage loadBitmap(std::uint32_t id);  // RGB32: white stays exactly white
+QIcon loadIcon(std::uint32_t id);
+
+inline QIcon LoadProgramIcon() { return loadIcon(iconProgram); }
