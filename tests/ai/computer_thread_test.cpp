@@ -148,8 +148,8 @@ TEST_F(ComputerThread, StopDuringASearchEndsItWithoutAnAnswer)
 TEST_F(ComputerThread, RequestRightAfterAnAnswerStartsTheNextTurn)
 {
     field.newGame(true);
-    enterAllBut(field, column(10, 11, 22));
-    placeBall(field, 10, 10);
+    enterAllBut(field, column(5, 11, 22));
+    placeBall(field, 5, 10);
     for (int turn = 0; turn < 3; ++turn) {
         ASSERT_TRUE(startComputerTurn(field)) << "turn " << turn;
         EXPECT_EQ(nextAnswer().steps, (std::vector<Direction>{7, 7, 7}));

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/field.h"
+#include "tests/support/place_ball.h"
 
 #include <utility>
 #include <vector>
@@ -11,14 +12,6 @@ inline void openForSearch(Field& field, bool localFirst)
 {
     field.newGame(localFirst);
     field.stopRequested = false;
-}
-
-// Puts the ball on (x, y) of the current marks, as if it had got there.
-inline void placeBall(Field& field, std::int32_t x, std::int32_t y)
-{
-    field.x = x;
-    field.y = y;
-    field.visited[pointIndexOf(x, y)] = 1;
 }
 
 // Marks every interior point entered except the given ones, so that only paths

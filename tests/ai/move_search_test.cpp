@@ -120,9 +120,9 @@ TEST(MoveSearch, FewCandidatesLookFourTurnsDeep)
 {
     Field field;
     openForSearch(field, true);
-    const std::vector<Point> corridor = column(10, 11, 22);
+    const std::vector<Point> corridor = column(5, 11, 22);
     enterAllBut(field, corridor);
-    placeBall(field, 10, 10);
+    placeBall(field, 5, 10);
     const std::int32_t down = rowOf({7, 7, 7});
 
     const RootSearch search = searchCandidates(field, {down});
