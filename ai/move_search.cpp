@@ -2,10 +2,8 @@
 
 #include "game/field.h"
 #include "game/legal_turns.h"
-#include "game/random.h"
 #include "game/turn_patterns.h"
 
-#include <stdexcept>
 
 namespace {
 
@@ -98,26 +96,4 @@ RootSearch searchCandidates(Field& field, const std::vector<std::int32_t>& candi
     }
     result.nodes = search.nodesSearched();
     return result;
-}
-
-RootAlternative pickAlternative(const RootSearch& search, std::uint32_t draw)
-{
-    if (search.alternatives.empty()) throw std::logic_error("no alternative to draw from");
-    return search.alternatives[draw % search.alternatives.size()];
-}
-
-TurnChoice chooseTurnFor(Field& field, const std::vector<std::int32_t>& candidates, std::uint32_t draw)
-{
-    TurnChoice choice{searchCandidates(field, candidates)};
-    if (!choice.search.stopped) choice.chosen = pickAlternative(choice.search, draw);
-    return choice;
-}
-
-std::int32_t chooseTurn(Field& field, const std::vector<std::int32_t>& candidates, bool& opponentStuck)
-{
-    // The search draws nothing, so drawing first gives the number a draw after it would.
-    const TurnChoice choice = chooseTurnFor(field, candidates, static_cast<std::uint32_t>(drawRandom()));
-    if (choice.search.stopped) return 0;
-    opponentStuck = choice.chosen.replies == 0;
-    return choice.chosen.row;
 }

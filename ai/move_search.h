@@ -48,21 +48,8 @@ struct RootSearch {
 
 // Values every candidate (legal rows of the position, in table order) with the
 // plain minimax and sets field.searchDepth. Checks stopRequested before each
-// candidate. This is the reference form of the search.
+// candidate. This is the reference form of the search, which every faster one
+// must match exactly.
 RootSearch searchCandidates(Field& field, const std::vector<std::int32_t>& candidates);
 
-// Alternative draw mod (number of alternatives); there must be at least one.
-RootAlternative pickAlternative(const RootSearch& search, std::uint32_t draw);
-
-struct TurnChoice {
-    RootSearch search;
-    RootAlternative chosen{0, 0};   // meaningless when search.stopped
-};
-
-// The root search and the alternative that the given draw picks.
-TurnChoice chooseTurnFor(Field& field, const std::vector<std::int32_t>& candidates, std::uint32_t draw);
-
-// The row for the computer's turn, drawn with this thread's generator among the
-// best candidates; opponentStuck tells whether the user's side is then left with no
-// legal turn. After a stop request it returns row 0 and leaves opponentStuck alone.
-std::int32_t chooseTurn(Field& field, const std::vector<std::int32_t>& candidates, bool& opponentStuck);
+using CandidateSearch = RootSearch (*)(Field& field, const std::vector<std::int32_t>& candidates);

@@ -21,6 +21,9 @@ add_test(NAME quillet-bench-output
          COMMAND quillet-bench ${PROJECT_SOURCE_DIR}/tests/bench/two_positions.txt)
 set_tests_properties(quillet-bench-output PROPERTIES PASS_REGULAR_EXPRESSION
   "best=12 alts=250:175,351:175 row=250 steps=6,6,5 kicks=- nodes=[0-9]+ us=[0-9]+\nbest=416 alts=336:0 row=336 steps=8,6,1 kicks=8x6 nodes=[0-9]+ us=[0-9]+\npositions=2 nodes=[0-9]+")
+add_test(NAME quillet-bench-compare
+         COMMAND quillet-bench --compare ${PROJECT_SOURCE_DIR}/tests/bench/two_positions.txt)
+set_tests_properties(quillet-bench-compare PROPERTIES PASS_REGULAR_EXPRESSION "positions=2 differences=0 ")
 add_test(NAME quillet-bench-refused-move
          COMMAND quillet-bench ${PROJECT_SOURCE_DIR}/tests/bench/refused_move.txt)
 set_tests_properties(quillet-bench-refused-move PROPERTIES WILL_FAIL ON)

@@ -5,7 +5,7 @@
 // seeds make the output reproducible; bench/suite.txt was made with
 //   quillet-make-suite 20261218 16
 #include "ai/computer_answer.h"
-#include "ai/move_search.h"
+#include "ai/turn_choice.h"
 #include "ai/penalty_search.h"
 #include "bench/positions.h"
 #include "game/field.h"

@@ -2,7 +2,8 @@
 // prints what it chose and how much it searched; the total node count at the end
 // is a signature of the search.
 #include "ai/computer_answer.h"
-#include "ai/move_search.h"
+#include "ai/fast_search.h"
+#include "ai/turn_choice.h"
 #include "bench/builtin_suite.h"
 #include "bench/positions.h"
 #include "game/field.h"
@@ -17,16 +18,20 @@
 
 namespace {
 
+enum class Mode { Fast, Reference, Compare };
+
 struct Options {
     std::uint32_t draw = 0;
     std::string file;   // empty: the built-in suite; "-": standard input
+    Mode mode = Mode::Fast;
 };
 
 [[noreturn]] void usage()
 {
-    std::cerr << "usage: quillet-bench [--draw N] [FILE | -]\n"
+    std::cerr << "usage: quillet-bench [--draw N] [--reference | --compare] [FILE | -]\n"
                  "  runs the computer's turn on each position of FILE (- for standard input,\n"
-                 "  none for the built-in suite) with the random draw N (default 0)\n";
+                 "  none for the built-in suite) with the random draw N (default 0);\n"
+                 "  --reference uses the plain search, --compare runs both and compares them\n";
     std::exit(2);
 }
 
@@ -40,6 +45,10 @@ Options parseOptions(int argc, char** argv)
             const unsigned long draw = std::strtoul(argv[++i], &end, 10);
             if (*end != '\0' || draw > 0xffffffffUL) usage();
             options.draw = static_cast<std::uint32_t>(draw);
+        } else if (arg == "--reference") {
+            options.mode = Mode::Reference;
+        } else if (arg == "--compare") {
+            options.mode = Mode::Compare;
         } else if ((arg == "-" || arg[0] != '-') && options.file.empty()) {
             options.file = arg;
         } else {
@@ -58,29 +67,106 @@ std::string joined(const std::vector<T>& items, Format format)
     return text;
 }
 
-// One position: the turn the computer's thread would answer with, and its cost.
-std::uint64_t benchPosition(Field& field, std::uint32_t draw, std::ostream& out)
+struct BenchTurn {
+    bool blocked = false;
+    TurnChoice choice;
+    Answer answer;
+    std::chrono::microseconds searchTime{0};
+};
+
+// The turn the computer's thread would answer with on this position.
+BenchTurn computerTurn(Field& field, std::uint32_t draw, CandidateSearch search)
 {
-    const auto start = std::chrono::steady_clock::now();
+    BenchTurn turn;
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
     if (candidates.empty()) {
-        out << "dopen\n";
-        return 0;
+        turn.blocked = true;
+        return turn;
     }
-    const TurnChoice choice = chooseTurnFor(field, candidates, draw);
-    const Answer answer = answerForTurn(field, choice.chosen.row, choice.chosen.replies == 0);
-    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    out << "best=" << choice.search.best
-        << " alts=" << joined(choice.search.alternatives, [](const RootAlternative& a) {
-               return std::to_string(a.row) + ":" + std::to_string(a.replies);
-           })
-        << " row=" << choice.chosen.row
-        << " steps=" << joined(answer.steps, [](Direction d) { return std::to_string(d); })
-        << " kicks=" << joined(answer.penalty, [](const Kick& k) {
+    const auto start = std::chrono::steady_clock::now();
+    turn.choice = chooseTurnFor(field, candidates, draw, search);
+    turn.searchTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    turn.answer = answerForTurn(field, turn.choice.chosen.row, turn.choice.chosen.replies == 0);
+    return turn;
+}
+
+// Everything but the cost, so that two searches can be compared by it.
+std::string describe(const BenchTurn& turn)
+{
+    if (turn.blocked) return "dopen";
+    const RootSearch& search = turn.choice.search;
+    return "best=" + std::to_string(search.best) + " alts=" +
+           joined(search.alternatives,
+                  [](const RootAlternative& a) { return std::to_string(a.row) + ":" + std::to_string(a.replies); }) +
+           " row=" + std::to_string(turn.choice.chosen.row) +
+           " steps=" + joined(turn.answer.steps, [](Direction d) { return std::to_string(d); }) +
+           " kicks=" + joined(turn.answer.penalty, [](const Kick& k) {
                return std::to_string(k.direction) + "x" + std::to_string(k.length);
-           })
-        << " nodes=" << choice.search.nodes << " us=" << us.count() << "\n";
-    return choice.search.nodes;
+           });
+}
+
+std::string costOf(const BenchTurn& turn)
+{
+    if (turn.blocked) return "";
+    return " nodes=" + std::to_string(turn.choice.search.nodes) + " us=" + std::to_string(turn.searchTime.count());
+}
+
+struct Totals {
+    std::uint64_t nodes = 0;
+    std::chrono::microseconds time{0};
+
+    void add(const BenchTurn& turn)
+    {
+        nodes += turn.choice.search.nodes;
+        time += turn.searchTime;
+    }
+
+    std::string text() const
+    {
+        return "nodes=" + std::to_string(nodes) + " ms=" + std::to_string(time.count() / 1000);
+    }
+};
+
+double ratio(double reference, double fast) { return fast > 0 ? reference / fast : 0; }
+
+int runPositions(const std::vector<PositionLine>& positions, const Options& options)
+{
+    Field field;
+    field.stopRequested = false;
+    Totals reference, fast;
+    int differences = 0;
+    for (const PositionLine& line : positions) {
+        replayPosition(field, line);
+        if (options.mode != Mode::Compare) {
+            const BenchTurn turn = computerTurn(
+                field, options.draw, options.mode == Mode::Reference ? searchCandidates : fastSearchCandidates);
+            std::cout << describe(turn) << costOf(turn) << "\n";
+            (options.mode == Mode::Reference ? reference : fast).add(turn);
+            continue;
+        }
+        const BenchTurn plainTurn = computerTurn(field, options.draw, searchCandidates);
+        const BenchTurn fastTurn = computerTurn(field, options.draw, fastSearchCandidates);
+        reference.add(plainTurn);
+        fast.add(fastTurn);
+        if (describe(plainTurn) == describe(fastTurn)) {
+            std::cout << "line " << line.lineNumber << ": same" << costOf(fastTurn) << " reference" << costOf(plainTurn)
+                      << "\n";
+        } else {
+            ++differences;
+            std::cout << "line " << line.lineNumber << ": DIFFERENT\n  reference " << describe(plainTurn)
+                      << "\n  fast      " << describe(fastTurn) << "\n";
+        }
+    }
+    const std::string count = "positions=" + std::to_string(positions.size());
+    if (options.mode == Mode::Fast) std::cout << count << " " << fast.text() << "\n";
+    if (options.mode == Mode::Reference) std::cout << count << " " << reference.text() << "\n";
+    if (options.mode == Mode::Compare) {
+        std::cout << count << " differences=" << differences << " cores=" << fastSearchThreads() << "\n"
+                  << "reference " << reference.text() << "\nfast " << fast.text() << "\n"
+                  << "nodes ratio " << ratio(double(reference.nodes), double(fast.nodes)) << ", time ratio "
+                  << ratio(double(reference.time.count()), double(fast.time.count())) << "\n";
+    }
+    return differences == 0 ? 0 : 1;
 }
 
 std::vector<PositionLine> loadPositions(const std::string& file)
@@ -101,20 +187,9 @@ int main(int argc, char** argv)
 {
     const Options options = parseOptions(argc, argv);
     try {
-        const std::vector<PositionLine> positions = loadPositions(options.file);
-        Field field;
-        field.stopRequested = false;
-        std::uint64_t totalNodes = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (const PositionLine& line : positions) {
-            replayPosition(field, line);
-            totalNodes += benchPosition(field, options.draw, std::cout);
-        }
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        std::cout << "positions=" << positions.size() << " nodes=" << totalNodes << " ms=" << ms.count() << "\n";
+        return runPositions(loadPositions(options.file), options);
     } catch (const PositionError& e) {
         std::cerr << "quillet-bench: " << e.what() << "\n";
         return 1;
     }
-    return 0;
 }

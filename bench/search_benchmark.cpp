@@ -1,6 +1,6 @@
 // Google Benchmark of the legal-turn listing and of the computer's choice on a
 // fixed sample of the bench suite.
-#include "ai/move_search.h"
+#include "ai/turn_choice.h"
 #include "bench/builtin_suite.h"
 #include "bench/positions.h"
 #include "game/field.h"

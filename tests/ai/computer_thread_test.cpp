@@ -126,14 +126,36 @@ TEST_F(ComputerThread, StuckOpponentGetsTheKicksInTheSameAnswer)
     EXPECT_EQ(answer.penalty, planned);
 }
 
+// A root search that stands for a long one: it lets the test know it has begun,
+// runs until a stop is requested, and then searches for real, which must notice
+// the stop before its first candidate.
+std::mutex gateLock;
+std::condition_variable gateOpened;
+bool searchBegun = false;
+
+RootSearch searchUntilStopped(Field& field, const std::vector<std::int32_t>& candidates)
+{
+    {
+        std::lock_guard lock(gateLock);
+        searchBegun = true;
+    }
+    gateOpened.notify_all();
+    const auto deadline = std::chrono::steady_clock::now() + 300s;
+    while (!field.stopRequested && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    return fastSearchCandidates(field, candidates);
+}
+
 // A request while the thread still searches is refused; a stop ends the search
-// before its next candidate, without an answer and with the Field as it was. The
-// next request starts afresh.
+// without an answer and with the Field as it was. The next request starts afresh.
 TEST_F(ComputerThread, StopDuringASearchEndsItWithoutAnAnswer)
 {
     field.newGame(false);
     const FieldSnapshot before(field);
-    ASSERT_TRUE(startComputerTurn(field));
+    ASSERT_TRUE(startComputerTurn(field, searchUntilStopped));
+    {
+        std::unique_lock lock(gateLock);
+        ASSERT_TRUE(gateOpened.wait_for(lock, 300s, [] { return searchBegun; }));
+    }
     EXPECT_FALSE(startComputerTurn(field));
     field.stopComputerThread();
     EXPECT_EQ(answerCount(), 0u);

@@ -1,4 +1,6 @@
+#include "ai/fast_search.h"
 #include "ai/move_search.h"
+#include "ai/turn_choice.h"
 #include "game/field.h"
 #include "game/legal_turns.h"
 #include "game/random.h"
@@ -18,22 +20,42 @@ std::int32_t rowOf(TurnPattern pattern)
     return static_cast<std::int32_t>(std::find(rows.begin(), rows.end(), pattern) - rows.begin());
 }
 
-TEST(MoveSearch, ComputerFirstOpeningTiesTwoTurns)
+struct SearchKind {
+    const char* name;
+    CandidateSearch search;
+};
+
+// Every case holds for the plain minimax and for the fast search alike.
+class RootSearches : public ::testing::TestWithParam<SearchKind> {
+protected:
+    RootSearch search(Field& field, const std::vector<std::int32_t>& candidates)
+    {
+        const FieldSnapshot before(field);
+        RootSearch result = GetParam().search(field, candidates);
+        EXPECT_EQ(FieldSnapshot(field), before) << "the search must leave the Field as it found it";
+        return result;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(PlainAndFast, RootSearches,
+                         ::testing::Values(SearchKind{"plain", searchCandidates},
+                                           SearchKind{"fast", fastSearchCandidates}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(RootSearches, ComputerFirstOpeningTiesTwoTurns)
 {
     Field field;
     openForSearch(field, false);
-    const FieldSnapshot before(field);
-    const RootSearch search = searchCandidates(field, listLegalTurns(field));
+    const RootSearch result = search(field, listLegalTurns(field));
     EXPECT_EQ(field.searchDepth, 3);
-    EXPECT_EQ(search.best, 12);
-    EXPECT_EQ(search.alternatives, (std::vector<RootAlternative>{{250, 175}, {351, 175}}));
-    EXPECT_FALSE(search.stopped);
-    EXPECT_EQ(FieldSnapshot(field), before);
+    EXPECT_EQ(result.best, 12);
+    EXPECT_EQ(result.alternatives, (std::vector<RootAlternative>{{250, 175}, {351, 175}}));
+    EXPECT_FALSE(result.stopped);
 }
 
 // Candidates after which the user's side has more than 200 turns end their line at
 // once: the choice is greedy, and of the 27 that tie only the first nine count.
-TEST(MoveSearch, WideOpenCandidatesAreGreedyAndOnlyNineTiesCount)
+TEST_P(RootSearches, WideOpenCandidatesAreGreedyAndOnlyNineTiesCount)
 {
     Field field;
     openForSearch(field, false);
@@ -52,25 +74,21 @@ TEST(MoveSearch, WideOpenCandidatesAreGreedyAndOnlyNineTiesCount)
         if (scoreAfter[row] == greedy) tied.push_back(row);
     ASSERT_GT(tied.size(), maxAlternatives);
 
-    const RootSearch search = searchCandidates(field, wideOpen);
-    EXPECT_EQ(search.best, greedy - 500);
-    ASSERT_EQ(search.alternatives.size(), maxAlternatives);
+    const RootSearch result = search(field, wideOpen);
+    EXPECT_EQ(result.best, greedy - 500);
+    ASSERT_EQ(result.alternatives.size(), maxAlternatives);
     for (std::size_t i = 0; i < maxAlternatives; ++i) {
-        EXPECT_EQ(search.alternatives[i].row, tied[i]);
-        EXPECT_GT(search.alternatives[i].replies, 200);
-    }
-    for (std::int32_t row : wideOpen) {
-        std::int32_t replies = 0;
-        EXPECT_EQ(searchTurn(field, row, replies), scoreAfter[row] - 500) << "row " << row;
+        EXPECT_EQ(result.alternatives[i].row, tied[i]);
+        EXPECT_GT(result.alternatives[i].replies, 200);
     }
 }
 
 // Ball at (10, 10) with only two ways out: three points down into a dead end, or
 // six points up, where the user's side takes the last three and leaves the
 // computer with nothing.
-class DeadEnds : public ::testing::Test {
-protected:
-    void SetUp() override
+class DeadEnds {
+public:
+    DeadEnds()
     {
         openForSearch(field, true);
         std::vector<Point> free = column(10, 11, 13);
@@ -83,40 +101,20 @@ protected:
     const std::int32_t up = rowOf({1, 1, 1});
 };
 
-TEST_F(DeadEnds, StuckOpponentIsWorthFiveHundredAndIsReported)
+TEST_P(RootSearches, StuckOpponentIsWorthFiveHundred)
 {
-    ASSERT_EQ(listLegalTurns(field), (std::vector<std::int32_t>{up, down}));
-    const FieldSnapshot before(field);
-    const std::int32_t score = field.score;
-
-    const RootSearch search = searchCandidates(field, {up, down});
+    DeadEnds position;
+    Field& field = position.field;
+    ASSERT_EQ(listLegalTurns(field), (std::vector<std::int32_t>{position.up, position.down}));
+    const RootSearch result = search(field, {position.up, position.down});
     EXPECT_EQ(field.searchDepth, 4);
-    EXPECT_EQ(search.best, score + weightSum(field, column(10, 11, 13)) + 500);
-    EXPECT_EQ(search.alternatives, (std::vector<RootAlternative>{{down, 0}}));
-
-    // The computer-to-move node without a turn costs 500.
-    std::int32_t replies = -1;
-    EXPECT_EQ(searchTurn(field, up, replies), score + weightSum(field, column(10, 9, 4)) - 500);
-    EXPECT_EQ(replies, 1);
-
-    bool opponentStuck = false;
-    EXPECT_EQ(chooseTurn(field, {up, down}, opponentStuck), down);
-    EXPECT_TRUE(opponentStuck);
-    EXPECT_EQ(FieldSnapshot(field), before);
-}
-
-TEST_F(DeadEnds, StopBeforeTheFirstCandidateGivesRowZeroAndLeavesStuckAlone)
-{
-    field.stopRequested = true;
-    bool opponentStuck = true;
-    EXPECT_EQ(chooseTurn(field, {up, down}, opponentStuck), 0);
-    EXPECT_TRUE(opponentStuck);
-    EXPECT_TRUE(searchCandidates(field, {up, down}).stopped);
+    EXPECT_EQ(result.best, field.score + weightSum(field, column(10, 11, 13)) + 500);
+    EXPECT_EQ(result.alternatives, (std::vector<RootAlternative>{{position.down, 0}}));
 }
 
 // With fewer than ten candidates the fourth turn counts: in a single corridor of
 // twelve points the line is worth the weights of all twelve.
-TEST(MoveSearch, FewCandidatesLookFourTurnsDeep)
+TEST_P(RootSearches, FewCandidatesLookFourTurnsDeep)
 {
     Field field;
     openForSearch(field, true);
@@ -125,13 +123,63 @@ TEST(MoveSearch, FewCandidatesLookFourTurnsDeep)
     placeBall(field, 5, 10);
     const std::int32_t down = rowOf({7, 7, 7});
 
-    const RootSearch search = searchCandidates(field, {down});
+    const RootSearch result = search(field, {down});
     EXPECT_EQ(field.searchDepth, 4);
-    EXPECT_EQ(search.best, field.score + weightSum(field, corridor));
-    EXPECT_EQ(search.alternatives, (std::vector<RootAlternative>{{down, 1}}));
+    EXPECT_EQ(result.best, field.score + weightSum(field, corridor));
+    EXPECT_EQ(result.alternatives, (std::vector<RootAlternative>{{down, 1}}));
 }
 
-TEST(MoveSearch, TheDrawPicksAmongTheAlternativesInOrder)
+TEST_P(RootSearches, StopBeforeTheFirstCandidateSearchesNothing)
+{
+    DeadEnds position;
+    position.field.stopRequested = true;
+    const RootSearch result = search(position.field, {position.up, position.down});
+    EXPECT_TRUE(result.stopped);
+    EXPECT_TRUE(result.alternatives.empty());
+}
+
+// The values of single lines, seen through searchTurn.
+TEST(SearchTurn, LinesEndOnWideOpenAndBlockedSides)
+{
+    Field field;
+    openForSearch(field, false);
+    field.searchDepth = 3;
+    const std::int32_t straightDown = rowOf({7, 7, 7});
+    playPattern(field, straightDown);
+    const std::int32_t scoreAfter = field.score;
+    const std::size_t userTurns = listLegalTurns(field).size();
+    takeBackPattern(field);
+    ASSERT_GT(userTurns, 200u);
+    std::int32_t replies = -1;
+    EXPECT_EQ(searchTurn(field, straightDown, replies), scoreAfter - 500);
+    EXPECT_EQ(replies, static_cast<std::int32_t>(userTurns));
+
+    // The computer-to-move node without a turn costs 500.
+    DeadEnds position;
+    position.field.searchDepth = 4;
+    EXPECT_EQ(searchTurn(position.field, position.up, replies),
+              position.field.score + weightSum(position.field, column(10, 9, 4)) - 500);
+    EXPECT_EQ(replies, 1);
+}
+
+TEST(ChooseTurn, ReportsAStuckOpponent)
+{
+    DeadEnds position;
+    bool opponentStuck = false;
+    EXPECT_EQ(chooseTurn(position.field, {position.up, position.down}, opponentStuck), position.down);
+    EXPECT_TRUE(opponentStuck);
+}
+
+TEST(ChooseTurn, StopGivesRowZeroAndLeavesStuckAlone)
+{
+    DeadEnds position;
+    position.field.stopRequested = true;
+    bool opponentStuck = true;
+    EXPECT_EQ(chooseTurn(position.field, {position.up, position.down}, opponentStuck), 0);
+    EXPECT_TRUE(opponentStuck);
+}
+
+TEST(ChooseTurn, TheDrawPicksAmongTheAlternativesInOrder)
 {
     RootSearch search;
     search.alternatives = {{250, 175}, {351, 175}, {12, 0}};

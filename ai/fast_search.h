@@ -1,0 +1,19 @@
+#pragma once
+#include "ai/move_search.h"
+
+#include <cstdint>
+#include <vector>
+
+class Field;
+
+// The same root search as searchCandidates, with the same best value, the same
+// alternatives in the same order with the same replies, but much less work:
+// alpha-beta over whole turns, good turns first, and the turns at the depth limit
+// valued by their weights without being played. Each root candidate is searched
+// with alpha one below the best so far, so that a candidate that only ties the
+// best still gets its exact value. It works on a copy of the position and never
+// changes the Field; it checks stopRequested before each candidate.
+RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates);
+
+// How many threads fastSearchCandidates searches with.
+std::size_t fastSearchThreads();

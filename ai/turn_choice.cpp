@@ -1,0 +1,29 @@
+#include "ai/turn_choice.h"
+
+#include "game/random.h"
+
+#include <stdexcept>
+
+RootAlternative pickAlternative(const RootSearch& search, std::uint32_t draw)
+{
+    if (search.alternatives.empty()) throw std::logic_error("no alternative to draw from");
+    return search.alternatives[draw % search.alternatives.size()];
+}
+
+TurnChoice chooseTurnFor(Field& field, const std::vector<std::int32_t>& candidates, std::uint32_t draw,
+                         CandidateSearch search)
+{
+    TurnChoice choice{search(field, candidates)};
+    if (!choice.search.stopped) choice.chosen = pickAlternative(choice.search, draw);
+    return choice;
+}
+
+std::int32_t chooseTurn(Field& field, const std::vector<std::int32_t>& candidates, bool& opponentStuck,
+                        CandidateSearch search)
+{
+    // The search draws nothing, so drawing first gives the number a draw after it would.
+    const TurnChoice choice = chooseTurnFor(field, candidates, static_cast<std::uint32_t>(drawRandom()), search);
+    if (choice.search.stopped) return 0;
+    opponentStuck = choice.chosen.replies == 0;
+    return choice.chosen.row;
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "ai/fast_search.h"
+#include "ai/move_search.h"
+
+#include <cstdint>
+#include <vector>
+
+class Field;
+
+// Alternative draw mod (number of alternatives); there must be at least one.
+RootAlternative pickAlternative(const RootSearch& search, std::uint32_t draw);
+
+struct TurnChoice {
+    RootSearch search;
+    RootAlternative chosen{0, 0};   // meaningless when search.stopped
+};
+
+// The root search and the alternative that the given draw picks.
+TurnChoice chooseTurnFor(Field& field, const std::vector<std::int32_t>& candidates, std::uint32_t draw,
+                         CandidateSearch search = fastSearchCandidates);
+
+// The row for the computer's turn, drawn with this thread's generator among the
+// best candidates; opponentStuck tells whether the user's side is then left with no
+// legal turn. After a stop request it returns row 0 and leaves opponentStuck alone.
+std::int32_t chooseTurn(Field& field, const std::vector<std::int32_t>& candidates, bool& opponentStuck,
+                        CandidateSearch search = fastSearchCandidates);
