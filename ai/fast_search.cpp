@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -204,30 +206,120 @@ private:
 
 } // namespace
 
+namespace {
+
+struct CandidateValue {
+    Value value = lowest;
+    bool exact = false;   // false: the candidate is below the best, by how much unknown
+    std::int32_t replies = 0;
+};
+
+// The root candidates, shared out among the workers one at a time. Each worker
+// searches with alpha one below the best value found by any worker so far: that is
+// never above one below the final best, so every candidate that reaches the final
+// best gets its exact value, whoever searched it and in whichever order.
+class RootWork {
+public:
+    RootWork(const Field& field, const std::vector<std::int32_t>& candidates)
+        : field(field), candidates(candidates), values(candidates.size()), order(searchOrder(field, candidates))
+    {
+    }
+
+    // One worker's share, at most limit candidates; returns the nodes it searched.
+    std::uint64_t work(std::size_t limit = candidatesLimitless)
+    {
+        AlphaBeta search(field, field.searchDepth);
+        for (std::size_t taken = 0; taken < limit; ++taken) {
+            if (field.stopRequested) {
+                stopped = true;
+                break;
+            }
+            const std::size_t k = next++;
+            if (k >= candidates.size()) break;
+            const std::size_t i = order[k];
+            const Value best = bestSoFar.load();
+            const Value alpha = best == lowest ? lowest : best - 1;
+            CandidateValue& c = values[i];
+            c.value = search.searchCandidate(candidates[i], alpha, c.replies);
+            c.exact = c.value > alpha;
+            if (c.exact) raiseBest(c.value);
+        }
+        return search.nodes;
+    }
+
+    // The candidates that reach the best value, in candidate order.
+    RootSearch result(std::uint64_t nodes) const
+    {
+        RootSearch result;
+        result.stopped = stopped;
+        result.nodes = nodes;
+        if (stopped) return result;
+        for (const CandidateValue& c : values)
+            if (c.exact && c.value > result.best) result.best = static_cast<std::int32_t>(c.value);
+        for (std::size_t i = 0; i < candidates.size() && result.alternatives.size() < maxAlternatives; ++i)
+            if (values[i].exact && values[i].value == result.best)
+                result.alternatives.push_back({candidates[i], values[i].replies});
+        return result;
+    }
+
+    static constexpr std::size_t candidatesLimitless = std::numeric_limits<std::size_t>::max();
+
+private:
+    // The candidates with the heaviest points first, so that a high best, and with
+    // it a narrow window, is found early.
+    static std::vector<std::size_t> searchOrder(const Field& field, const std::vector<std::int32_t>& candidates)
+    {
+        std::vector<std::int32_t> sumOf(turnPatternCount, 0);
+        Board(field).forEachLegalRow([&](std::int32_t row, std::int32_t sum) { sumOf[row] = sum; });
+        std::vector<std::size_t> order(candidates.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return sumOf[candidates[a]] > sumOf[candidates[b]];
+        });
+        return order;
+    }
+
+    void raiseBest(Value v)
+    {
+        Value best = bestSoFar.load();
+        while (v > best && !bestSoFar.compare_exchange_weak(best, v)) {
+        }
+    }
+
+    const Field& field;
+    const std::vector<std::int32_t>& candidates;
+    std::vector<CandidateValue> values;
+    std::vector<std::size_t> order;
+    std::atomic<std::size_t> next{0};
+    std::atomic<Value> bestSoFar{lowest};
+    std::atomic<bool> stopped{false};
+};
+
+} // namespace
+
 RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates)
 {
     field.searchDepth = candidates.size() < fewCandidates ? 4 : 3;
-    AlphaBeta search(field, field.searchDepth);
-    RootSearch result;
-    for (std::int32_t candidate : candidates) {
-        if (field.stopRequested) {
-            result.stopped = true;
-            break;
-        }
-        const Value alpha = result.best == minusInfinity ? lowest : Value{result.best} - 1;
-        std::int32_t replies = 0;
-        const Value v = search.searchCandidate(candidate, alpha, replies);
-        if (v <= alpha) continue;   // below the best so far: not even a tie
-        const std::int32_t exact = static_cast<std::int32_t>(v);
-        if (exact > result.best) {
-            result.best = exact;
-            result.alternatives.assign(1, {candidate, replies});
-        } else if (result.alternatives.size() < maxAlternatives) {
-            result.alternatives.push_back({candidate, replies});
-        }
-    }
-    result.nodes = search.nodes;
-    return result;
+    RootWork work(field, candidates);
+    // The first candidate alone sets a best for everyone's window.
+    std::uint64_t nodes = work.work(1);
+    const std::size_t helpers = std::min(fastSearchThreads(), candidates.size()) - 1;
+    std::vector<std::uint64_t> helperNodes(helpers);
+    std::vector<std::thread> threads;
+    for (std::size_t h = 0; h < helpers; ++h)
+        threads.emplace_back([&work, &helperNodes, h] { helperNodes[h] = work.work(); });
+    nodes += work.work();
+    for (std::thread& t : threads) t.join();
+    for (std::uint64_t n : helperNodes) nodes += n;
+    return work.result(nodes);
 }
 
-std::size_t fastSearchThreads() { return 1; }
+// Past four threads the starting of threads for every search and the weaker
+// windows cost more than they bring.
+constexpr unsigned maxSearchThreads = 4;
+
+std::size_t fastSearchThreads()
+{
+    static const std::size_t threads = std::clamp(std::thread::hardware_concurrency(), 1u, maxSearchThreads);
+    return threads;
+}

@@ -11,8 +11,11 @@ class Field;
 // alpha-beta over whole turns, good turns first, and the turns at the depth limit
 // valued by their weights without being played. Each root candidate is searched
 // with alpha one below the best so far, so that a candidate that only ties the
-// best still gets its exact value. It works on a copy of the position and never
-// changes the Field; it checks stopRequested before each candidate.
+// best still gets its exact value. The candidates are shared out among up to
+// fastSearchThreads() threads, each on its own copy of the position, and the
+// results are merged in candidate order; the Field is only read (but for
+// searchDepth, which it sets). Every thread checks stopRequested before each
+// candidate, and all have ended when it returns.
 RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates);
 
 // How many threads fastSearchCandidates searches with.
