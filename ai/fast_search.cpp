@@ -299,17 +299,23 @@ private:
 
 RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates)
 {
+    return fastSearchCandidatesOn(field, candidates, fastSearchThreads());
+}
+
+RootSearch fastSearchCandidatesOn(Field& field, const std::vector<std::int32_t>& candidates, std::size_t threads)
+{
     field.searchDepth = candidates.size() < fewCandidates ? 4 : 3;
     RootWork work(field, candidates);
     // The first candidate alone sets a best for everyone's window.
     std::uint64_t nodes = work.work(1);
-    const std::size_t helpers = std::min(fastSearchThreads(), candidates.size()) - 1;
+    const std::size_t workers = std::min(threads, candidates.size());
+    const std::size_t helpers = workers > 1 ? workers - 1 : 0;
     std::vector<std::uint64_t> helperNodes(helpers);
-    std::vector<std::thread> threads;
+    std::vector<std::thread> helperThreads;
     for (std::size_t h = 0; h < helpers; ++h)
-        threads.emplace_back([&work, &helperNodes, h] { helperNodes[h] = work.work(); });
+        helperThreads.emplace_back([&work, &helperNodes, h] { helperNodes[h] = work.work(); });
     nodes += work.work();
-    for (std::thread& t : threads) t.join();
+    for (std::thread& t : helperThreads) t.join();
     for (std::uint64_t n : helperNodes) nodes += n;
     return work.result(nodes);
 }

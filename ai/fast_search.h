@@ -18,5 +18,9 @@ class Field;
 // candidate, and all have ended when it returns.
 RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates);
 
-// How many threads fastSearchCandidates searches with.
+// The same on exactly this many threads (at least one). On one thread its work,
+// and so its node count, is the same on every run.
+RootSearch fastSearchCandidatesOn(Field& field, const std::vector<std::int32_t>& candidates, std::size_t threads);
+
+// How many threads fastSearchCandidates searches with: the machine's cores, up to four.
 std::size_t fastSearchThreads();

@@ -22,17 +22,27 @@ enum class Mode { Fast, Reference, Compare };
 
 struct Options {
     std::uint32_t draw = 0;
+    std::size_t threads = 1;
     std::string file;   // empty: the built-in suite; "-": standard input
     Mode mode = Mode::Fast;
 };
 
 [[noreturn]] void usage()
 {
-    std::cerr << "usage: quillet-bench [--draw N] [--reference | --compare] [FILE | -]\n"
+    std::cerr << "usage: quillet-bench [--draw N] [--threads N] [--reference | --compare] [FILE | -]\n"
                  "  runs the computer's turn on each position of FILE (- for standard input,\n"
                  "  none for the built-in suite) with the random draw N (default 0);\n"
+                 "  the fast search runs on N threads (default 1; 0: as in the game);\n"
                  "  --reference uses the plain search, --compare runs both and compares them\n";
     std::exit(2);
+}
+
+std::uint32_t number(const char* text)
+{
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || value > 0xffffffffUL) usage();
+    return static_cast<std::uint32_t>(value);
 }
 
 Options parseOptions(int argc, char** argv)
@@ -41,10 +51,10 @@ Options parseOptions(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--draw" && i + 1 < argc) {
-            char* end = nullptr;
-            const unsigned long draw = std::strtoul(argv[++i], &end, 10);
-            if (*end != '\0' || draw > 0xffffffffUL) usage();
-            options.draw = static_cast<std::uint32_t>(draw);
+            options.draw = number(argv[++i]);
+        } else if (arg == "--threads" && i + 1 < argc) {
+            const std::uint32_t threads = number(argv[++i]);
+            options.threads = threads == 0 ? fastSearchThreads() : threads;
         } else if (arg == "--reference") {
             options.mode = Mode::Reference;
         } else if (arg == "--compare") {
@@ -127,6 +137,13 @@ struct Totals {
     }
 };
 
+std::size_t benchThreads = 1;
+
+RootSearch benchFastSearch(Field& field, const std::vector<std::int32_t>& candidates)
+{
+    return fastSearchCandidatesOn(field, candidates, benchThreads);
+}
+
 double ratio(double reference, double fast) { return fast > 0 ? reference / fast : 0; }
 
 int runPositions(const std::vector<PositionLine>& positions, const Options& options)
@@ -139,13 +156,13 @@ int runPositions(const std::vector<PositionLine>& positions, const Options& opti
         replayPosition(field, line);
         if (options.mode != Mode::Compare) {
             const BenchTurn turn = computerTurn(
-                field, options.draw, options.mode == Mode::Reference ? searchCandidates : fastSearchCandidates);
+                field, options.draw, options.mode == Mode::Reference ? searchCandidates : benchFastSearch);
             std::cout << describe(turn) << costOf(turn) << "\n";
             (options.mode == Mode::Reference ? reference : fast).add(turn);
             continue;
         }
         const BenchTurn plainTurn = computerTurn(field, options.draw, searchCandidates);
-        const BenchTurn fastTurn = computerTurn(field, options.draw, fastSearchCandidates);
+        const BenchTurn fastTurn = computerTurn(field, options.draw, benchFastSearch);
         reference.add(plainTurn);
         fast.add(fastTurn);
         if (describe(plainTurn) == describe(fastTurn)) {
@@ -161,7 +178,7 @@ int runPositions(const std::vector<PositionLine>& positions, const Options& opti
     if (options.mode == Mode::Fast) std::cout << count << " " << fast.text() << "\n";
     if (options.mode == Mode::Reference) std::cout << count << " " << reference.text() << "\n";
     if (options.mode == Mode::Compare) {
-        std::cout << count << " differences=" << differences << " cores=" << fastSearchThreads() << "\n"
+        std::cout << count << " differences=" << differences << " threads=" << benchThreads << "\n"
                   << "reference " << reference.text() << "\nfast " << fast.text() << "\n"
                   << "nodes ratio " << ratio(double(reference.nodes), double(fast.nodes)) << ", time ratio "
                   << ratio(double(reference.time.count()), double(fast.time.count())) << "\n";
@@ -186,6 +203,7 @@ std::vector<PositionLine> loadPositions(const std::string& file)
 int main(int argc, char** argv)
 {
     const Options options = parseOptions(argc, argv);
+    benchThreads = options.threads;
     try {
         return runPositions(loadPositions(options.file), options);
     } catch (const PositionError& e) {
