@@ -6,11 +6,9 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 quillet_ensure_packages
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target quillet 2>/dev/null || {
-  if ! grep -q 'add_executable(quillet ' ui/CMakeLists.txt 2>/dev/null; then
-    echo "The game window is not built yet; ./test.sh runs what exists."
-    exit 0
-  fi
-  cmake --build build -j "$(nproc)" --target quillet
-}
+cmake --build build -j "$(nproc)" --target quillet >/dev/null
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display to show the game on; to run it in a virtual one: xvfb-run -a ./build/ui/quillet${*:+ $*}"
+  exit 0
+fi
 exec ./build/ui/quillet "$@"

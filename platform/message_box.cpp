@@ -75,7 +75,7 @@ private:
 int showBox(Window* owner, const QString& text, const std::optional<QString>& caption, std::uint32_t flags)
 {
     QWidget* ownerWidget = owner && !owner->destroyed() ? owner->frameWidget() : nullptr;
-    const QString title = caption ? *caption : QGuiApplication::applicationDisplayName();
+    const QString title = caption ? *caption : QCoreApplication::applicationName();
     const auto buttons = (flags & 0x0F) == boxYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(iconOf(flags), title, text, buttons, ownerWidget);
     new CentreWhenShown(&box, ownerWidget);

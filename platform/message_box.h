@@ -26,8 +26,9 @@ constexpr int boxAnsweredYes = 6;
 constexpr int boxAnsweredNo = 7;
 
 // A modal box centred over its owner window. An absent caption shows the
-// program's name; an empty one shows an empty title. From a worker thread the box
-// is shown by the GUI thread while the caller waits for the answer.
+// program's name (the application name); an empty one shows an empty title. From
+// a worker thread the box is shown by the GUI thread while the caller waits for
+// the answer.
 int CenteredMessageBox(Window* owner, const QString& text, const std::optional<QString>& caption,
                        std::uint32_t flags);
 

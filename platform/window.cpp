@@ -209,10 +209,13 @@ void Window::setClientSize(std::int32_t width, std::int32_t height)
 
 QSize Window::clientSize() const { return client_->size(); }
 
+// The frame's decorations are known once the window system has put them on; the
+// menu bar's height is known from the start.
 QSize Window::nonClientSize() const
 {
-    frame_->layout()->activate();
-    return frame_->frameGeometry().size() - client_->size();
+    const QSize decorations = frame_->frameGeometry().size() - frame_->size();
+    const QWidget* menuBar = frame_->layout()->menuBar();
+    return decorations + QSize(0, menuBar ? menuBar->sizeHint().height() : 0);
 }
 
 void Window::moveTo(std::int32_t x, std::int32_t y) { frame_->move(x, y); }

@@ -18,7 +18,7 @@ struct BoxFixture : testing::Test {
 
     BoxFixture()
     {
-        QGuiApplication::setApplicationDisplayName("Quillet");
+        QCoreApplication::setApplicationName("Quillet");
         owner.setClientSize(600, 400);
         owner.moveTo(100, 50);
         owner.show();

@@ -1,0 +1,55 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+// A point of the field: column x 0..22, row y 0..30.
+struct FieldPoint {
+    std::int32_t x, y;
+    friend bool operator==(const FieldPoint&, const FieldPoint&) = default;
+};
+
+// The eight directions as bits: bit d is set when a line joins a point and its
+// neighbour in direction d.
+using LineSet = std::uint16_t;
+
+// Everything the game session needs from the window, so that the session itself
+// stays free of any toolkit. The window code implements it; tests fake it.
+class SessionWindow {
+public:
+    virtual ~SessionWindow() = default;
+
+    // GUI thread: drawing. DrawMove gets the lines at the ball's old point as
+    // they are after the move, because the computer's search may already be at
+    // work on the Field while the move is drawn.
+    virtual void DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom) = 0;
+    virtual void DrawEmptyField() = 0;
+    virtual void RevealField() = 0;
+    virtual void showWholeField() = 0;   // repaints the window from the back buffer
+    virtual void ClearAim(FieldPoint from, FieldPoint to) = 0;
+
+    // GUI thread: questions and notices.
+    virtual void announceFirstTurn(bool userFirst) = 0;
+    // Marks the goal just scored and asks whether to play again.
+    virtual bool askPlayAgain(bool userScored) = 0;
+    virtual bool askRestart() = 0;
+    virtual void closeMainWindow() = 0;
+
+    // Any thread: one part of an answer, delivered later on the GUI thread to
+    // GameSession::onAnswerMessage, in posting order.
+    virtual void postAnswerMessage(std::uint32_t code, std::intptr_t param) = 0;
+    // GUI thread: drops the answer messages that wait for delivery.
+    virtual void discardPendingAnswers() = 0;
+    // Any thread: the pauses that pace the replay on the screen.
+    virtual void pause(std::chrono::milliseconds duration) = 0;
+};
+
+// The connection to the other copy of a partner or self-play game.
+class PartnerLink {
+public:
+    virtual ~PartnerLink() = default;
+    // Any thread: one whole message.
+    virtual void send(std::vector<std::uint8_t> bytes) = 0;
+    // GUI thread: ends the partner session.
+    virtual void endSession() = 0;
+};

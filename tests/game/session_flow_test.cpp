@@ -1,0 +1,246 @@
+#include "game/legal_turns.h"
+#include "game/session.h"
+#include "game/turn_patterns.h"
+#include "session_test_window.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct SessionFlow : SessionFixture, testing::Test {};
+
+constexpr Direction up = 1, down = 7, left = 3, right = 5;
+
+TEST_F(SessionFlow, ClicksBeforeTheFirstGameAreIgnored)
+{
+    click({11, 14});
+    EXPECT_EQ(ball(), (FieldPoint{11, 15}));
+    EXPECT_TRUE(window.moves.empty());
+}
+
+TEST_F(SessionFlow, UserFirstHandsOverAfterTheThirdStepAndTheAnswerIsReplayed)
+{
+    session.startGame(true);
+    EXPECT_EQ(window.announcements, std::vector<bool>{true});
+    click({11, 14});
+    click({11, 13});
+    EXPECT_FALSE(session.awaitingOpponent);
+    click({11, 12});
+    EXPECT_TRUE(session.awaitingOpponent) << "the third step hands over";
+    ASSERT_EQ(window.moves.size(), 3u);
+    EXPECT_EQ(window.moves[2].from, (FieldPoint{11, 13}));
+    EXPECT_EQ(window.moves[2].to, (FieldPoint{11, 12}));
+    EXPECT_EQ(window.moves[2].lines, LineSet(1u << up | 1u << down)) << "the lines at the old point";
+    EXPECT_TRUE(session.fieldDirty);
+
+    ASSERT_TRUE(window.deliverAnswer(session));
+    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_EQ(window.moves.size(), 6u) << "the computer's three steps are drawn";
+    EXPECT_EQ(field().movesMade(), 6u);
+    EXPECT_EQ(window.pauses(), (std::vector{200ms, 200ms}));
+}
+
+TEST_F(SessionFlow, ComputerFirstStartsTheComputerAtOnce)
+{
+    session.startGame(false);
+    EXPECT_EQ(window.announcements, std::vector<bool>{false});
+    EXPECT_TRUE(session.awaitingOpponent);
+    ASSERT_TRUE(window.deliverAnswer(session));
+    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_EQ(field().movesMade(), 3u);
+    const Direction first = turnPatterns().rows[listLegalTurns(field()).front()][0];
+    click({ball().x + dxOf(first), ball().y + dyOf(first)});
+    EXPECT_EQ(field().movesMade(), 4u) << "the user's turn begins";
+    EXPECT_FALSE(session.awaitingOpponent);
+}
+
+TEST_F(SessionFlow, AnAnswerIsPostedMoveByMoveWithItsPauses)
+{
+    Answer turnWithKicks;
+    turnWithKicks.steps = {up, up, right};
+    turnWithKicks.penalty = {{up, 6}, {left, 4}};
+    Answer blocked;
+    blocked.doPen = 1;
+    struct Case {
+        const char* name;
+        Answer answer;
+        bool selfPlay, computerNext;
+        std::deque<SessionTestWindow::Posted> posted;
+        std::vector<std::chrono::milliseconds> pauses;
+    };
+    const std::deque<SessionTestWindow::Posted> turnMessages = {
+        {AnswerStep, up}, {AnswerStep, up}, {AnswerStep, right},
+        {AnswerKick, 6 << 16 | up}, {AnswerKick, 4 << 16 | left}, {AnswerEnd, 0}};
+    auto withEnd = [](std::deque<SessionTestWindow::Posted> m, std::intptr_t end) {
+        m.back().second = end;
+        return m;
+    };
+    const Case cases[] = {
+        {"turn with kicks", turnWithKicks, false, false, turnMessages, {200ms, 200ms, 600ms, 600ms}},
+        {"self-play, no pauses", turnWithKicks, true, true, withEnd(turnMessages, 1), {}},
+        {"blocked", blocked, false, false, {{AnswerPenalty, 0}, {AnswerEnd, 0}}, {}},
+        {"no moves", Answer{}, false, false, {{AnswerEnd, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        SessionFixture f;
+        f.session.selfPlay = c.selfPlay;
+        f.session.postAnswer(c.answer, c.computerNext);
+        EXPECT_EQ(f.window.pending(), c.posted) << c.name;
+        EXPECT_EQ(f.window.pauses(), c.pauses) << c.name;
+    }
+}
+
+TEST_F(SessionFlow, AGoalEndsTheGameAtOnceWhoeverMovesAndWhicheverStepItIs)
+{
+    struct Case {
+        const char* name;
+        bool byComputer;
+        std::vector<FieldPoint> path;  // from the placed ball, the last one in a goal
+        bool userScored;
+    };
+    const Case cases[] = {
+        {"user, first step, top goal", false, {{11, 1}, {11, 0}}, true},
+        {"user, second step, top goal", false, {{12, 2}, {11, 1}, {10, 0}}, true},
+        {"user, first step, own goal", false, {{9, 29}, {9, 30}}, false},
+        {"computer, first step, bottom goal", true, {{13, 29}, {13, 30}}, false},
+        {"computer, second step, own goal", true, {{11, 2}, {12, 1}, {12, 0}}, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool again : {false, true}) {
+            SessionFixture f;
+            f.window.playAgain = again;
+            f.session.startGame(true);
+            f.placeBall(c.path[0]);
+            if (c.byComputer) {
+                f.session.awaitingOpponent = true;
+                Answer answer;
+                for (std::size_t i = 1; i < c.path.size(); ++i)
+                    answer.steps.push_back(directionOf(c.path[i].x - c.path[i - 1].x, c.path[i].y - c.path[i - 1].y));
+                f.session.postAnswer(answer, false);
+                for (std::size_t i = 1; i < c.path.size(); ++i) ASSERT_TRUE(f.window.deliverOne(f.session));
+            } else {
+                for (std::size_t i = 1; i < c.path.size(); ++i) f.click(c.path[i]);
+            }
+            EXPECT_EQ(f.window.goalQuestions, std::vector<bool>{c.userScored}) << c.name;
+            EXPECT_EQ(f.window.moves.size(), c.path.size() - 1) << c.name << ": the goal is drawn before the question";
+            if (again) {
+                EXPECT_EQ(f.window.closes, 0) << c.name;
+                EXPECT_EQ(f.window.announcements.size(), 2u) << c.name << ": a new game";
+                EXPECT_EQ((std::pair{f.window.emptyFields, f.window.reveals}), (std::pair{1, 1})) << c.name;
+                EXPECT_FALSE(f.session.fieldDirty) << c.name;
+                // The old answer's end, still on its way, must not act on the new game.
+                if (f.session.awaitingOpponent) {
+                    ASSERT_TRUE(f.window.deliverAnswer(f.session));
+                }
+                EXPECT_FALSE(f.session.awaitingOpponent) << c.name;
+                EXPECT_EQ(f.field().movesMade(), f.field().localFirst ? 0u : 3u) << c.name;
+            } else {
+                EXPECT_EQ(f.window.closes, 1) << c.name;
+                EXPECT_EQ(f.window.announcements.size(), 1u) << c.name;
+            }
+            EXPECT_TRUE(f.window.aimsCleared.empty()) << c.name;
+        }
+    }
+}
+
+TEST_F(SessionFlow, ABlockedComputerPutsTheUserIntoTheKickStateUntilAKickLandsOnAFreshPoint)
+{
+    session.startGame(true);
+    session.awaitingOpponent = true;
+    Answer blocked;
+    blocked.doPen = 1;
+    session.postAnswer(blocked, false);
+    ASSERT_TRUE(window.deliverAnswer(session));
+    EXPECT_TRUE(session.penaltyPending);
+    EXPECT_FALSE(session.awaitingOpponent);
+
+    click({11, 14});
+    EXPECT_EQ(ball(), (FieldPoint{11, 15})) << "a step is no kick";
+    field().visited[pointIndexOf(11, 9)] = 1;
+    click({11, 9});
+    EXPECT_EQ(ball(), (FieldPoint{11, 9}));
+    EXPECT_TRUE(session.penaltyPending) << "a kick onto an entered point is taken again";
+    EXPECT_FALSE(session.awaitingOpponent);
+    click({17, 3});
+    EXPECT_EQ(ball(), (FieldPoint{17, 3}));
+    EXPECT_FALSE(session.penaltyPending);
+    EXPECT_TRUE(session.awaitingOpponent) << "a fresh landing hands over to the computer";
+    const std::vector<std::pair<FieldPoint, FieldPoint>> cleared = {{{11, 15}, {11, 9}}, {{11, 9}, {17, 3}}};
+    EXPECT_EQ(window.aimsCleared, cleared);
+    ASSERT_EQ(window.moves.size(), 2u);
+    EXPECT_EQ(window.moves[1].to, (FieldPoint{17, 3}));
+    ASSERT_TRUE(window.deliverAnswer(session));
+}
+
+TEST_F(SessionFlow, TakeBacksStayWithinTheUsersTurn)
+{
+    session.startGame(false);
+    ASSERT_TRUE(window.deliverAnswer(session));
+    const FieldPoint start = ball();
+    session.undoLastStep();
+    EXPECT_EQ(ball(), start) << "the computer's step is not the user's to take back";
+    const FieldPoint next{start.x + (start.x < 11 ? 1 : -1), start.y};
+    click(next);
+    ASSERT_EQ(ball(), next);
+    session.undoLastStep();
+    EXPECT_EQ(ball(), start);
+    EXPECT_EQ(field().movesMade(), 3u);
+}
+
+TEST_F(SessionFlow, EveryGameStartsWithoutAPendingKickOrCollectedMoves)
+{
+    session.networkGame = true;
+    session.startGame(true);
+    click({11, 14});
+    ASSERT_EQ(session.outgoingAnswer.steps.size(), 1u);
+    session.penaltyPending = true;
+    session.startGame(true);
+    EXPECT_TRUE(session.outgoingAnswer.steps.empty());
+    EXPECT_FALSE(session.penaltyPending);
+}
+
+TEST_F(SessionFlow, AGameLaidOutDuringASearchStopsItAndIgnoresWhatItPosted)
+{
+    session.startGame(false);
+    session.startGame(true);
+    EXPECT_FALSE(field().aiThread.joinable()) << "the search has been waited for";
+    EXPECT_TRUE(window.pending().empty());
+    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_EQ(field().movesMade(), 0u);
+    click({11, 14});
+    EXPECT_EQ(ball(), (FieldPoint{11, 14}));
+}
+
+TEST_F(SessionFlow, ShutdownDuringASearchWaitsForItAndNothingIsReplayed)
+{
+    session.startGame(false);
+    session.destroyField();
+    EXPECT_EQ(session.field(), nullptr);
+    while (!window.pending().empty()) ASSERT_TRUE(window.deliverOne(session));
+    EXPECT_TRUE(window.moves.empty());
+}
+
+TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
+{
+    session.playWithComputer();
+    EXPECT_EQ(window.restartQuestions, 0);
+    EXPECT_EQ(window.announcements.size(), 1u);
+    EXPECT_FALSE(session.noGameYet);
+    if (session.awaitingOpponent) {
+        ASSERT_TRUE(window.deliverAnswer(session));
+    }
+    window.restart = false;
+    session.playWithComputer();
+    EXPECT_EQ(window.restartQuestions, 1);
+    EXPECT_EQ(window.announcements.size(), 1u);
+    window.restart = true;
+    session.playWithComputer();
+    EXPECT_EQ(window.announcements.size(), 2u);
+    if (session.awaitingOpponent) {
+        ASSERT_TRUE(window.deliverAnswer(session));
+    }
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#pragma once
+#include "game/session.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+// A window for the session that records what it is asked to do, answers the
+// questions from a script and keeps the posted answer messages until the test
+// delivers them. Pauses are recorded, never slept.
+class SessionTestWindow : public SessionWindow {
+public:
+    struct Drawn {
+        FieldPoint from, to;
+        LineSet lines;
+    };
+    using Posted = std::pair<std::uint32_t, std::intptr_t>;
+
+    std::vector<Drawn> moves;
+    std::vector<std::pair<FieldPoint, FieldPoint>> aimsCleared;
+    int emptyFields = 0, reveals = 0, wholeFieldShows = 0, closes = 0, restartQuestions = 0;
+    std::vector<bool> announcements;      // userFirst of each "You go first" / "I go first"
+    std::vector<bool> goalQuestions;      // userScored of each end-of-game question
+    bool playAgain = false;
+    bool restart = true;
+
+    void DrawMove(FieldPoint from, FieldPoint to, LineSet lines) override { moves.push_back({from, to, lines}); }
+    void DrawEmptyField() override { ++emptyFields; }
+    void RevealField() override { ++reveals; }
+    void showWholeField() override { ++wholeFieldShows; }
+    void ClearAim(FieldPoint from, FieldPoint to) override { aimsCleared.emplace_back(from, to); }
+    void announceFirstTurn(bool userFirst) override { announcements.push_back(userFirst); }
+    bool askPlayAgain(bool userScored) override
+    {
+        goalQuestions.push_back(userScored);
+        return playAgain;
+    }
+    bool askRestart() override
+    {
+        ++restartQuestions;
+        return restart;
+    }
+    void closeMainWindow() override { ++closes; }
+
+    void postAnswerMessage(std::uint32_t code, std::intptr_t param) override
+    {
+        std::lock_guard lock(mutex_);
+        posted_.emplace_back(code, param);
+        arrived_.notify_all();
+    }
+    void discardPendingAnswers() override
+    {
+        std::lock_guard lock(mutex_);
+        posted_.clear();
+    }
+    void pause(std::chrono::milliseconds duration) override
+    {
+        std::lock_guard lock(mutex_);
+        pauses_.push_back(duration);
+    }
+
+    std::vector<std::chrono::milliseconds> pauses()
+    {
+        std::lock_guard lock(mutex_);
+        return pauses_;
+    }
+    std::deque<Posted> pending()
+    {
+        std::lock_guard lock(mutex_);
+        return posted_;
+    }
+    // Waits up to ten seconds for the next message and delivers it to the session.
+    bool deliverOne(GameSession& session)
+    {
+        Posted next;
+        {
+            std::unique_lock lock(mutex_);
+            if (!arrived_.wait_for(lock, std::chrono::seconds(10), [this] { return !posted_.empty(); })) return false;
+            next = posted_.front();
+            posted_.pop_front();
+        }
+        session.onAnswerMessage(next.first, next.second);
+        lastDelivered = next.first;
+        return true;
+    }
+    // Delivers messages until an AnswerEnd has been delivered.
+    bool deliverAnswer(GameSession& session)
+    {
+        do {
+            if (!deliverOne(session)) return false;
+        } while (lastDelivered != AnswerEnd);
+        return true;
+    }
+
+    std::uint32_t lastDelivered = 0;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<Posted> posted_;
+    std::vector<std::chrono::milliseconds> pauses_;
+};
+
+// A fresh session with its recording window; the ball can be put anywhere.
+struct SessionFixture {
+    SessionTestWindow window;
+    GameSession session{window};
+
+    Field& field() { return *session.field(); }
+    FieldPoint ball() { return {field().x, field().y}; }
+    // Puts the ball on p as if it had come there, without drawing any line.
+    void placeBall(FieldPoint p)
+    {
+        field().x = p.x;
+        field().y = p.y;
+        field().visited[pointIndexOf(p.x, p.y)] = 1;
+    }
+    void click(FieldPoint p) { session.onPointClicked(p.x, p.y, false); }
+};

@@ -1,0 +1,157 @@
+#include "ui/main_window.h"
+
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QRect workArea(0, 0, 1280, 1024);  // gives cells of 34 pixels
+
+// Runs the GUI loop until the condition holds or five seconds have passed.
+bool processUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+struct MainWindowTest : testing::Test {
+    MainWindow main;
+    std::vector<BoxRequest> boxes;
+    int goalAnswer = boxAnsweredNo;
+    Colour topGoalWhenAsked{0, 0, 0};
+
+    MainWindowTest()
+    {
+        setBoxResponder([this](const BoxRequest& r) {
+            boxes.push_back(r);
+            if (!(r.flags & boxYesNo)) return boxAnsweredOk;
+            topGoalWhenAsked = main.renderer()->backBuffer().pixel(11 * c(), 0);
+            return goalAnswer;
+        });
+        main.FitCreateAndShow(workArea);
+    }
+    std::int32_t c() { return main.renderer()->geometry().cellSize; }
+    FieldPoint ball() { return {main.session().field()->x, main.session().field()->y}; }
+    void send(MessageId id, FieldPoint p, std::int32_t dx = 0, std::int32_t dy = 0)
+    {
+        main.window().send({id, 0, packPosition(p.x * c() + dx, p.y * c() + dy)});
+    }
+    // Runs the loop, in which `action` is done, until the program ends; the exit code.
+    int runUntilTheEnd(const std::function<void()>& action)
+    {
+        QTimer::singleShot(0, action);
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
+        return QApplication::exec();
+    }
+};
+
+TEST_F(MainWindowTest, TheClientAreaFitsTheWorkAreaAndTheWindowSitsAtItsTop)
+{
+    const FieldGeometry g = computeGeometry(workArea.height(), main.window().nonClientSize().height());
+    EXPECT_EQ(g.cellSize, 34) << "the frame of the offscreen platform is thin";
+    EXPECT_EQ(main.window().clientSize(), QSize(g.fieldWidth, g.fieldHeight));
+    EXPECT_EQ(main.window().outerRect().topLeft(),
+              placeWindow(workArea, main.window().nonClientSize(), g).topLeft());
+}
+
+TEST_F(MainWindowTest, StartingAGameAnnouncesWhoGoesFirst)
+{
+    main.session().startGame(true);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "You go first");
+    EXPECT_EQ(boxes[0].title, "");
+    EXPECT_EQ(boxes[0].flags, boxIconInformation);
+}
+
+TEST_F(MainWindowTest, MouseInputCountsOnlyWhileNeitherTheOpponentMovesNorSelfPlayRuns)
+{
+    struct Case {
+        const char* name;
+        bool awaitingOpponent, selfPlay;
+        MessageId message;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a click", false, false, msgLeftButtonDown, true},
+        {"while the opponent moves", true, false, msgLeftButtonDown, false},
+        {"in self-play", false, true, msgLeftButtonDown, false},
+        {"a double click", false, false, msgLeftButtonDoubleClick, false},
+    };
+    for (const Case& k : cases) {
+        main.session().startGame(true);
+        main.session().awaitingOpponent = k.awaitingOpponent;
+        main.session().selfPlay = k.selfPlay;
+        send(k.message, {11, 14}, 3, -2);
+        EXPECT_EQ(ball(), (k.moves ? FieldPoint{11, 14} : FieldPoint{11, 15})) << k.name;
+        main.session().awaitingOpponent = false;
+        main.session().selfPlay = false;
+    }
+}
+
+TEST_F(MainWindowTest, TheComputersAnswerArrivesThroughTheWindowsMessages)
+{
+    main.session().startGame(false);
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    EXPECT_EQ(main.session().field()->movesMade(), 3u);
+    EXPECT_TRUE(main.session().fieldDirty);
+}
+
+TEST_F(MainWindowTest, TheCloseBoxEndsTheProgramWithCodeZero)
+{
+    EXPECT_EQ(runUntilTheEnd([this] { main.window().frameWidget()->close(); }), 0);
+    EXPECT_EQ(main.session().field(), nullptr);
+    EXPECT_EQ(main.renderer(), nullptr);
+    EXPECT_TRUE(main.window().destroyed());
+}
+
+TEST_F(MainWindowTest, FileExitEndsTheProgramWithCodeZeroAlsoDuringASearch)
+{
+    main.session().startGame(false);
+    EXPECT_EQ(runUntilTheEnd([this] { main.window().send({msgCommand, commandExit, 0}); }), 0);
+    EXPECT_EQ(main.session().field(), nullptr);
+    EXPECT_EQ(main.renderer(), nullptr);
+}
+
+TEST_F(MainWindowTest, AGoalTurnsItsStripRedAndNoEndsTheProgramWithCodeZero)
+{
+    main.session().startGame(true);
+    main.session().field()->x = 11;
+    main.session().field()->y = 1;
+    EXPECT_EQ(runUntilTheEnd([this] { send(msgLeftButtonDown, {11, 0}); }), 0);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "You win!\nTry again?");
+    EXPECT_EQ(boxes[1].title, "congratulations");
+    EXPECT_EQ(boxes[1].flags, boxYesNo | boxIconExclamation);
+    EXPECT_EQ(topGoalWhenAsked, (Colour{220, 50, 50})) << "the strip is red while the question is open";
+    EXPECT_EQ(main.session().field(), nullptr);
+}
+
+TEST_F(MainWindowTest, YesAfterAGoalStartsTheNextGameOnAClearedField)
+{
+    goalAnswer = boxAnsweredYes;
+    main.session().startGame(true);
+    main.session().field()->x = 11;
+    main.session().field()->y = 29;
+    send(msgLeftButtonDown, {11, 30});
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[1].text, "You lose.\nTry again?");
+    EXPECT_EQ(boxes[1].title, ".. nothing but a man");
+    EXPECT_EQ(boxes[1].flags, boxYesNo | boxIconQuestion);
+    EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c(), 30 * c() - 1), (Colour{180, 180, 0}))
+        << "the new game's field is drawn empty";
+    EXPECT_FALSE(main.session().fieldDirty);
+    if (main.session().awaitingOpponent) {
+        ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    }
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "ui/field_renderer.h"
+
+#include "game/direction.h"
+#include "game/random.h"
+#include "platform/window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::int32_t revealColumns = 70;
+constexpr std::int32_t tilesPerRevealPause = 100;
+constexpr auto revealPause = 10ms;
+
+} // namespace
+
+FieldRenderer::FieldRenderer(const FieldGeometry& geometry, Window& window, Pause pause)
+    : geometry_(geometry), window_(window), pause_(std::move(pause)), objects_(geometry.lineWidth),
+      backBuffer_(geometry.fieldWidth, geometry.fieldHeight)
+{
+    DrawEmptyField();
+}
+
+void FieldRenderer::dot(std::int32_t px, std::int32_t py, std::int32_t radius)
+{
+    backBuffer_.ellipse({px - radius, py - radius, px + radius + 1, py + radius + 1});
+}
+
+void FieldRenderer::line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
+{
+    backBuffer_.moveTo(x0, y0);
+    backBuffer_.lineTo(x1, y1);
+}
+
+void FieldRenderer::invalidateBox(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                                  std::int32_t margin)
+{
+    window_.invalidate({std::min(x0, x1) - margin, std::min(y0, y1) - margin, std::max(x0, x1) + 1 + margin,
+                        std::max(y0, y1) + 1 + margin});
+}
+
+void FieldRenderer::DrawEmptyField()
+{
+    const FieldGeometry& g = geometry_;
+    const std::int32_t c = g.cellSize;
+    backBuffer_.fillRect({0, 0, g.fieldWidth, g.fieldHeight}, objects_.backgroundBrush);
+    const Pen previousPen = backBuffer_.selectPen(objects_.gridPen);
+    for (std::int32_t i = 1; i <= 29; ++i) line(0, i * c, g.fieldWidth, i * c);
+    for (std::int32_t i = 1; i <= 21; ++i) line(i * c, 0, i * c, g.fieldHeight);
+    backBuffer_.selectPen(objects_.outlinePen);
+    for (std::int32_t y = 1; y <= 29; ++y) {
+        for (std::int32_t x = 1; x <= 21; ++x) {
+            backBuffer_.selectBrush(objects_.pointBrush);
+            dot(x * c, y * c, g.dotRadius);
+        }
+    }
+    backBuffer_.fillRect(g.topGoalRect, objects_.goalBrush);
+    backBuffer_.fillRect(g.bottomGoalRect, objects_.goalBrush);
+    backBuffer_.selectPen(objects_.outlinePen);
+    backBuffer_.selectBrush(objects_.ballBrush);
+    dot(11 * c, 15 * c, g.ballRadius);
+    backBuffer_.selectPen(previousPen);
+}
+
+void FieldRenderer::RevealField()
+{
+    const QSize client = window_.clientSize();
+    const std::int32_t tile = (client.width() + revealColumns - 1) / revealColumns;
+    if (tile == 0) return;
+    const std::int32_t rows = (client.height() - 1 + tile) / tile;
+    std::vector<std::int32_t> order(static_cast<std::size_t>(rows * revealColumns));
+    std::iota(order.begin(), order.end(), 0);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        std::swap(order[i], order[static_cast<std::size_t>(drawRandom()) % (i + 1)]);
+    window_.validateAll();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::int32_t left = order[i] % revealColumns * tile, top = order[i] / revealColumns * tile;
+        window_.invalidate({left, top, left + tile, top + tile});
+        window_.updateNow();
+        if (i % tilesPerRevealPause == 0) pause_(revealPause);
+    }
+}
+
+void FieldRenderer::ErasePoint(std::int32_t px, std::int32_t py)
+{
+    const std::int32_t R = geometry_.ballRadius;
+    const Pen previousPen = backBuffer_.selectPen(objects_.gridPen);
+    const Rect square{px - R, py - R, px + 1 + R, py + 1 + R};
+    backBuffer_.fillRect(square, objects_.backgroundBrush);
+    line(square.left, py, square.right, py);
+    line(px, square.top, px, square.bottom);
+    backBuffer_.selectPen(previousPen);
+    window_.invalidate(square);
+}
+
+void FieldRenderer::DrawAimLine(std::int32_t px, std::int32_t py, std::int32_t aimX, std::int32_t aimY)
+{
+    line(px, py, aimX, aimY);
+    invalidateBox(px, py, aimX, aimY, geometry_.lineWidth);
+}
+
+void FieldRenderer::ToggleAimMark(std::int32_t px, std::int32_t py)
+{
+    dot(px, py, geometry_.ballRadius);
+    invalidateBox(px, py, px, py, geometry_.lineWidth + geometry_.ballRadius);
+}
+
+void FieldRenderer::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom)
+{
+    const std::int32_t c = geometry_.cellSize;
+    const std::int32_t fx = from.x * c, fy = from.y * c, tx = to.x * c, ty = to.y * c;
+    ErasePoint(fx, fy);
+    const Pen previousPen = backBuffer_.selectPen(objects_.pathPen);
+    for (Direction d = 0; d < 9; ++d)
+        if (d != noMove && (linesAtFrom & (1u << d)) != 0) line(fx, fy, fx + dxOf(d) * c, fy + dyOf(d) * c);
+    line(fx, fy, tx, ty);
+    const Brush previousBrush = backBuffer_.selectBrush(objects_.visitedBrush);
+    backBuffer_.selectPen(objects_.outlinePen);
+    const std::int32_t n = std::max(std::abs(to.y - from.y), std::abs(to.x - from.x));
+    const std::int32_t sx = (tx - fx) / n, sy = (ty - fy) / n;
+    for (std::int32_t i = 0; i < n; ++i) dot(fx + i * sx, fy + i * sy, geometry_.dotRadius);
+    backBuffer_.selectBrush(objects_.ballBrush);
+    dot(fx + n * sx, fy + n * sy, geometry_.ballRadius);
+    backBuffer_.selectBrush(previousBrush);
+    backBuffer_.selectPen(previousPen);
+    invalidateBox(fx, fy, tx, ty, geometry_.ballRadius);
+    window_.send({msgPaint});
+}
+
+void FieldRenderer::DrawTakeBack(FieldPoint from, FieldPoint to, std::optional<FieldPoint> cameFrom)
+{
+    const std::int32_t c = geometry_.cellSize, w = geometry_.lineWidth;
+    const std::int32_t fx = from.x * c, fy = from.y * c, tx = to.x * c, ty = to.y * c;
+    const Pen previousPen = backBuffer_.selectPen(objects_.erasePen);
+    line(tx, ty, fx, fy);
+    backBuffer_.selectPen(objects_.gridPen);
+    if (fx == tx || fy == ty) line(fx, fy, tx, ty);
+    invalidateBox(tx, ty, fx, fy, w);
+    ErasePoint(fx, fy);
+    ErasePoint(tx, ty);
+    backBuffer_.selectPen(objects_.pathPen);
+    if (cameFrom) line(cameFrom->x * c, cameFrom->y * c, tx, ty);
+    backBuffer_.selectPen(objects_.outlinePen);
+    const Brush previousBrush = backBuffer_.selectBrush(objects_.pointBrush);
+    dot(fx, fy, geometry_.dotRadius);
+    backBuffer_.selectBrush(objects_.ballBrush);
+    dot(tx, ty, geometry_.ballRadius);
+    backBuffer_.selectBrush(previousBrush);
+    backBuffer_.selectPen(previousPen);
+    window_.send({msgPaint});
+}
+
+void FieldRenderer::markScoredGoal(bool topGoal)
+{
+    const Rect& rect = topGoal ? geometry_.topGoalRect : geometry_.bottomGoalRect;
+    backBuffer_.fillRect(rect, objects_.scoredGoalBrush);
+    window_.invalidate(rect);
+}
+
+void FieldRenderer::paint() { window_.paintFrom(backBuffer_); }

@@ -1,0 +1,25 @@
+#include "ui/geometry.h"
+
+FieldGeometry computeGeometry(std::int32_t workAreaHeight, std::int32_t nonClientHeight)
+{
+    FieldGeometry g{};
+    const std::int32_t available = workAreaHeight - nonClientHeight;
+    g.cellSize = (available * 22 / 30) / 22;
+    const std::int32_t c = g.cellSize;
+    g.fieldWidth = 22 * c;
+    g.fieldHeight = 30 * c;
+    g.dotRadius = c / 4;
+    g.ballRadius = g.dotRadius + 1;
+    g.lineWidth = (6 * g.dotRadius + 5) / 10;
+    g.hitRadius = c / 2;
+    g.topGoalRect = {9 * c - g.ballRadius, 0, 13 * c + 1 + g.ballRadius, g.ballRadius + 1};
+    g.bottomGoalRect = {9 * c - g.ballRadius, 30 * c - g.ballRadius, 13 * c + 1 + g.ballRadius, 30 * c + 1};
+    return g;
+}
+
+QRect placeWindow(const QRect& workArea, const QSize& nonClient, const FieldGeometry& geometry)
+{
+    const std::int32_t width = geometry.fieldWidth + nonClient.width();
+    const std::int32_t height = geometry.fieldHeight + nonClient.height();
+    return {(workArea.width() - width) / 2, workArea.top(), width, height};
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/drawing.h"
+
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+
+// The sizes the field is drawn with, fixed once at start-up from the height the
+// screen leaves for the client area. Point (x, y) is drawn at pixel (x·c, y·c).
+struct FieldGeometry {
+    std::int32_t cellSize;
+    std::int32_t fieldWidth, fieldHeight;
+    std::int32_t dotRadius, ballRadius;
+    std::int32_t lineWidth;
+    std::int32_t hitRadius;
+    Rect topGoalRect, bottomGoalRect;
+    friend bool operator==(const FieldGeometry&, const FieldGeometry&) = default;
+};
+
+FieldGeometry computeGeometry(std::int32_t workAreaHeight, std::int32_t nonClientHeight);
+
+// The window's outer rectangle: at the top of the work area, centred across it
+// (from the screen's left edge, which is where a work area starts).
+QRect placeWindow(const QRect& workArea, const QSize& nonClient, const FieldGeometry& geometry);

@@ -1,0 +1,138 @@
+#include "ui/main_window.h"
+
+#include "platform/message_box.h"
+#include "ui/resources.h"
+
+#include <QCoreApplication>
+
+MainWindow::MainWindow()
+    : window_([this](Window& w, const Message& m) { return MainWindowProc(w, m); }), handle_(window_.handle()),
+      session_(*this)
+{
+    window_.setTitle(loadText(textTitle));
+    window_.setIcon(LoadProgramIcon());
+}
+
+MainWindow::~MainWindow()
+{
+    pauses_.stop();
+    session_.destroyField();
+}
+
+void MainWindow::FitWindowToWorkArea(const QRect& workArea)
+{
+    const QSize nonClient = window_.nonClientSize();
+    fittedNonClient_ = nonClient;
+    geometry_ = computeGeometry(workArea.height(), nonClient.height());
+    const QRect outer = placeWindow(workArea, nonClient, *geometry_);
+    window_.setClientSize(geometry_->fieldWidth, geometry_->fieldHeight);
+    window_.moveTo(outer.x(), outer.y());
+}
+
+void MainWindow::CreateDrawing()
+{
+    renderer_ = std::make_unique<FieldRenderer>(*geometry_, window_, [this](auto d) { pauses_.pause(d); });
+    mouse_ = std::make_unique<MouseInput>(session_, *renderer_);
+}
+
+void MainWindow::FitCreateAndShow(const QRect& workArea)
+{
+    FitWindowToWorkArea(workArea);
+    CreateDrawing();
+    window_.show();
+    if (window_.nonClientSize() == fittedNonClient_) return;
+    FitWindowToWorkArea(workArea);
+    CreateDrawing();
+}
+
+MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
+{
+    const bool mouseTaken = mouse_ && !session_.selfPlay && !session_.awaitingOpponent;
+    switch (message.id) {
+    case msgMouseMove:
+        if (mouseTaken) return mouse_->UpdateAim(message.lParam);
+        break;
+    case msgLeftButtonDown:
+        if (mouseTaken) return mouse_->OnLeftClick(message.lParam);
+        break;
+    case msgRightButtonDown:
+        if (mouseTaken) return mouse_->OnRightClick(message.lParam);
+        break;
+    case msgDestroy:
+        shutDown();
+        return 0;
+    case msgPaint:
+        if (renderer_) renderer_->paint();
+        return 0;
+    case msgCommand:
+        OnCommand(lowWord(message.wParam));
+        return 0;
+    case msgUser:
+        session_.onAnswerMessage(static_cast<std::uint32_t>(message.wParam), message.lParam);
+        return 0;
+    case msgPartnerLost:
+        session_.onPartnerLost();
+        return 0;
+    default:
+        break;
+    }
+    return defaultProcedure(window, message);
+}
+
+void MainWindow::OnCommand(std::uint32_t id)
+{
+    switch (id) {
+    case commandExit: window_.destroy(); break;
+    case commandPlayWithComputer: session_.playWithComputer(); break;
+    default: break;
+    }
+}
+
+// The Field goes first, so that a running search is stopped before anything it
+// could still post to is gone; pauses end at once so that the stop is quick.
+void MainWindow::shutDown()
+{
+    pauses_.stop();
+    session_.destroyField();
+    mouse_.reset();
+    renderer_.reset();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom)
+{
+    renderer_->DrawMove(from, to, linesAtFrom);
+}
+void MainWindow::DrawEmptyField() { renderer_->DrawEmptyField(); }
+void MainWindow::RevealField() { renderer_->RevealField(); }
+void MainWindow::showWholeField() { window_.invalidateAll(); }
+void MainWindow::ClearAim(FieldPoint from, FieldPoint to) { mouse_->ClearAim(from, to); }
+
+void MainWindow::announceFirstTurn(bool userFirst)
+{
+    CenteredMessageBox(&window_, loadText(userFirst ? textYouGoFirst : textIGoFirst), QString(""),
+                       boxOk | boxIconInformation);
+}
+
+bool MainWindow::askPlayAgain(bool userScored)
+{
+    renderer_->markScoredGoal(userScored);
+    const QString text = loadText(userScored ? textYouWin : textYouLose);
+    const QString caption = loadText(userScored ? textYouWinCaption : textYouLoseCaption);
+    const std::uint32_t icon = userScored ? boxIconExclamation : boxIconQuestion;
+    return CenteredMessageBox(&window_, text, caption, boxYesNo | icon) == boxAnsweredYes;
+}
+
+bool MainWindow::askRestart()
+{
+    return CenteredMessageBox(&window_, loadText(textRestart), QString(""), boxYesNo | boxIconQuestion) ==
+           boxAnsweredYes;
+}
+
+void MainWindow::closeMainWindow() { window_.destroy(); }
+
+void MainWindow::postAnswerMessage(std::uint32_t code, std::intptr_t param) { handle_.post({msgUser, code, param}); }
+
+void MainWindow::discardPendingAnswers() { window_.discardPosted(msgUser); }
+
+void MainWindow::pause(std::chrono::milliseconds duration) { pauses_.pause(duration); }

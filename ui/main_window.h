@@ -1,0 +1,70 @@
+#pragma once
+#include "game/session.h"
+#include "platform/window.h"
+#include "ui/field_renderer.h"
+#include "ui/geometry.h"
+#include "ui/mouse_input.h"
+#include "ui/pauses.h"
+#include "ui/resources.h"
+
+#include <QRect>
+
+#include <memory>
+#include <optional>
+
+// Messages the main window takes from worker threads, besides the answer
+// messages (msgUser) of the session.
+constexpr MessageId msgPartnerLost = msgUser + 1;
+
+// The game's one window: the session's window, its drawing and its input. It is
+// built in the steps of start-up; its destruction ends the game.
+class MainWindow : public SessionWindow {
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    Window& window() { return window_; }
+    GameSession& session() { return session_; }
+    FieldRenderer* renderer() { return renderer_.get(); }
+    MouseInput* mouse() { return mouse_.get(); }
+    Pauses& pauses() { return pauses_; }
+
+    // Sizes the client area for the largest cell that fits the work area's height
+    // and puts the window at its top, centred.
+    void FitWindowToWorkArea(const QRect& workArea);
+    // The drawing objects and the back buffer, with the empty field drawn.
+    void CreateDrawing();
+    // Fits the window, creates the drawing and shows the window. Where the window
+    // system puts its frame on only when the window is shown, the window is
+    // fitted and the drawing made once more, before anything is drawn on screen.
+    void FitCreateAndShow(const QRect& workArea);
+
+    MessageResult MainWindowProc(Window& window, const Message& message);
+
+    // SessionWindow
+    void DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom) override;
+    void DrawEmptyField() override;
+    void RevealField() override;
+    void showWholeField() override;
+    void ClearAim(FieldPoint from, FieldPoint to) override;
+    void announceFirstTurn(bool userFirst) override;
+    bool askPlayAgain(bool userScored) override;
+    bool askRestart() override;
+    void closeMainWindow() override;
+    void postAnswerMessage(std::uint32_t code, std::intptr_t param) override;
+    void discardPendingAnswers() override;
+    void pause(std::chrono::milliseconds duration) override;
+
+private:
+    void OnCommand(std::uint32_t id);
+    void shutDown();
+
+    Pauses pauses_;
+    std::optional<FieldGeometry> geometry_;
+    QSize fittedNonClient_;
+    Window window_;
+    WindowHandle handle_;
+    GameSession session_;
+    std::unique_ptr<FieldRenderer> renderer_;
+    std::unique_ptr<MouseInput> mouse_;
+};

@@ -1,0 +1,23 @@
+#include "ui/start_up.h"
+
+#include "game/random.h"
+#include "platform/message_box.h"
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <ctime>
+#include <unistd.h>
+
+int runGame(const StartUpHooks& hooks)
+{
+    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)) + static_cast<std::uint32_t>(getpid()));
+    MainWindow main;
+    if (hooks.startSelfPlay && !hooks.startSelfPlay(QCoreApplication::arguments(), main)) return 0;
+    main.FitCreateAndShow(QGuiApplication::primaryScreen()->availableGeometry());
+    main.RevealField();
+    const int exitCode = main.window().destroyed() ? 0 : QApplication::exec();
+    closeMessageBoxes();
+    return exitCode;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QStringList>
+
+#include <functional>
+
+class MainWindow;
+
+// What start-up lets the parts built later plug in.
+struct StartUpHooks {
+    // Looks at the command line and, when it asks for self-play, sets it up;
+    // false makes start-up fail.
+    std::function<bool(const QStringList& arguments, MainWindow& window)> startSelfPlay;
+};
+
+// Starts the game and runs it until the main window is destroyed; returns the
+// process's exit code.
+int runGame(const StartUpHooks& hooks = {});
