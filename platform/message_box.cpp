@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include "platform/thread_handoff.h"
 #include "platform/window.h"
 
 #include <QAbstractButton>
@@ -108,9 +109,11 @@ int CenteredMessageBox(Window* owner, const QString& text, const std::optional<Q
         std::lock_guard lock(boxes.mutex);
         if (boxes.closed) return boxClosed;
     }
+    handOver(&boxes);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [=] {
+            takeOver(&workerBoxes());
             const int value = showBox(owner, text, caption, flags);
             std::lock_guard lock(workerBoxes().mutex);
             answer->value = value;

@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include "platform/thread_handoff.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -71,6 +73,7 @@ private:
     void wake()
     {
         wakePending_ = true;
+        handOver(this);
         QCoreApplication::postEvent(receiver_, new QEvent(wakeEvent));
     }
 
@@ -94,6 +97,7 @@ public:
 protected:
     bool event(QEvent* event) override
     {
+        takeOver(owner_.queue_.get());
         if (event->type() == wakeEvent) {
             owner_.deliverOnePosted();
             return true;

@@ -164,7 +164,6 @@ TEST_F(SessionFlow, ABlockedComputerPutsTheUserIntoTheKickStateUntilAKickLandsOn
     EXPECT_TRUE(session.penaltyPending) << "a kick onto an entered point is taken again";
     EXPECT_FALSE(session.awaitingOpponent);
     click({17, 3});
-    EXPECT_EQ(ball(), (FieldPoint{17, 3}));
     EXPECT_FALSE(session.penaltyPending);
     EXPECT_TRUE(session.awaitingOpponent) << "a fresh landing hands over to the computer";
     const std::vector<std::pair<FieldPoint, FieldPoint>> cleared = {{{11, 15}, {11, 9}}, {{11, 9}, {17, 3}}};

@@ -72,13 +72,14 @@ public:
         std::lock_guard lock(mutex_);
         return posted_;
     }
-    // Waits up to ten seconds for the next message and delivers it to the session.
+    // Waits up to a minute (a search under a sanitizer is slow) for the next
+    // message and delivers it to the session.
     bool deliverOne(GameSession& session)
     {
         Posted next;
         {
             std::unique_lock lock(mutex_);
-            if (!arrived_.wait_for(lock, std::chrono::seconds(10), [this] { return !posted_.empty(); })) return false;
+            if (!arrived_.wait_for(lock, std::chrono::seconds(60), [this] { return !posted_.empty(); })) return false;
             next = posted_.front();
             posted_.pop_front();
         }

@@ -23,9 +23,10 @@ public:
         if (planned_.empty()) return false;
         const Direction d = planned_.front();
         planned_.erase(planned_.begin());
-        const std::uint32_t before = field.movesMade();
+        // After a hand-over the Field is the computer's: only the drawing tells.
+        const std::size_t drawn = f_.window.moves.size();
         f_.click({field.x + dxOf(d), field.y + dyOf(d)});
-        return f_.session.field() == nullptr || field.movesMade() == before + 1;
+        return f_.window.moves.size() == drawn + 1;
     }
 
 private:

@@ -14,12 +14,13 @@ namespace {
 
 const QRect workArea(0, 0, 1280, 1024);  // gives cells of 34 pixels
 
-// Runs the GUI loop until the condition holds or five seconds have passed.
+// Runs the GUI loop until the condition holds or a minute has passed (a search
+// under a sanitizer is slow).
 bool processUntil(const std::function<bool()>& condition)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!condition() && timer.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return condition();
 }
 

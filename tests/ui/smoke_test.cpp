@@ -1,0 +1,145 @@
+// Starts the real program on a virtual X display, waits for the reveal to end and
+// checks the screen: the field's background, both goal strips and the ball on
+// the centre point.
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <cstdlib>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QRgb background = qRgb(245, 255, 235), goal = qRgb(180, 180, 0), ball = qRgb(242, 53, 115);
+
+// A child process that is ended (and waited for) when it goes out of scope.
+class Child {
+public:
+    Child(std::vector<std::string> argv, std::vector<std::string> extraEnv, const posix_spawn_file_actions_t* files)
+    {
+        std::vector<char*> args, env;
+        for (auto& a : argv) args.push_back(a.data());
+        args.push_back(nullptr);
+        auto overridden = [&extraEnv](const char* entry) {
+            for (const auto& e : extraEnv)
+                if (std::strncmp(entry, e.c_str(), e.find('=') + 1) == 0) return true;
+            return false;
+        };
+        for (char** e = environ; *e; ++e)
+            if (!overridden(*e)) env.push_back(*e);
+        for (auto& e : extraEnv) env.push_back(e.data());
+        env.push_back(nullptr);
+        if (posix_spawnp(&pid_, args[0], files, nullptr, args.data(), env.data()) != 0) pid_ = -1;
+    }
+    ~Child()
+    {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        for (int i = 0; i < 50; ++i) {
+            if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+            std::this_thread::sleep_for(100ms);
+        }
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    bool started() const { return pid_ > 0; }
+    bool running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// Xvfb on the first free display; it writes the display's number to the pipe.
+struct VirtualDisplay {
+    int pipeFds[2] = {-1, -1};
+    std::unique_ptr<Child> server;
+    std::string name;
+
+    VirtualDisplay()
+    {
+        if (pipe(pipeFds) != 0) return;
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addclose(&files, pipeFds[0]);
+        server = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24",
+                                     "-nolisten", "tcp"},
+            std::vector<std::string>{}, &files);
+        posix_spawn_file_actions_destroy(&files);
+        close(pipeFds[1]);
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        char digits[16] = {};
+        if (poll(&ready, 1, 10000) == 1 && read(pipeFds[0], digits, sizeof digits - 1) > 0)
+            name = ":" + std::to_string(std::atoi(digits));
+        close(pipeFds[0]);
+    }
+};
+
+QImage screenshot(const std::string& display, const std::string& file)
+{
+    const std::string command = "xwd -root -silent -display " + display + " | convert xwd:- png:" + file;
+    if (std::system(command.c_str()) != 0) return {};
+    return QImage(QString::fromStdString(file));
+}
+
+// The field's client area: the bounding box of the background colour.
+QRect fieldArea(const QImage& shot)
+{
+    QRect box;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) == background) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool showsTheField(const QImage& shot, QString& why)
+{
+    if (shot.isNull()) return why = "no screenshot", false;
+    const QRect area = fieldArea(shot);
+    const int c = area.width() / 22;
+    if (c < 4 || area.height() / 30 != c) return why = "no field of 22 by 30 cells", false;
+    auto is = [&](int x, int y, QRgb colour) { return shot.pixel(area.left() + x, area.top() + y) == colour; };
+    if (!is(c / 2, c / 2, background)) return why = "no background", false;
+    if (!is(11 * c, 1, goal) || !is(11 * c, 30 * c - 2, goal)) return why = "no goal strips", false;
+    if (!is(11 * c, 15 * c, ball)) return why = "no ball on the centre point", false;
+    return true;
+}
+
+TEST(Smoke, TheProgramShowsTheFieldOnARealDisplay)
+{
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
+    // On a real display Qt runs threads of its own (D-Bus) whose memory traffic a
+    // thread sanitizer build would take for races; only our own code is watched.
+    const char* tsanOptions = std::getenv("TSAN_OPTIONS");
+    const std::string tsan = std::string("TSAN_OPTIONS=") + (tsanOptions ? tsanOptions : "") +
+                             ":ignore_noninstrumented_modules=1";
+    Child game({QUILLET_PROGRAM}, {"DISPLAY=" + display.name, "QT_QPA_PLATFORM=xcb", tsan}, nullptr);
+    ASSERT_TRUE(game.started());
+
+    const std::string file = SCREENSHOT_FILE;
+    QString why = "not looked at yet";
+    QImage shot;
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < deadline && game.running()) {
+        shot = screenshot(display.name, file);
+        if (showsTheField(shot, why)) break;
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_TRUE(game.running()) << "the program ended by itself";
+    EXPECT_TRUE(showsTheField(shot, why)) << why.toStdString();
+}
+
+} // namespace
