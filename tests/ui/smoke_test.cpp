@@ -79,10 +79,18 @@ struct VirtualDisplay {
             std::vector<std::string>{}, &files);
         posix_spawn_file_actions_destroy(&files);
         close(pipeFds[1]);
+        // The number and its line end come in two writes; the pipe stays open
+        // until the server has ended, since a write to a closed pipe kills it.
+        std::string digits;
         pollfd ready{pipeFds[0], POLLIN, 0};
-        char digits[16] = {};
-        if (poll(&ready, 1, 10000) == 1 && read(pipeFds[0], digits, sizeof digits - 1) > 0)
-            name = ":" + std::to_string(std::atoi(digits));
+        char c = 0;
+        while (digits.find('\n') == std::string::npos && poll(&ready, 1, 10000) == 1 && read(pipeFds[0], &c, 1) == 1)
+            digits += c;
+        if (digits.find('\n') != std::string::npos) name = ":" + std::to_string(std::atoi(digits.c_str()));
+    }
+    ~VirtualDisplay()
+    {
+        server.reset();
         close(pipeFds[0]);
     }
 };
