@@ -1,6 +1,5 @@
 #include "platform/message_box.h"
 
-#include "platform/thread_handoff.h"
 #include "platform/window.h"
 
 #include <QAbstractButton>
@@ -106,21 +105,23 @@ int CenteredMessageBox(Window* owner, const QString& text, const std::optional<Q
     };
     auto answer = std::make_shared<Answer>();
     {
+        // The request is made under the lock, and the GUI thread takes the lock
+        // before it reads the request: that orders the two also for tools that
+        // cannot see the synchronisation inside Qt's event queue.
         std::lock_guard lock(boxes.mutex);
         if (boxes.closed) return boxClosed;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [=] {
+                { std::lock_guard requestMade(workerBoxes().mutex); }
+                const int value = showBox(owner, text, caption, flags);
+                std::lock_guard lock(workerBoxes().mutex);
+                answer->value = value;
+                answer->given = true;
+                workerBoxes().answered.notify_all();
+            },
+            Qt::QueuedConnection);
     }
-    handOver(&boxes);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [=] {
-            takeOver(&workerBoxes());
-            const int value = showBox(owner, text, caption, flags);
-            std::lock_guard lock(workerBoxes().mutex);
-            answer->value = value;
-            answer->given = true;
-            workerBoxes().answered.notify_all();
-        },
-        Qt::QueuedConnection);
     std::unique_lock lock(boxes.mutex);
     boxes.answered.wait(lock, [&] { return answer->given || boxes.closed; });
     return answer->value;

@@ -1,7 +1,5 @@
 #include "platform/window.h"
 
-#include "platform/thread_handoff.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -57,6 +55,10 @@ public:
         std::lock_guard lock(mutex_);
         std::erase_if(messages_, [id](const Message& m) { return m.id == id; });
     }
+    // A wake-up event is made by the poster under the lock; taking the lock before
+    // looking at any event orders that making before the looking, also for tools
+    // that cannot see the synchronisation inside Qt's event queue.
+    void synchronise() { std::lock_guard lock(mutex_); }
     void attach(QObject* receiver)
     {
         std::lock_guard lock(mutex_);
@@ -73,7 +75,6 @@ private:
     void wake()
     {
         wakePending_ = true;
-        handOver(this);
         QCoreApplication::postEvent(receiver_, new QEvent(wakeEvent));
     }
 
@@ -97,7 +98,7 @@ public:
 protected:
     bool event(QEvent* event) override
     {
-        takeOver(owner_.queue_.get());
+        owner_.queue_->synchronise();
         if (event->type() == wakeEvent) {
             owner_.deliverOnePosted();
             return true;

@@ -129,12 +129,18 @@ TEST(Smoke, TheProgramShowsTheFieldOnARealDisplay)
 {
     VirtualDisplay display;
     ASSERT_FALSE(display.name.empty()) << "Xvfb did not start";
-    // On a real display Qt runs threads of its own (D-Bus) whose memory traffic a
-    // thread sanitizer build would take for races; only our own code is watched.
-    const char* tsanOptions = std::getenv("TSAN_OPTIONS");
-    const std::string tsan = std::string("TSAN_OPTIONS=") + (tsanOptions ? tsanOptions : "") +
-                             ":ignore_noninstrumented_modules=1";
-    Child game({QUILLET_PROGRAM}, {"DISPLAY=" + display.name, "QT_QPA_PLATFORM=xcb", tsan}, nullptr);
+    // On a real display Qt and the X libraries run code of their own that a
+    // sanitizer build would blame: threads (D-Bus) whose memory traffic it cannot
+    // follow, and a keymap read of the X keyboard library. Only our code is watched.
+    auto options = [](const char* name, const std::string& more) {
+        const char* given = std::getenv(name);
+        return std::string(name) + "=" + (given ? given : "") + ":" + more;
+    };
+    Child game({QUILLET_PROGRAM},
+               {"DISPLAY=" + display.name, "QT_QPA_PLATFORM=xcb",
+                options("TSAN_OPTIONS", "ignore_noninstrumented_modules=1"),
+                options("ASAN_OPTIONS", "suppressions=" ASAN_SUPPRESSIONS)},
+               nullptr);
     ASSERT_TRUE(game.started());
 
     const std::string file = SCREENSHOT_FILE;
