@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include "platform/message_box.h"
+#include "ui/about_dialog.h"
+#include "ui/menu_and_texts.h"
 #include "ui/resources.h"
 
 #include <QCoreApplication>
@@ -83,6 +85,7 @@ void MainWindow::OnCommand(std::uint32_t id)
 {
     switch (id) {
     case commandExit: window_.destroy(); break;
+    case commandAbout: RunAboutDialog(window_); break;
     case commandPlayWithComputer: session_.playWithComputer(); break;
     default: break;
     }
@@ -110,22 +113,22 @@ void MainWindow::ClearAim(FieldPoint from, FieldPoint to) { mouse_->ClearAim(fro
 
 void MainWindow::announceFirstTurn(bool userFirst)
 {
-    CenteredMessageBox(&window_, loadText(userFirst ? textYouGoFirst : textIGoFirst), QString(""),
+    CenteredMessageBox(&window_, userFirst ? sharedTexts.youGoFirst : sharedTexts.iGoFirst, QString(""),
                        boxOk | boxIconInformation);
 }
 
 bool MainWindow::askPlayAgain(bool userScored)
 {
     renderer_->markScoredGoal(userScored);
-    const QString text = loadText(userScored ? textYouWin : textYouLose);
-    const QString caption = loadText(userScored ? textYouWinCaption : textYouLoseCaption);
+    const QString& text = userScored ? sharedTexts.youWin : sharedTexts.youLose;
+    const QString& caption = userScored ? sharedTexts.youWinCaption : sharedTexts.youLoseCaption;
     const std::uint32_t icon = userScored ? boxIconExclamation : boxIconQuestion;
     return CenteredMessageBox(&window_, text, caption, boxYesNo | icon) == boxAnsweredYes;
 }
 
 bool MainWindow::askRestart()
 {
-    return CenteredMessageBox(&window_, loadText(textRestart), QString(""), boxYesNo | boxIconQuestion) ==
+    return CenteredMessageBox(&window_, sharedTexts.restart, QString(""), boxYesNo | boxIconQuestion) ==
            boxAnsweredYes;
 }
 

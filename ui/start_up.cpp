@@ -3,6 +3,7 @@
 #include "game/random.h"
 #include "platform/message_box.h"
 #include "ui/main_window.h"
+#include "ui/menu_and_texts.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -15,6 +16,7 @@ int runGame(const StartUpHooks& hooks)
     seedRandom(static_cast<std::uint32_t>(std::time(nullptr)) + static_cast<std::uint32_t>(getpid()));
     MainWindow main;
     if (hooks.startSelfPlay && !hooks.startSelfPlay(QCoreApplication::arguments(), main)) return 0;
+    LoadMenuAndTexts(main.window());
     main.FitCreateAndShow(QGuiApplication::primaryScreen()->availableGeometry());
     main.RevealField();
     const int exitCode = main.window().destroyed() ? 0 : QApplication::exec();

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "platform/message_box.h"
+#include "ui/menu_and_texts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QRect workArea(0, 0, 1280, 1024);  // gives cells of 34 pixels
+const QRect workArea(0, 0, 1280, 1024);
 
 // Runs the GUI loop until the condition holds or a minute has passed (a search
 // under a sanitizer is slow).
@@ -38,6 +39,7 @@ struct MainWindowTest : testing::Test {
             topGoalWhenAsked = main.renderer()->backBuffer().pixel(11 * c(), 0);
             return goalAnswer;
         });
+        LoadMenuAndTexts(main.window());
         main.FitCreateAndShow(workArea);
     }
     std::int32_t c() { return main.renderer()->geometry().cellSize; }
@@ -58,10 +60,11 @@ struct MainWindowTest : testing::Test {
 TEST_F(MainWindowTest, TheClientAreaFitsTheWorkAreaAndTheWindowSitsAtItsTop)
 {
     const FieldGeometry g = computeGeometry(workArea.height(), main.window().nonClientSize().height());
-    EXPECT_EQ(g.cellSize, 34) << "the frame of the offscreen platform is thin";
+    EXPECT_GT(main.window().nonClientSize().height(), 0) << "the menu bar is part of it";
     EXPECT_EQ(main.window().clientSize(), QSize(g.fieldWidth, g.fieldHeight));
     EXPECT_EQ(main.window().outerRect().topLeft(),
               placeWindow(workArea, main.window().nonClientSize(), g).topLeft());
+    EXPECT_LE(main.window().outerRect().height(), workArea.height());
 }
 
 TEST_F(MainWindowTest, StartingAGameAnnouncesWhoGoesFirst)
@@ -96,6 +99,20 @@ TEST_F(MainWindowTest, MouseInputCountsOnlyWhileNeitherTheOpponentMovesNorSelfPl
         main.session().awaitingOpponent = false;
         main.session().selfPlay = false;
     }
+}
+
+TEST_F(MainWindowTest, PlayWithPcStartsTheFirstGameAtOnceAndAsksBeforeEveryLaterOne)
+{
+    goalAnswer = boxAnsweredNo;
+    main.window().send({msgCommand, commandPlayWithComputer, 0});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text == "You go first" || boxes[0].text == "I go first");
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    main.window().send({msgCommand, commandPlayWithComputer, 0});
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "Restart the game?");
+    EXPECT_EQ(boxes[1].title, "");
+    EXPECT_EQ(boxes[1].flags, boxYesNo | boxIconQuestion);
 }
 
 TEST_F(MainWindowTest, TheComputersAnswerArrivesThroughTheWindowsMessages)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -122,6 +123,16 @@ bool showsTheField(const QImage& shot, QString& why)
     if (!is(c / 2, c / 2, background)) return why = "no background", false;
     if (!is(11 * c, 1, goal) || !is(11 * c, 30 * c - 2, goal)) return why = "no goal strips", false;
     if (!is(11 * c, 15 * c, ball)) return why = "no ball on the centre point", false;
+    // Before the reveal has shown it, a tile of the window is black all over.
+    const int tile = (area.width() + 69) / 70;
+    for (int top = 0; top < area.height(); top += tile)
+        for (int left = 0; left < area.width(); left += tile) {
+            bool shown = false;
+            for (int y = top; y < std::min(top + tile, area.height()) && !shown; ++y)
+                for (int x = left; x < std::min(left + tile, area.width()) && !shown; ++x)
+                    shown = !is(x, y, qRgb(0, 0, 0));
+            if (!shown) return why = "the reveal has not ended", false;
+        }
     return true;
 }
 
