@@ -96,19 +96,29 @@ public:
     }
 
 protected:
-    bool event(QEvent* event) override
-    {
-        owner_.queue_->synchronise();
-        if (event->type() == wakeEvent) {
-            owner_.deliverOnePosted();
-            return true;
-        }
-        return QWidget::event(event);
-    }
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
         owner_.send({msgClose});
+    }
+
+private:
+    Window& owner_;
+};
+
+// Takes the wake-ups of the posted messages. It is no widget, so that nothing
+// that watches the window's widgets (key filters, say) looks at them first.
+class MessageReceiver : public QObject {
+public:
+    explicit MessageReceiver(Window& owner) : owner_(owner) {}
+
+protected:
+    bool event(QEvent* event) override
+    {
+        owner_.queue_->synchronise();
+        if (event->type() != wakeEvent) return QObject::event(event);
+        owner_.deliverOnePosted();
+        return true;
     }
 
 private:
@@ -157,13 +167,14 @@ Window::Window(WindowProcedure procedure)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new ClientWidget(*this, frame_.get());
     layout->addWidget(client_);
-    queue_->attach(frame_.get());
+    receiver_ = std::make_unique<MessageReceiver>(*this);
+    queue_->attach(receiver_.get());
 }
 
 Window::~Window()
 {
     queue_->detach();
-    QCoreApplication::removePostedEvents(frame_.get(), wakeEvent);
+    QCoreApplication::removePostedEvents(receiver_.get(), wakeEvent);
 }
 
 WindowHandle Window::handle() const { return WindowHandle(queue_); }

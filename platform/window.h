@@ -10,6 +10,7 @@
 
 class QIcon;
 class QMenuBar;
+class QObject;
 class QPainter;
 class QWidget;
 
@@ -87,6 +88,7 @@ public:
 private:
     friend class FrameWidget;
     friend class ClientWidget;
+    friend class MessageReceiver;
     MessageResult dispatch(const Message& message);
     void deliverOnePosted();
     void paintNow(const QRegion& region);
@@ -94,6 +96,7 @@ private:
     WindowProcedure procedure_;
     std::shared_ptr<PostedMessageQueue> queue_;
     std::unique_ptr<QWidget> frame_;
+    std::unique_ptr<QObject> receiver_;
     QWidget* client_ = nullptr;
     bool destroyed_ = false;
     QRegion pending_, validated_;

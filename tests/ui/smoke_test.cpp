@@ -76,7 +76,7 @@ struct VirtualDisplay {
         posix_spawn_file_actions_addclose(&files, pipeFds[0]);
         server = std::make_unique<Child>(
             std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp"},
+                                     "-nolisten", "tcp", "-nolisten", "unix"},
             std::vector<std::string>{}, &files);
         posix_spawn_file_actions_destroy(&files);
         close(pipeFds[1]);
