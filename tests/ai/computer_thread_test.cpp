@@ -184,12 +184,12 @@ TEST_F(ComputerThread, FieldIsUnchangedAfterEveryAnswer)
 {
     std::mt19937 random(20261218);
     int answered = 0;
-    for (int game = 0; game < 6; ++game) {
+    for (int game = 0; game < 8; ++game) {
         field.newGame(game % 2 == 0);
         for (int turn = 0; turn < 60 && !field.ballInGoal(); ++turn) {
             const std::vector<std::int32_t> legal = listLegalTurns(field);
             if (legal.empty()) break;
-            if (turn % 4 == 3) {
+            if (turn % 3 == 2) {
                 const FieldSnapshot before(field);
                 ASSERT_TRUE(startComputerTurn(field));
                 nextAnswer();
@@ -202,7 +202,7 @@ TEST_F(ComputerThread, FieldIsUnchangedAfterEveryAnswer)
             }
         }
     }
-    EXPECT_GE(answered, 15);
+    EXPECT_GE(answered, 30);
 }
 
 } // namespace
