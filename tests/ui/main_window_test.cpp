@@ -1,61 +1,6 @@
-#include "ui/main_window.h"
-
-#include "platform/message_box.h"
-#include "ui/menu_and_texts.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <QWidget>
-#include <gtest/gtest.h>
-
-#include <functional>
+#include "main_window_fixture.h"
 
 namespace {
-
-const QRect workArea(0, 0, 1280, 1024);
-
-// Runs the GUI loop until the condition holds or a minute has passed (a search
-// under a sanitizer is slow).
-bool processUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
-}
-
-struct MainWindowTest : testing::Test {
-    MainWindow main;
-    std::vector<BoxRequest> boxes;
-    int goalAnswer = boxAnsweredNo;
-    Colour topGoalWhenAsked{0, 0, 0};
-
-    MainWindowTest()
-    {
-        setBoxResponder([this](const BoxRequest& r) {
-            boxes.push_back(r);
-            if (!(r.flags & boxYesNo)) return boxAnsweredOk;
-            topGoalWhenAsked = main.renderer()->backBuffer().pixel(11 * c(), 0);
-            return goalAnswer;
-        });
-        LoadMenuAndTexts(main.window());
-        main.FitCreateAndShow(workArea);
-    }
-    std::int32_t c() { return main.renderer()->geometry().cellSize; }
-    FieldPoint ball() { return {main.session().field()->x, main.session().field()->y}; }
-    void send(MessageId id, FieldPoint p, std::int32_t dx = 0, std::int32_t dy = 0)
-    {
-        main.window().send({id, 0, packPosition(p.x * c() + dx, p.y * c() + dy)});
-    }
-    // Runs the loop, in which `action` is done, until the program ends; the exit code.
-    int runUntilTheEnd(const std::function<void()>& action)
-    {
-        QTimer::singleShot(0, action);
-        QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });
-        return QApplication::exec();
-    }
-};
 
 TEST_F(MainWindowTest, TheClientAreaFitsTheWorkAreaAndTheWindowSitsAtItsTop)
 {

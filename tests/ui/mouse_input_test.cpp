@@ -1,0 +1,134 @@
+#include "main_window_fixture.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+struct MouseTest : MainWindowTest {
+    MouseTest() { EXPECT_EQ(c(), 34) << "the cases are measured for cells of 34 pixels"; }
+    QImage buffer() { return main.renderer()->backBuffer().image().copy(); }
+    static bool sameBytes(const QImage& a, const QImage& b)
+    {
+        return a.size() == b.size() && std::memcmp(a.constBits(), b.constBits(), a.sizeInBytes()) == 0;
+    }
+    // A kick is due from the centre point.
+    void kickDue()
+    {
+        main.session().startGame(true);
+        main.session().penaltyPending = true;
+    }
+};
+
+TEST_F(MouseTest, ALeftClickCountsForTheNearestPointWithinTheHitRadius)
+{
+    struct Case {
+        std::int32_t dx, dy;           // from point (11, 14)
+        std::optional<FieldPoint> step;
+    };
+    const Case cases[] = {
+        {16, 0, FieldPoint{11, 14}},
+        {17, 0, FieldPoint{12, 14}},   // half-way: the next point, just as far
+        {12, 12, FieldPoint{11, 14}},  // 288 <= 289
+        {13, 12, std::nullopt},        // 313 > 289
+        {17, 17, std::nullopt},        // the middle of a cell
+    };
+    for (const Case& k : cases) {
+        main.session().startGame(true);
+        send(msgLeftButtonDown, {11, 14}, k.dx, k.dy);
+        EXPECT_EQ(ball(), k.step.value_or(FieldPoint{11, 15})) << k.dx << "," << k.dy;
+    }
+}
+
+TEST_F(MouseTest, ARightClickAnywhereNearestToTheBallTakesTheStepBack)
+{
+    main.session().startGame(true);
+    const QImage start = buffer();
+    send(msgLeftButtonDown, {11, 14});
+    send(msgRightButtonDown, {12, 15}, -17, -17);  // nearest to (12, 15): nothing
+    EXPECT_EQ(ball(), (FieldPoint{11, 14}));
+    send(msgRightButtonDown, {11, 14}, 16, 16);    // the corner of the ball's square
+    EXPECT_EQ(ball(), (FieldPoint{11, 15}));
+    EXPECT_TRUE(sameBytes(buffer(), start)) << "the field looks as before the step";
+    send(msgRightButtonDown, {11, 15});
+    EXPECT_EQ(main.session().field()->movesMade(), 0u) << "nothing to take back at the start of a turn";
+}
+
+TEST_F(MouseTest, TheAimingPreviewFollowsThePointerAndLeavesNoTrace)
+{
+    kickDue();
+    const QImage before = buffer();
+    MouseInput& mouse = *main.mouse();
+    send(msgMouseMove, {11, 9}, 3, -4);  // over a kick target: a mark
+    EXPECT_EQ(mouse.aimMark.x, 11 * c());
+    EXPECT_EQ(mouse.aimMark.y, 9 * c());
+    const QImage aimed = buffer();
+    EXPECT_FALSE(sameBytes(before, aimed));
+    send(msgMouseMove, {12, 9}, -17, 0);  // into the touching circle of the next point: the mark stays
+    EXPECT_EQ(mouse.aimMark.x, 11 * c());
+    send(msgMouseMove, {14, 10}, 17, 17);  // a cell's middle: the mark goes, the line follows
+    EXPECT_EQ(mouse.aimMark.x, -1);
+    EXPECT_EQ(mouse.aimPoint.x, 14 * c() + 17);
+    send(msgMouseMove, {5, 9}, 0, 0);  // a target again
+    EXPECT_EQ(mouse.aimMark.x, 5 * c());
+    mouse.ClearAim({11, 15}, {5, 9});
+    EXPECT_TRUE(sameBytes(before, buffer())) << "removed byte for byte";
+    EXPECT_EQ(mouse.aimPoint.x, -1);
+}
+
+TEST_F(MouseTest, ARefusedKickTargetLeavesThePreviewInPlace)
+{
+    kickDue();
+    send(msgMouseMove, {12, 12}, 2, 1);
+    const QImage aimed = buffer();
+    send(msgLeftButtonDown, {12, 12}, 2, 1);
+    EXPECT_EQ(ball(), (FieldPoint{11, 15}));
+    EXPECT_TRUE(sameBytes(aimed, buffer()));
+    EXPECT_EQ(main.mouse()->aimPoint.x, 12 * c() + 2);
+}
+
+TEST_F(MouseTest, ALegalKickRemovesThePreviewAndDrawsTheKick)
+{
+    kickDue();
+    // The pointer a little off the target, so that the aiming line runs apart
+    // from the kick's line.
+    send(msgMouseMove, {11, 9}, 10, 5);
+    send(msgLeftButtonDown, {11, 9}, 10, 5);
+    EXPECT_EQ(ball(), (FieldPoint{11, 9}));
+    EXPECT_EQ(main.mouse()->aimPoint.x, -1);
+    EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c(), 9 * c()), (Colour{242, 53, 115}));
+    EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c() + 9, 9 * c() + 12), (Colour{245, 255, 235}))
+        << "no inverted aiming line is left";
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+}
+
+TEST_F(MouseTest, NoPreviewWhileTheOpponentMovesOrInSelfPlay)
+{
+    for (const bool selfPlay : {false, true}) {
+        kickDue();
+        main.session().awaitingOpponent = !selfPlay;
+        main.session().selfPlay = selfPlay;
+        const QImage before = buffer();
+        send(msgMouseMove, {11, 9});
+        send(msgLeftButtonDown, {11, 9});
+        EXPECT_TRUE(sameBytes(before, buffer()));
+        EXPECT_EQ(ball(), (FieldPoint{11, 15}));
+        main.session().awaitingOpponent = false;
+        main.session().selfPlay = false;
+    }
+}
+
+TEST_F(MouseTest, TheAcceleratorsReachTheCommandHandler)
+{
+    QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(boxes.size(), 1u) << "Ctrl+P plays with the computer";
+    EXPECT_TRUE(boxes[0].text == "You go first" || boxes[0].text == "I go first");
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, "Restart the game?");
+}
+
+} // namespace

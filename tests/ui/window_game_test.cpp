@@ -1,0 +1,79 @@
+#include "main_window_fixture.h"
+
+#include "tests/support/random_user.h"
+
+#include <QMouseEvent>
+
+#include <random>
+
+namespace {
+
+// A person at the mouse: the pointer goes to the point the random user picks,
+// a little off its centre, and clicks there.
+struct WindowGame : MainWindowTest {
+    RandomUser user{20240611};
+
+    WindowGame() { main.pauses().stop(); }  // no presentation pauses in tests
+
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button)
+    {
+        QWidget* client = main.window().clientWidget();
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+        QMouseEvent event(type, at, client->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(client, &event);
+    }
+    void clickAt(FieldPoint p)
+    {
+        std::uniform_int_distribution<int> off(-6, 6);
+        const QPoint at(p.x * c() + off(user.random()), p.y * c() + off(user.random()));
+        mouse(QEvent::MouseMove, at, Qt::NoButton);
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    }
+    void userMove() { clickAt(user.next(*main.session().field(), main.session().penaltyPending)); }
+};
+
+TEST_F(WindowGame, TwoGamesAgainstTheComputerByMouseClicksYesThenNo)
+{
+    std::vector<QString> questions;
+    setBoxResponder([&](const BoxRequest& r) {
+        if (!(r.flags & boxYesNo)) return boxAnsweredOk;
+        questions.push_back(r.text);
+        return questions.size() == 1 ? boxAnsweredYes : boxAnsweredNo;
+    });
+    int moves = 0;
+    const int exitCode = runUntilTheEnd(
+        [&] {
+            main.window().send({msgCommand, commandPlayWithComputer, 0});
+            for (; moves < 4000 && !main.window().destroyed(); ++moves) {
+                if (main.session().awaitingOpponent) {
+                    processUntil([&] { return main.window().destroyed() || !main.session().awaitingOpponent; });
+                    continue;
+                }
+                userMove();
+            }
+        },
+        600000);
+    EXPECT_EQ(exitCode, 0);
+    ASSERT_EQ(questions.size(), 2u) << "after " << moves << " moves";
+    for (const QString& q : questions) EXPECT_TRUE(q == "You win!\nTry again?" || q == "You lose.\nTry again?");
+    EXPECT_EQ(main.session().field(), nullptr);
+}
+
+TEST_F(WindowGame, PicturesOfTheWindowAndOfAKickBeingAimed)
+{
+    main.RevealField();
+    main.window().frameWidget()->grab().save(QUILLET_PICTURE_DIR "/window.png");
+    main.session().startGame(true);
+    for (const FieldPoint p : {FieldPoint{11, 14}, {12, 13}, {12, 12}}) clickAt(p);
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    main.session().penaltyPending = true;
+    const Field& field = *main.session().field();
+    const FieldPoint target = user.next(field, true);
+    const QPoint at(target.x * c() + 4, target.y * c() - 3);
+    mouse(QEvent::MouseMove, at, Qt::NoButton);
+    ASSERT_GE(main.mouse()->aimMark.x, 0) << "the target is marked";
+    EXPECT_TRUE(main.window().frameWidget()->grab().save(QUILLET_PICTURE_DIR "/game-aiming.png"));
+}
+
+} // namespace
