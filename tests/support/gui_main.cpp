@@ -5,6 +5,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_THREAD__)
+// Qt is not built with the thread sanitizer, and its painting hands work to a
+// pool of threads of its own whose memory traffic the sanitizer cannot follow.
+// Only the calls made from our own code are watched.
+extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
+#endif
+
 namespace {
 
 // A box that a test did not expect fails that test and is answered with No.

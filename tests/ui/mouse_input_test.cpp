@@ -96,7 +96,8 @@ TEST_F(MouseTest, ALegalKickRemovesThePreviewAndDrawsTheKick)
     // from the kick's line.
     send(msgMouseMove, {11, 9}, 10, 5);
     send(msgLeftButtonDown, {11, 9}, 10, 5);
-    EXPECT_EQ(ball(), (FieldPoint{11, 9}));
+    // The kick has handed over: the Field is the computer's now, the picture tells.
+    EXPECT_TRUE(main.session().awaitingOpponent);
     EXPECT_EQ(main.mouse()->aimPoint.x, -1);
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c(), 9 * c()), (Colour{242, 53, 115}));
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c() + 9, 9 * c() + 12), (Colour{245, 255, 235}))
