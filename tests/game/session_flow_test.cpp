@@ -221,6 +221,32 @@ TEST_F(SessionFlow, ShutdownDuringASearchWaitsForItAndNothingIsReplayed)
     EXPECT_TRUE(window.moves.empty());
 }
 
+TEST_F(SessionFlow, InSelfPlayAGoalLaysOutTheNextGameWithoutAQuestion)
+{
+    session.selfPlay = true;
+    field().newGame(true);
+    session.awaitingOpponent = true;  // the local computer's answer is replayed
+    placeBall({11, 29});
+    Answer goal;
+    goal.steps = {down};
+    session.postAnswer(goal, false);
+    ASSERT_TRUE(window.deliverAnswer(session));
+    EXPECT_TRUE(window.goalQuestions.empty());
+    EXPECT_EQ(window.pauses(), std::vector{500ms});
+    EXPECT_EQ((std::pair{window.emptyFields, window.wholeFieldShows}), (std::pair{1, 1}));
+    EXPECT_EQ(ball(), (FieldPoint{11, 15}));
+    EXPECT_TRUE(field().localFirst) << "the side that conceded opens the next game";
+    EXPECT_TRUE(session.fieldDirty);
+
+    Answer otherCopysTurn;
+    otherCopysTurn.steps = {up, up, up};
+    session.postAnswer(otherCopysTurn, true);
+    ASSERT_TRUE(window.deliverAnswer(session));
+    EXPECT_EQ(window.pauses().back(), 100ms);
+    EXPECT_TRUE(session.awaitingOpponent) << "the local computer answers next";
+    ASSERT_TRUE(window.deliverAnswer(session));
+}
+
 TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
 {
     session.playWithComputer();
