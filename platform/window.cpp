@@ -13,78 +13,12 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <deque>
-#include <mutex>
 
 namespace {
-
-const QEvent::Type wakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 constexpr int showTimeoutMs = 2000;
 
 } // namespace
-
-// The messages posted to one window. The queue itself keeps their order; Qt only
-// carries a wake-up to the GUI thread, one at a time. Taking the lock on both
-// sides also orders everything a poster wrote before posting before everything
-// the window procedure reads after it.
-class PostedMessageQueue {
-public:
-    bool push(const Message& message)
-    {
-        std::lock_guard lock(mutex_);
-        if (receiver_ == nullptr) return false;
-        messages_.push_back(message);
-        if (!wakePending_) wake();
-        return true;
-    }
-    // The wake-up for the next message is posted before this one is handled, so
-    // that a modal loop the handler opens sees it as new and delivers it.
-    bool pop(Message& message)
-    {
-        std::lock_guard lock(mutex_);
-        wakePending_ = false;
-        if (messages_.empty()) return false;
-        message = messages_.front();
-        messages_.pop_front();
-        if (!messages_.empty() && receiver_ != nullptr) wake();
-        return true;
-    }
-    void discard(MessageId id)
-    {
-        std::lock_guard lock(mutex_);
-        std::erase_if(messages_, [id](const Message& m) { return m.id == id; });
-    }
-    // A wake-up event is made by the poster under the lock; taking the lock before
-    // looking at any event orders that making before the looking, also for tools
-    // that cannot see the synchronisation inside Qt's event queue.
-    void synchronise() { std::lock_guard lock(mutex_); }
-    void attach(QObject* receiver)
-    {
-        std::lock_guard lock(mutex_);
-        receiver_ = receiver;
-    }
-    void detach()
-    {
-        std::lock_guard lock(mutex_);
-        receiver_ = nullptr;
-        messages_.clear();
-    }
-
-private:
-    void wake()
-    {
-        wakePending_ = true;
-        QCoreApplication::postEvent(receiver_, new QEvent(wakeEvent));
-    }
-
-    std::mutex mutex_;
-    QObject* receiver_ = nullptr;
-    bool wakePending_ = false;
-    std::deque<Message> messages_;
-};
-
-bool WindowHandle::post(const Message& message) const { return queue_ && queue_->push(message); }
 
 class FrameWidget : public QWidget {
 public:
@@ -100,25 +34,6 @@ protected:
     {
         event->ignore();
         owner_.send({msgClose});
-    }
-
-private:
-    Window& owner_;
-};
-
-// Takes the wake-ups of the posted messages. It is no widget, so that nothing
-// that watches the window's widgets (key filters, say) looks at them first.
-class MessageReceiver : public QObject {
-public:
-    explicit MessageReceiver(Window& owner) : owner_(owner) {}
-
-protected:
-    bool event(QEvent* event) override
-    {
-        owner_.queue_->synchronise();
-        if (event->type() != wakeEvent) return QObject::event(event);
-        owner_.deliverOnePosted();
-        return true;
     }
 
 private:
@@ -158,7 +73,9 @@ private:
 };
 
 Window::Window(WindowProcedure procedure)
-    : procedure_(std::move(procedure)), queue_(std::make_shared<PostedMessageQueue>())
+    : procedure_(std::move(procedure)), port_([this](const Message& m) {
+          if (!destroyed_) dispatch(m);
+      })
 {
     frame_ = std::make_unique<FrameWidget>(*this);
     auto* layout = new QVBoxLayout(frame_.get());
@@ -167,17 +84,11 @@ Window::Window(WindowProcedure procedure)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new ClientWidget(*this, frame_.get());
     layout->addWidget(client_);
-    receiver_ = std::make_unique<MessageReceiver>(*this);
-    queue_->attach(receiver_.get());
 }
 
-Window::~Window()
-{
-    queue_->detach();
-    QCoreApplication::removePostedEvents(receiver_.get(), wakeEvent);
-}
+Window::~Window() = default;
 
-WindowHandle Window::handle() const { return WindowHandle(queue_); }
+WindowHandle Window::handle() const { return port_.handle(); }
 
 MessageResult Window::dispatch(const Message& message) { return procedure_(*this, message); }
 
@@ -194,18 +105,12 @@ void Window::destroy()
 {
     if (destroyed_) return;
     destroyed_ = true;
-    queue_->detach();
+    port_.close();
     dispatch({msgDestroy});
     frame_->hide();
 }
 
-void Window::discardPosted(MessageId id) { queue_->discard(id); }
-
-void Window::deliverOnePosted()
-{
-    Message message{0};
-    if (!destroyed_ && queue_->pop(message)) dispatch(message);
-}
+void Window::discardPosted(MessageId id) { port_.discard(id); }
 
 void Window::setTitle(const QString& title) { frame_->setWindowTitle(title); }
 void Window::setIcon(const QIcon& icon) { frame_->setWindowIcon(icon); }

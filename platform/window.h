@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/drawing.h"
+#include "platform/message_port.h"
 #include "platform/messages.h"
 
 #include <QRegion>
@@ -10,30 +11,11 @@
 
 class QIcon;
 class QMenuBar;
-class QObject;
 class QPainter;
 class QWidget;
 
 class Window;
 using WindowProcedure = std::function<MessageResult(Window&, const Message&)>;
-
-class PostedMessageQueue;
-
-// Posts messages to a window from any thread. The messages of all posters reach
-// the window procedure on the GUI thread one at a time and in the order they were
-// posted, also while a modal box or dialog runs its own loop. Once the window is
-// destroyed, posting drops the message and returns false.
-class WindowHandle {
-public:
-    WindowHandle() = default;
-    bool post(const Message& message) const;
-    explicit operator bool() const { return queue_ != nullptr; }
-
-private:
-    friend class Window;
-    explicit WindowHandle(std::shared_ptr<PostedMessageQueue> queue) : queue_(std::move(queue)) {}
-    std::shared_ptr<PostedMessageQueue> queue_;
-};
 
 // A top-level window: a frame (title, icon, optional menu bar) around a client
 // area of fixed size, whose input, painting and posted messages go to one window
@@ -88,17 +70,14 @@ public:
 private:
     friend class FrameWidget;
     friend class ClientWidget;
-    friend class MessageReceiver;
     MessageResult dispatch(const Message& message);
-    void deliverOnePosted();
     void paintNow(const QRegion& region);
 
     WindowProcedure procedure_;
-    std::shared_ptr<PostedMessageQueue> queue_;
-    std::unique_ptr<QWidget> frame_;
-    std::unique_ptr<QObject> receiver_;
-    QWidget* client_ = nullptr;
     bool destroyed_ = false;
+    MessagePort port_;
+    std::unique_ptr<QWidget> frame_;
+    QWidget* client_ = nullptr;
     QRegion pending_, validated_;
     QPainter* painter_ = nullptr;
     Rect paintArea_{0, 0, 0, 0};

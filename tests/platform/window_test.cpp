@@ -1,6 +1,8 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QWidget>
@@ -75,6 +77,21 @@ TEST(Window, PostedMessagesArriveInsideANestedLoop)
     for (int i = 0; i < 3; ++i) window.handle().post({msgUser, 0, i});
     ASSERT_TRUE(processUntil([&] { return order.size() == 4; }));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, -1}));
+}
+
+TEST(MessagePort, ADialogTakesAWorkersPostWhileItsModalLoopRuns)
+{
+    QDialog dialog;
+    MessagePort port([&dialog](const Message& m) {
+        if (m.id == msgCommand && lowWord(m.wParam) == 6) dialog.done(int(highWord(m.wParam)));
+    });
+    std::thread worker;
+    QTimer::singleShot(0, [&worker, handle = port.handle()] {
+        worker = std::thread([handle] { handle.post({msgCommand, 6 | 2u << 16, 0}); });
+    });
+    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-1); });
+    EXPECT_EQ(dialog.exec(), 2);
+    worker.join();
 }
 
 TEST(Window, DestroySendsDestroyOnceAndDropsLaterPosts)
