@@ -266,6 +266,14 @@ TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
     if (session.awaitingOpponent) {
         ASSERT_TRUE(window.deliverAnswer(session));
     }
+    for (const bool selfPlay : {false, true}) {
+        session.awaitingOpponent = !selfPlay;
+        session.selfPlay = selfPlay;
+        session.playWithComputer();
+        EXPECT_EQ(window.restartQuestions, 2) << "ignored while the opponent moves and in self-play";
+    }
+    session.awaitingOpponent = false;
+    session.selfPlay = false;
 }
 
 } // namespace
