@@ -16,8 +16,6 @@ constexpr Direction kickOrder[] = {8, 7, 6, 5, 3, 2, 1, 0};
 // the goal mouth are legal.
 bool ballInKickArea(const Field& field) { return field.x >= 3 && field.x <= 19 && field.y >= 24; }
 
-bool ballInBottomGoal(const Field& field) { return field.ballInGoal() && field.y == bottomGoalY; }
-
 bool keyUsed(const std::vector<KickRecord>& chain, std::int32_t key)
 {
     return std::any_of(chain.begin(), chain.end(), [key](const KickRecord& r) { return r.key == key; });
@@ -60,7 +58,7 @@ bool searchPenaltyKicks(Field& field, std::int32_t& value, std::vector<KickRecor
         KickMade made;
         if (!kickInDirection(field, d, made)) continue;
         chain.push_back({d, made.length, key});
-        if (ballInBottomGoal(field)) {
+        if (field.ballInBottomGoal()) {
             value = goalValue;
             field.undoPenaltyKick();
             return true;

@@ -7,11 +7,6 @@ namespace {
 
 constexpr std::int32_t goalWeight = 10000;
 
-bool onField(std::int32_t x, std::int32_t y)
-{
-    return x >= 0 && x < fieldColumns && y >= 0 && y < fieldRows;
-}
-
 // Every point a step may aim at, including the wall rows, so that no coordinate
 // can lead a refused step outside the arrays.
 bool inPointStorage(std::int32_t x, std::int32_t y)
@@ -133,7 +128,7 @@ bool Field::undo(bool withinTurn)
 
 bool Field::isPenaltyTarget(std::int32_t tx, std::int32_t ty) const
 {
-    if (!onField(tx, ty)) return false;
+    if (!isOnField(tx, ty)) return false;
     const std::int32_t adx = std::abs(tx - x), ady = std::abs(ty - y);
     if (isGoalMouth(tx, ty)) return (adx == 0 || ady == 0 || adx == ady) && adx <= 6 && ady <= 6;
     const bool onLine = tx == 0 || tx == fieldColumns - 1 || ty == topGoalY || ty == bottomGoalY;

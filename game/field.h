@@ -43,6 +43,11 @@ constexpr std::int32_t edgeIndexOf(std::int32_t x, std::int32_t y, Direction d)
 
 std::int32_t pointWeight(std::int32_t index);
 
+constexpr bool isOnField(std::int32_t x, std::int32_t y)
+{
+    return x >= 0 && x < fieldColumns && y >= 0 && y < fieldRows;
+}
+
 constexpr bool isGoalMouth(std::int32_t x, std::int32_t y)
 {
     return x >= goalLeftX && x <= goalRightX && (y == topGoalY || y == bottomGoalY);
@@ -83,6 +88,9 @@ public:
     std::int32_t penaltyKick(std::int32_t tx, std::int32_t ty);
     bool undoPenaltyKick();
     bool ballInGoal() const { return isGoalMouth(x, y); }
+    // The top goal is the user's side's win, the bottom goal the opponent's.
+    bool ballInTopGoal() const { return ballInGoal() && y == topGoalY; }
+    bool ballInBottomGoal() const { return ballInGoal() && y == bottomGoalY; }
 
     // Entries after the start entry.
     std::uint32_t movesMade() const { return static_cast<std::uint32_t>(history.size()) - 1; }

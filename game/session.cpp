@@ -18,18 +18,13 @@ constexpr auto pauseBeforeKick = 600ms;
 constexpr auto pauseBeforeSelfPlayTurn = 100ms;
 constexpr auto pauseAfterSelfPlayGoal = 500ms;
 
-bool inTopGoal(const Field& f) { return f.ballInGoal() && f.y == topGoalY; }
-bool inBottomGoal(const Field& f) { return f.ballInGoal() && f.y == bottomGoalY; }
-
-bool onField(std::int32_t x, std::int32_t y) { return x >= 0 && x < fieldColumns && y >= 0 && y < fieldRows; }
-
 } // namespace
 
 LineSet drawnLinesAt(const Field& field, FieldPoint p)
 {
     LineSet lines = 0;
     for (Direction d = 0; d < 9; ++d) {
-        if (d == noMove || !onField(p.x + dxOf(d), p.y + dyOf(d))) continue;
+        if (d == noMove || !isOnField(p.x + dxOf(d), p.y + dyOf(d))) continue;
         if (field.edges[edgeIndexOf(p.x, p.y, d)] != 0) lines |= LineSet(1u << d);
     }
     return lines;
@@ -125,7 +120,7 @@ void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick
         if (record) outgoingAnswer.steps.push_back(directionOf(x - from.x, y - from.y));
         handOverNow = (result == 2 || field.ballInGoal()) && !selfPlay;
     }
-    const bool topGoal = inTopGoal(field), bottomGoal = inBottomGoal(field);
+    const bool topGoal = field.ballInTopGoal(), bottomGoal = field.ballInBottomGoal();
     const LineSet lines = drawnLinesAt(field, from);
     if (handOverNow) handOver(topGoal || bottomGoal);
     window_.DrawMove(from, to, lines);
