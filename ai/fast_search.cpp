@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -302,7 +303,8 @@ RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& c
     return fastSearchCandidatesOn(field, candidates, fastSearchThreads());
 }
 
-RootSearch fastSearchCandidatesOn(Field& field, const std::vector<std::int32_t>& candidates, std::size_t threads)
+RootSearch fastSearchCandidatesOn(Field& field, const std::vector<std::int32_t>& candidates, std::size_t threads,
+                                  const SearchThreadStarter& startThread)
 {
     field.searchDepth = candidates.size() < fewCandidates ? 4 : 3;
     RootWork work(field, candidates);
@@ -312,8 +314,15 @@ RootSearch fastSearchCandidatesOn(Field& field, const std::vector<std::int32_t>&
     const std::size_t helpers = workers > 1 ? workers - 1 : 0;
     std::vector<std::uint64_t> helperNodes(helpers);
     std::vector<std::thread> helperThreads;
-    for (std::size_t h = 0; h < helpers; ++h)
-        helperThreads.emplace_back([&work, &helperNodes, h] { helperNodes[h] = work.work(); });
+    try {
+        for (std::size_t h = 0; h < helpers; ++h) {
+            auto job = [&work, &helperNodes, h] { helperNodes[h] = work.work(); };
+            helperThreads.push_back(startThread ? startThread(job) : std::thread(job));
+        }
+    } catch (const std::system_error&) {
+        // The candidates are taken from a shared counter, so the threads that did
+        // start (this one at least) search the ones a missing helper would have.
+    }
     nodes += work.work();
     for (std::thread& t : helperThreads) t.join();
     for (std::uint64_t n : helperNodes) nodes += n;

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <system_error>
+#include <thread>
 #include <sstream>
 
 namespace {
@@ -131,6 +133,31 @@ TEST_P(FastSearchMatchesPlain, SameBestAlternativesAndReplies)
         ASSERT_EQ(fast.best, plain.best) << positions[i].text;
         ASSERT_EQ(fast.alternatives, plain.alternatives) << positions[i].text;
         ASSERT_EQ(field.searchDepth, plainDepth);
+    }
+}
+
+// A machine that cannot start more threads must still get the full search: the
+// threads that run take over the missing helpers' candidates.
+TEST(FastSearchThreads, HelpersThatCannotStartLeaveTheirShareToTheOthers)
+{
+    const std::vector<PositionLine>& positions = comparedPositions();
+    Field field;
+    field.stopRequested = false;
+    for (std::size_t i = 0; i < positions.size(); i += 40) {
+        replayPosition(field, positions[i]);
+        const std::vector<std::int32_t> candidates = listLegalTurns(field);
+        if (candidates.empty()) continue;
+        const RootSearch alone = fastSearchCandidatesOn(field, candidates, 1);
+        for (int started : {0, 1}) {
+            int calls = 0;
+            const SearchThreadStarter startFewer = [&](std::function<void()> job) {
+                if (calls++ >= started) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+                return std::thread(std::move(job));
+            };
+            const RootSearch shared = fastSearchCandidatesOn(field, candidates, 4, startFewer);
+            ASSERT_EQ(shared.best, alone.best) << positions[i].text;
+            ASSERT_EQ(shared.alternatives, alone.alternatives) << positions[i].text;
+        }
     }
 }
 
