@@ -76,6 +76,25 @@ void Field::newGame(bool userFirst)
     visited[pointIndexOf(kickOffX, kickOffY)] = 1;
 }
 
+void Field::copyPositionFrom(const Field& other)
+{
+    x = other.x;
+    y = other.y;
+    visited = other.visited;
+    crossedCells = other.crossedCells;
+    edges = other.edges;
+    weights = other.weights;
+    history = other.history;
+    score = other.score;
+    phase = other.phase;
+    localFirst = other.localFirst;
+}
+
+void Field::beginUserTurn()
+{
+    phase = static_cast<std::int32_t>((6 - movesMade() % 6) % 6);
+}
+
 std::int32_t Field::step(std::int32_t tx, std::int32_t ty)
 {
     if (!inPointStorage(tx, ty)) return 0; // before any arithmetic on outside coordinates
@@ -130,6 +149,7 @@ bool Field::isPenaltyTarget(std::int32_t tx, std::int32_t ty) const
 {
     if (!isOnField(tx, ty)) return false;
     const std::int32_t adx = std::abs(tx - x), ady = std::abs(ty - y);
+    if (adx == 0 && ady == 0) return false; // a kick of no length would leave the turn where it is
     if (isGoalMouth(tx, ty)) return (adx == 0 || ady == 0 || adx == ady) && adx <= 6 && ady <= 6;
     const bool onLine = tx == 0 || tx == fieldColumns - 1 || ty == topGoalY || ty == bottomGoalY;
     return (adx == 0 || adx == 6) && (ady == 0 || ady == 6) && (adx != 0 || ady != 0) && !onLine;

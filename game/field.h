@@ -76,6 +76,12 @@ public:
     Field& operator=(const Field&) = delete;
 
     void newGame(bool localFirst);
+    // Takes over another Field's position (ball, marks, weights, history, score and
+    // whose turn it is), so that moves can be tried on the copy.
+    void copyPositionFrom(const Field& other);
+    // The user's side begins a turn of three steps now, whoever was to move: for an
+    // opponent that is gone before it has finished its turn.
+    void beginUserTurn();
 
     // Rule-enforcing step: 0 refused (nothing changed), 1 applied, 2 applied and a
     // turn of the user's side is complete.
@@ -111,7 +117,9 @@ public:
     // Set while the computer player's thread is working out its answer; cleared by
     // that thread just before it hands the answer over (or ends without one).
     std::atomic<bool> computerThinking{false};
-    std::int32_t phase = 0;                    // 0 when the user's side makes the first turn, else 3
+    // Where the turn cycle of six steps stands at the start: 0 when the user's side
+    // makes the first turn, 3 when the opponent does (other values after beginUserTurn).
+    std::int32_t phase = 0;
     std::int32_t searchDepth = 0;
     bool localFirst = true;
 

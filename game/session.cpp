@@ -1,11 +1,13 @@
 #include "game/session.h"
 
 #include "ai/computer_thread.h"
+#include "game/answer_check.h"
 #include "game/legal_turns.h"
 #include "game/random.h"
 
 #include <cassert>
 #include <ctime>
+#include <iostream>
 
 using namespace std::chrono_literals;
 
@@ -48,29 +50,32 @@ GameSession::~GameSession()
     currentSession = nullptr;
 }
 
-void GameSession::destroyField() { field_.reset(); }
+void GameSession::destroyField()
+{
+    closePartnerReplay();
+    field_.reset();
+}
 
 void GameSession::startGame(bool localFirst)
 {
-    // A new game is never laid out under a search, and what the old game's
-    // opponent still has on its way must not act on the new one: the computer's
-    // messages are all posted once its thread has ended, while a partner whose
-    // game ended as this copy waited for it still owes its last reply.
+    // A new game is never laid out under a search, and what the computer of the
+    // old game posted must not act on the new one: its messages are all posted
+    // once its thread has ended. A partner's messages are never dropped here:
+    // the end still due from the old game is counted, and its first turn of the
+    // new game may already be held.
     const bool computerWasPlaying = field_->aiThread.joinable();
     field_->stopComputerThread();
     if (computerWasPlaying || !networkGame) window_.discardPendingAnswers();
-    else if (awaitingOpponent) staleAnswers_ = 1;
     penaltyPending = false;
-    awaitingOpponent = false;
     outgoingAnswer = Answer{};
     noGameYet = false;
     field_->newGame(localFirst);
+    // Set before the notice: the partner may open the game while it is shown.
+    awaitingOpponent = networkGame && !localFirst;
     window_.announceFirstTurn(localFirst);
-    if (localFirst) return;
-    if (networkGame) awaitingOpponent = true;
-    else handOver(false);
+    if (networkGame) replayHeldMessages();
+    else if (!localFirst) handOver(false);
 }
-
 void GameSession::startRandomGame()
 {
     seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -96,6 +101,8 @@ void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick
 {
     if (!field_ || (noGameYet && !selfPlay)) return;
     Field& field = *field_;
+    // A game that has ended takes no more moves, whoever sends them.
+    if (field.ballInGoal()) return;
     const FieldPoint from{field.x, field.y}, to{x, y};
     const bool record = networkGame && !awaitingOpponent;
     // Whether to hand over is decided first and done last: once the computer's
@@ -131,6 +138,7 @@ void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick
 void GameSession::ShowGoal(bool topGoal, bool bottomGoal)
 {
     if (!topGoal && !bottomGoal) return;
+    if (networkGame) staleAnswers_ = 1;
     if (selfPlay) {
         window_.pause(pauseAfterSelfPlayGoal);
         window_.DrawEmptyField();
@@ -175,31 +183,86 @@ void GameSession::playWithComputer()
     }
     if (!window_.askRestart()) return;
     if (networkGame) {
+        endPartnerGame();
         if (partner_) partner_->endSession();
-        awaitingOpponent = false;
-        penaltyPending = false;
-        networkGame = false;
     }
     restartGame();
 }
 
 void GameSession::postAnswer(const Answer& answer, bool computerNext)
 {
+    postAnswerThrough(
+        answer, computerNext, [this](std::uint32_t code, std::intptr_t param) { window_.postAnswerMessage(code, param); },
+        [this](std::chrono::milliseconds d) { window_.pause(d); });
+}
+
+void GameSession::postAnswerThrough(const Answer& answer, bool computerNext, const PostMessage& post,
+                                    const Pause& pause)
+{
     if (answer.doPen == 1) {
-        window_.postAnswerMessage(AnswerPenalty, 0);
+        post(AnswerPenalty, 0);
     } else if (answer.status == 0) {
         for (std::size_t i = 0; i < answer.steps.size(); ++i) {
-            if (!selfPlay && i > 0) window_.pause(pauseBetweenSteps);
-            window_.postAnswerMessage(AnswerStep, answer.steps[i]);
+            if (!selfPlay && i > 0) pause(pauseBetweenSteps);
+            post(AnswerStep, answer.steps[i]);
         }
         for (const Kick& kick : answer.penalty) {
-            if (!selfPlay) window_.pause(pauseBeforeKick);
+            if (!selfPlay) pause(pauseBeforeKick);
             const std::uint32_t packed = static_cast<std::uint32_t>(kick.length) << 16 |
                                          (static_cast<std::uint32_t>(kick.direction) & 0xFFFFu);
-            window_.postAnswerMessage(AnswerKick, static_cast<std::intptr_t>(packed));
+            post(AnswerKick, static_cast<std::intptr_t>(packed));
         }
     }
-    window_.postAnswerMessage(AnswerEnd, computerNext ? 1 : 0);
+    post(AnswerEnd, computerNext ? 1 : 0);
+}
+
+void GameSession::postPartnerAnswer(const Answer& answer)
+{
+    {
+        std::lock_guard lock(replayMutex_);
+        if (!partnerReplayOpen_) return;
+        answersToCheck_.push_back(answer);
+        window_.postAnswerMessage(AnswerCheck, 0);
+    }
+    const auto postWhileOpen = [this](std::uint32_t code, std::intptr_t param) {
+        std::lock_guard lock(replayMutex_);
+        if (partnerReplayOpen_) window_.postAnswerMessage(code, param);
+    };
+    const auto pauseWhileOpen = [this](std::chrono::milliseconds d) {
+        {
+            std::lock_guard lock(replayMutex_);
+            if (!partnerReplayOpen_) return;
+        }
+        window_.pause(d);
+    };
+    postAnswerThrough(answer, false, postWhileOpen, pauseWhileOpen);
+}
+
+void GameSession::openPartnerReplay()
+{
+    std::lock_guard lock(replayMutex_);
+    partnerReplayOpen_ = true;
+    answersToCheck_.clear();
+}
+
+void GameSession::closePartnerReplay()
+{
+    {
+        std::lock_guard lock(replayMutex_);
+        if (!partnerReplayOpen_) return;
+        partnerReplayOpen_ = false;
+        answersToCheck_.clear();
+    }
+    window_.cutPauses();
+}
+
+std::optional<Answer> GameSession::takeAnswerToCheck()
+{
+    std::lock_guard lock(replayMutex_);
+    if (answersToCheck_.empty()) return std::nullopt;
+    Answer answer = std::move(answersToCheck_.front());
+    answersToCheck_.pop_front();
+    return answer;
 }
 
 void GameSession::onComputerAnswer(Answer& answer)
@@ -210,10 +273,60 @@ void GameSession::onComputerAnswer(Answer& answer)
 
 void GameSession::onAnswerMessage(std::uint32_t code, std::intptr_t param)
 {
+    if (code == AnswerCheck) {
+        if (std::optional<Answer> answer = takeAnswerToCheck()) checkPartnerAnswer(*answer);
+        return;
+    }
     if (staleAnswers_ > 0) {
         if (code == AnswerEnd) --staleAnswers_;
         return;
     }
+    if (networkGame && field_ && field_->ballInGoal()) {
+        held_.push_back({code, param, {}});
+        return;
+    }
+    onAnswerMove(code, param);
+}
+
+void GameSession::checkPartnerAnswer(const Answer& answer)
+{
+    if (!networkGame || !field_) return;
+    if (staleAnswers_ > 0) {
+        if (!isGoalReply(answer)) refusePartner("moves after the goal");
+        return;
+    }
+    if (field_->ballInGoal()) {
+        held_.push_back({AnswerCheck, 0, answer});
+        return;
+    }
+    if (!awaitingOpponent) {
+        refusePartner("an answer out of turn");
+        return;
+    }
+    if (const std::optional<std::string> fault = findAnswerFault(*field_, answer)) refusePartner(*fault);
+}
+
+void GameSession::replayHeldMessages()
+{
+    while (!held_.empty() && networkGame) {
+        const HeldMessage message = std::move(held_.front());
+        held_.pop_front();
+        if (message.code == AnswerCheck) checkPartnerAnswer(message.answer);
+        else onAnswerMove(message.code, message.param);
+    }
+}
+
+void GameSession::refusePartner(const std::string& reason)
+{
+    std::cerr << "quillet: the partner's answer is refused: " << reason << '\n';
+    closePartnerReplay();
+    window_.discardPendingAnswers();
+    held_.clear();
+    if (partner_) partner_->partnerFault();
+}
+
+void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
+{
     if (!field_ || (!awaitingOpponent && !selfPlay)) return;
     const Field& field = *field_;
     switch (code) {
@@ -246,6 +359,19 @@ void GameSession::onAnswerMessage(std::uint32_t code, std::intptr_t param)
 
 void GameSession::onPartnerLost()
 {
+    if (!networkGame) return;
+    endPartnerGame();
+}
+
+// The position stays and play goes on against the computer; an opponent's turn
+// that was under way is over, and the user's side begins a whole turn.
+void GameSession::endPartnerGame()
+{
+    closePartnerReplay();
+    window_.discardPendingAnswers();
+    held_.clear();
+    staleAnswers_ = 0;
+    if (awaitingOpponent && field_ && !field_->ballInGoal()) field_->beginUserTurn();
     awaitingOpponent = false;
     penaltyPending = false;
     networkGame = false;

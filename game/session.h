@@ -5,7 +5,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 
 // The codes of the answer messages (their wParam) and what their lParam holds.
 enum AnswerCode : std::uint32_t {
@@ -13,6 +18,7 @@ enum AnswerCode : std::uint32_t {
     AnswerStep = 1,     // lParam: the step's direction
     AnswerKick = 2,     // lParam: direction in the low 16 bits, length in the high 16 bits
     AnswerEnd = 3,      // lParam: 1 when the local computer player answers next, else 0
+    AnswerCheck = 4,    // a partner's answer arrives: it is checked whole before its moves
 };
 
 // The lines drawn between a point and its eight neighbours.
@@ -59,15 +65,50 @@ public:
     void onAnswerMessage(std::uint32_t code, std::intptr_t param);
     void onPartnerLost();
 
+    // Any thread: the partner's answer, mirrored into this copy's view. It is
+    // posted like the computer's, after a message that has it checked whole on
+    // the GUI thread, and only while the partner game's replay is open.
+    void postPartnerAnswer(const Answer& answer);
+    // A partner game begins: its answers are replayed from now on.
+    void openPartnerReplay();
+    // Any thread: nothing more of the partner's is posted, and a running pause of
+    // its replay ends at once.
+    void closePartnerReplay();
+
 private:
+    struct HeldMessage {
+        std::uint32_t code;
+        std::intptr_t param;
+        Answer answer;  // for AnswerCheck
+    };
+    using PostMessage = std::function<void(std::uint32_t, std::intptr_t)>;
+    using Pause = std::function<void(std::chrono::milliseconds)>;
+
     void ShowGoal(bool topGoal, bool bottomGoal);
+    void postAnswerThrough(const Answer& answer, bool computerNext, const PostMessage& post, const Pause& pause);
+    void onAnswerMove(std::uint32_t code, std::intptr_t param);
+    void checkPartnerAnswer(const Answer& answer);
+    std::optional<Answer> takeAnswerToCheck();
+    void replayHeldMessages();
+    // The partner broke the protocol: the game with it ends as if it were lost.
+    void refusePartner(const std::string& reason);
+    void endPartnerGame();
 
     SessionWindow& window_;
     std::unique_ptr<Field> field_;
     PartnerLink* partner_ = nullptr;
-    // Answer messages still due from a partner game that has ended, counted by
-    // their AnswerEnd; they are dropped.
+    // After a goal in a partner game one answer end is still due from the game
+    // that ended (the rest of the scoring answer, or the reply to it); it is
+    // dropped. What the partner sends after it already belongs to the next game
+    // and is held until that game is laid out here.
     std::int32_t staleAnswers_ = 0;
+    std::deque<HeldMessage> held_;
+
+    // The partner's replay: open while a partner game runs; the answers whose
+    // check message is on its way, in posting order.
+    std::mutex replayMutex_;
+    bool partnerReplayOpen_ = false;
+    std::deque<Answer> answersToCheck_;
 };
 
 // The Field's answer handler: the computer's answer, on the computer's thread.

@@ -42,6 +42,8 @@ public:
     virtual void discardPendingAnswers() = 0;
     // Any thread: the pauses that pace the replay on the screen.
     virtual void pause(std::chrono::milliseconds duration) = 0;
+    // Any thread: the pauses running now end at once; later ones run in full.
+    virtual void cutPauses() = 0;
 };
 
 // The connection to the other copy of a partner or self-play game.
@@ -52,4 +54,7 @@ public:
     virtual void send(std::vector<std::uint8_t> bytes) = 0;
     // GUI thread: ends the partner session.
     virtual void endSession() = 0;
+    // GUI thread: the partner sent what the game does not allow; the partner game
+    // ends as if the connection were lost.
+    virtual void partnerFault() = 0;
 };

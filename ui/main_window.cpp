@@ -139,3 +139,4 @@ void MainWindow::postAnswerMessage(std::uint32_t code, std::intptr_t param) { ha
 void MainWindow::discardPendingAnswers() { window_.discardPosted(msgUser); }
 
 void MainWindow::pause(std::chrono::milliseconds duration) { pauses_.pause(duration); }
+void MainWindow::cutPauses() { pauses_.cut(); }

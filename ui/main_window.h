@@ -54,6 +54,7 @@ public:
     void postAnswerMessage(std::uint32_t code, std::intptr_t param) override;
     void discardPendingAnswers() override;
     void pause(std::chrono::milliseconds duration) override;
+    void cutPauses() override;
 
 private:
     void OnCommand(std::uint32_t id);

@@ -1,27 +1,37 @@
 #pragma once
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 
 // The pauses that pace the game on the screen, on any thread. Once stopped (the
 // window is going away) every pause, running or later, ends at once, so that
-// nothing waits on a presentation delay while the program shuts down.
+// nothing waits on a presentation delay while the program shuts down. A cut
+// ends only the pauses running at that moment (a partner game that ends).
 class Pauses {
 public:
     void pause(std::chrono::milliseconds duration)
     {
         std::unique_lock lock(mutex_);
-        stopRequested_.wait_for(lock, duration, [this] { return stopped_; });
+        const std::uint64_t cutsBefore = cuts_;
+        wake_.wait_for(lock, duration, [&] { return stopped_ || cuts_ != cutsBefore; });
+    }
+    void cut()
+    {
+        std::lock_guard lock(mutex_);
+        ++cuts_;
+        wake_.notify_all();
     }
     void stop()
     {
         std::lock_guard lock(mutex_);
         stopped_ = true;
-        stopRequested_.notify_all();
+        wake_.notify_all();
     }
 
 private:
     std::mutex mutex_;
-    std::condition_variable stopRequested_;
+    std::condition_variable wake_;
+    std::uint64_t cuts_ = 0;
     bool stopped_ = false;
 };

@@ -62,6 +62,25 @@ TEST(TurnArithmetic, ThirdStepOfTheUsersTurnReturnsTwo)
     }
 }
 
+// An opponent gone in the middle of its turn hands the turn back: the user's
+// side then has a whole turn of three steps, and cannot take back beyond it.
+TEST(TurnArithmetic, BeginUserTurnGivesAWholeTurnFromAnyPointOfTheCycle)
+{
+    const std::int32_t path[][2] = {{11, 14}, {12, 13}, {12, 12}, {11, 11}, {11, 10}, {12, 9}, {12, 8}, {11, 7}, {11, 6}};
+    for (bool localFirst : {true, false}) {
+        for (std::size_t before = 0; before < 6; ++before) {
+            Field field;
+            field.newGame(localFirst);
+            for (std::size_t i = 0; i < before; ++i) field.step(path[i][0], path[i][1]);
+            field.beginUserTurn();
+            EXPECT_FALSE(field.undo(true)) << before << " steps before, localFirst " << localFirst;
+            EXPECT_EQ(field.step(path[before][0], path[before][1]), 1);
+            EXPECT_EQ(field.step(path[before + 1][0], path[before + 1][1]), 1);
+            EXPECT_EQ(field.step(path[before + 2][0], path[before + 2][1]), 2) << before << " steps before, localFirst " << localFirst;
+        }
+    }
+}
+
 TEST(Undo, WithinTurnStopsAtTheTurnsStart)
 {
     for (bool localFirst : {true, false}) {
@@ -104,6 +123,8 @@ TEST(PenaltyTarget, StraightLinesOfSixOrIntoAGoal)
         {11, 24, 11, 30, true},
         {14, 24, 20, 30, false},// on the goal line outside the mouth
         {11, 3, 11, 3, false},  // the ball's own point
+        {11, 0, 11, 0, false},  // the ball's own point in a goal mouth: a kick of length 0
+        {10, 0, 11, 0, true},   // along the goal mouth
     };
     for (const auto& c : cases) {
         Field field;

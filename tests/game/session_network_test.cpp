@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct RecordingPartner : PartnerLink {
     std::vector<Answer> sent;
-    int ended = 0;
+    int ended = 0, faults = 0;
     void send(std::vector<std::uint8_t> bytes) override { sent.emplace_back(bytes.size() - 4, bytes.data() + 4); }
     void endSession() override { ++ended; }
+    void partnerFault() override { ++faults; }
 };
 
 struct PartnerGame : SessionFixture, testing::Test {
@@ -18,13 +21,22 @@ struct PartnerGame : SessionFixture, testing::Test {
     {
         session.setPartnerLink(&partner);
         session.networkGame = true;
+        session.openPartnerReplay();
     }
     // The partner's answer as it arrives, already mirrored into this copy's view.
     void partnerPlays(const std::vector<Direction>& steps)
     {
         Answer answer;
         answer.steps = steps;
-        session.postAnswer(answer, false);
+        session.postPartnerAnswer(answer);
+    }
+    void deliverAllPending()
+    {
+        while (!window.pending().empty()) window.deliverOne(session);
+    }
+    void userPlays(const std::vector<FieldPoint>& points)
+    {
+        for (FieldPoint p : points) click(p);
     }
 };
 
@@ -84,7 +96,7 @@ TEST_F(PartnerGame, TheLateReplyToAWinningStepDoesNotLetTheNewGameMoveOutOfTurn)
     ASSERT_TRUE(session.awaitingOpponent);
     ASSERT_FALSE(field().localFirst);
 
-    session.postAnswer(Answer{}, false);     // the reply to the goal
+    session.postPartnerAnswer(Answer{});     // the reply to the goal
     ASSERT_TRUE(window.deliverAnswer(session));
     EXPECT_TRUE(session.awaitingOpponent) << "the partner still opens the new game";
 
@@ -105,6 +117,7 @@ TEST_F(PartnerGame, TheRestOfTheAnswerThatScoredDoesNotActOnTheNewGame)
     click({11, 12});
     placeBall({11, 29});
     partnerPlays({down});
+    ASSERT_TRUE(window.deliverOne(session));  // the check
     ASSERT_TRUE(window.deliverOne(session));  // the goal; the question is answered at once
     EXPECT_EQ(window.goalQuestions, std::vector<bool>{false});
     EXPECT_EQ(partner.sent.size(), 2u) << "the empty reply to the goal";
@@ -133,6 +146,138 @@ TEST_F(PartnerGame, ABlockedPartnerGetsTheUsersStepsAndKicksInOneAnswer)
     ASSERT_EQ(partner.sent.size(), 1u);
     EXPECT_EQ(partner.sent[0].steps, (std::vector<Direction>{up, up, up}));
     EXPECT_EQ(partner.sent[0].penalty, (std::vector<Kick>{{up, 6}}));
+}
+
+// The partner may answer its own question first and open the next game while
+// this copy's question, or its "I go first" notice, is still open.
+TEST_F(PartnerGame, ThePartnersFirstTurnOfTheNextGameIsKeptWhileTheQuestionOrTheNoticeIsOpen)
+{
+    for (bool duringNotice : {false, true}) {
+        SCOPED_TRACE(duringNotice ? "during the notice" : "during the question");
+        session.networkGame = true;
+        session.openPartnerReplay();
+        window.playAgain = true;
+        session.startGame(true);
+        userPlays({{11, 14}, {11, 13}, {11, 12}});
+        placeBall({11, 29});
+        partnerPlays({down});  // scores
+        const auto partnerOpensTheNextGame = [this] {
+            deliverAllPending();  // the end of the scoring answer
+            partnerPlays({down, down, down});
+            deliverAllPending();
+        };
+        if (duringNotice) window.whileAsking = [&] { window.whileAsking = partnerOpensTheNextGame; };
+        else window.whileAsking = partnerOpensTheNextGame;
+        ASSERT_TRUE(window.deliverOne(session));  // the check
+        ASSERT_TRUE(window.deliverOne(session));  // the goal, its question and the next game
+        deliverAllPending();
+        EXPECT_EQ(partner.faults, 0);
+        EXPECT_FALSE(field().localFirst);
+        EXPECT_EQ(ball(), (FieldPoint{11, 18})) << "the partner's first turn is replayed on the new game";
+        EXPECT_FALSE(session.awaitingOpponent) << "the user answers it";
+        session.onPartnerLost();
+    }
+}
+
+// After a goal one answer end of the old game is still due; a partner game that
+// ends before it arrives must not leave the computer's answers to be dropped.
+TEST_F(PartnerGame, AnAnswerEndStillDueFromAPartnerGameNeverSwallowsTheComputersAnswer)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GameSession&)> endPartnerGame;
+    };
+    const Case cases[] = {
+        {"partner lost", [](GameSession& s) { s.onPartnerLost(); }},
+        {"restart against the computer", [](GameSession& s) { s.playWithComputer(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.networkGame = true;
+        session.openPartnerReplay();
+        window.playAgain = true;
+        session.startGame(false);
+        partnerPlays({down, down, down});
+        ASSERT_TRUE(window.deliverAnswer(session));
+        placeBall({11, 1});
+        click({11, 0});  // a goal; the question is answered before the partner's reply
+        ASSERT_FALSE(session.awaitingOpponent) << "the user opens the next game";
+        c.endPartnerGame(session);
+        ASSERT_FALSE(session.networkGame);
+        if (!session.awaitingOpponent) userPlays({{11, 14}, {11, 13}, {11, 12}});
+        ASSERT_TRUE(session.awaitingOpponent);
+        ASSERT_TRUE(window.deliverAnswer(session));
+        EXPECT_FALSE(session.awaitingOpponent) << "the computer's answer was replayed";
+    }
+}
+
+TEST_F(PartnerGame, APartnerLostDuringItsTurnLeavesTheUserAWholeTurnOfThreeSteps)
+{
+    for (std::size_t replayed = 0; replayed < 3; ++replayed) {
+        SCOPED_TRACE(testing::Message() << replayed << " of the partner's steps replayed");
+        session.networkGame = true;
+        session.openPartnerReplay();
+        session.startGame(true);
+        userPlays({{11, 14}, {11, 13}, {11, 12}});
+        partnerPlays({left, left, left});
+        for (std::size_t i = 0; i <= replayed; ++i) ASSERT_TRUE(window.deliverOne(session));  // the check, then steps
+        session.onPartnerLost();
+        const std::int32_t x = ball().x;
+        userPlays({{x, 11}, {x, 10}});
+        EXPECT_FALSE(session.awaitingOpponent);
+        click({x, 9});
+        ASSERT_TRUE(session.awaitingOpponent) << "the third step hands over to the computer";
+        ASSERT_TRUE(window.deliverAnswer(session));
+    }
+}
+
+TEST_F(PartnerGame, AGameThatHasEndedTakesNoMoreMoves)
+{
+    session.startGame(true);
+    placeBall({11, 1});
+    click({11, 0});
+    ASSERT_EQ(window.goalQuestions.size(), 1u);
+    const std::size_t drawn = window.moves.size();
+    click({10, 0});                           // along the goal mouth
+    session.onPointClicked(11, 0, true);      // a kick of no length
+    EXPECT_EQ(window.moves.size(), drawn);
+    EXPECT_EQ(partner.sent.size(), 1u) << "one reply to the goal only";
+    EXPECT_EQ(window.goalQuestions.size(), 1u) << "one question only";
+
+    partnerPlays({up});  // a reply to the goal with a move in it
+    deliverAllPending();
+    EXPECT_EQ(partner.faults, 1);
+}
+
+TEST_F(PartnerGame, AnAnswerTheRulesRefuseEndsThePartnerGameBeforeAnyOfItIsReplayed)
+{
+    struct Case {
+        const char* name;
+        bool partnerOpens;
+        std::vector<Direction> steps;
+    };
+    const Case cases[] = {
+        {"one step", true, {left}},
+        {"two steps", true, {left, left}},
+        {"four steps", true, {left, left, left, left}},
+        {"out of turn", false, {left, left, left}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        partner.faults = 0;
+        session.networkGame = true;
+        session.openPartnerReplay();
+        session.startGame(!c.partnerOpens);
+        const FieldPoint before = ball();
+        const int cutsBefore = window.pauseCuts;
+        partnerPlays(c.steps);
+        partnerPlays({left, left, left});  // nothing after the refused answer is replayed either
+        deliverAllPending();
+        EXPECT_EQ(partner.faults, 1);
+        EXPECT_EQ(ball(), before);
+        EXPECT_GT(window.pauseCuts, cutsBefore) << "a replay pause under way ends at once";
+        session.onPartnerLost();
+    }
 }
 
 TEST_F(PartnerGame, LosingThePartnerDuringItsMoveMakesTheFieldPlayableAgain)

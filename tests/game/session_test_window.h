@@ -1,9 +1,11 @@
 #pragma once
 #include "game/session.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -26,16 +28,24 @@ public:
     std::vector<bool> goalQuestions;      // userScored of each end-of-game question
     bool playAgain = false;
     bool restart = true;
+    // Runs while a question or notice is open, as the messages that a modal box's
+    // own loop delivers.
+    std::function<void()> whileAsking;
 
     void DrawMove(FieldPoint from, FieldPoint to, LineSet lines) override { moves.push_back({from, to, lines}); }
     void DrawEmptyField() override { ++emptyFields; }
     void RevealField() override { ++reveals; }
     void showWholeField() override { ++wholeFieldShows; }
     void ClearAim(FieldPoint from, FieldPoint to) override { aimsCleared.emplace_back(from, to); }
-    void announceFirstTurn(bool userFirst) override { announcements.push_back(userFirst); }
+    void announceFirstTurn(bool userFirst) override
+    {
+        announcements.push_back(userFirst);
+        runWhileAsking();
+    }
     bool askPlayAgain(bool userScored) override
     {
         goalQuestions.push_back(userScored);
+        runWhileAsking();
         return playAgain;
     }
     bool askRestart() override
@@ -61,6 +71,9 @@ public:
         std::lock_guard lock(mutex_);
         pauses_.push_back(duration);
     }
+
+    void cutPauses() override { ++pauseCuts; }
+    std::atomic<int> pauseCuts{0};
 
     std::vector<std::chrono::milliseconds> pauses()
     {
@@ -99,6 +112,14 @@ public:
     std::uint32_t lastDelivered = 0;
 
 private:
+    void runWhileAsking()
+    {
+        if (!whileAsking) return;
+        auto once = std::move(whileAsking);
+        whileAsking = nullptr;
+        once();
+    }
+
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::deque<Posted> posted_;
