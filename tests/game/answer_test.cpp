@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <stdexcept>
 #include <string>
 
@@ -86,6 +88,18 @@ TEST(AnswerMirror, ReflectsDirectionsAndKeepsTheRest)
     EXPECT_EQ(answer.steps, (std::vector<Direction>{8, 7, 3}));
     EXPECT_EQ(answer.penalty, (std::vector<Kick>{{1, 6}}));
     EXPECT_EQ(answer.doPen, 1);
+    answer.mirror();
+    EXPECT_EQ(answer, original);
+}
+
+// Received codes can be anything; mirroring must not overflow on them, and they
+// stay out of range so that the rules refuse them.
+TEST(AnswerMirror, LeavesCodesOutsideTheDirectionsAsTheyAre)
+{
+    Answer answer;
+    answer.steps = {INT32_MIN, -1, 9, INT32_MAX};
+    answer.penalty = {{INT32_MIN, 6}, {INT32_MAX, 6}};
+    const Answer original = answer;
     answer.mirror();
     EXPECT_EQ(answer, original);
 }

@@ -1,0 +1,37 @@
+#pragma once
+#include "game/session_window.h"
+#include "netgame/partner_search.h"
+
+#include <cstdint>
+#include <string>
+
+class GameSession;
+
+// Posted to the main window when the partner game is lost: the connection
+// ended, or the partner sent what the game does not allow. wParam: the serial
+// of the partner search it belongs to, so that news of a search already ended
+// is told apart.
+constexpr MessageId msgPartnerLost = msgUser + 1;
+
+// The one partner game of the process: two copies find each other (each
+// listens on the game port; one that has the partner's address also calls),
+// decide who moves first, and exchange their answers. The main window attaches
+// the session and itself once at start-up.
+void AttachPartnerGame(GameSession& session, MessageSink mainWindow);
+PartnerSearchControl& partnerSearch();
+PartnerLink& partnerLink();
+
+// GUI thread. Starts the search: a thread makes the connections, and the
+// outcome is posted to the dialog. False when the thread cannot start.
+bool StartPartnerSearch(const std::string& address, MessageSink dialog);
+// GUI thread. Ends the search or the game: the dialog, if it still listens, is
+// told; a thread of its own closes every connection.
+void StartTeardown();
+// GUI thread, on msgPartnerLost: true for the first news of the loss of the
+// partner search or game in hand; the caller tells the user and ends it.
+bool TakePartnerLost(std::uintptr_t serial);
+// GUI thread: the dialog has agreed a game and it is laid out; the partner's
+// answers are read from now on.
+bool BeginPartnerGame();
+// After the window loop: every connection closed, every thread joined.
+void ShutDownPartnerGame();

@@ -1,0 +1,41 @@
+#pragma once
+#include "net/buffer.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// Every message that two copies exchange, as bytes: the handshake of a partner
+// game, the init command of self-play, and the length word before each Answer
+// body (the body itself is the Answer's own encoding). All integers are
+// little-endian. Received bytes are read only through these functions, which
+// check every size before using a value.
+namespace wire {
+
+constexpr std::uint32_t coinSize = 4;        // a 32-bit signed coin number, 0..32767
+constexpr std::uint32_t killServerSize = 13; // "kill server", one digit, a zero byte
+constexpr std::uint32_t lengthWordSize = 4;  // the count of the Answer body that follows
+constexpr std::uint32_t initCommandSize = 2; // self-play: '1' or '2', a zero byte
+
+// The smallest body is an Answer without moves. No legal answer comes near the
+// largest: three steps and 8,000 kicks (a side may repeat kicks that land on
+// entered points, so nothing in the rules bounds them, but no player kicks that
+// often in one turn). The bound keeps what a partner can make us allocate at
+// 64 KiB.
+constexpr std::uint32_t smallestAnswerBody = 13;
+constexpr std::uint32_t largestAnswerBody = 64 * 1024;
+
+vorn::net::Buffer coinMessage(std::int32_t coin);
+std::int32_t readCoin(std::span<const std::uint8_t> message); // requires coinSize bytes
+
+// n is 1 or 2: 1 says that the sender's local player moves first.
+vorn::net::Buffer killServerMessage(std::int32_t n);
+// Who moves first as seen by the receiver: 2 when the text (the bytes before the
+// first zero byte) ends in '1', otherwise 1.
+std::int32_t receiverResultOfKillServer(std::span<const std::uint8_t> message);
+
+// The body count of a length word, or nothing when the word is not four bytes or
+// the count lies outside smallestAnswerBody..largestAnswerBody.
+std::optional<std::uint32_t> readAnswerLength(std::span<const std::uint8_t> lengthWord);
+
+} // namespace wire

@@ -1,0 +1,238 @@
+#include "game/answer.h"
+#include "netgame/partner_game.h"
+#include "netgame/wire.h"
+#include "tests/game/session_test_window.h"
+#include "tests/net/support/raw_partner.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using quillet::testing::Bytes;
+using quillet::testing::ReceiveUpTo;
+using quillet::testing::SeesClose;
+using quillet::testing::SendAll;
+using vorn::net::SocketHandle;
+
+constexpr auto patience = 10s;
+
+// What a window is posted, kept for the test to wait on.
+class PostedMessages {
+public:
+    MessageSink sink()
+    {
+        return [this](const Message& m) {
+            std::lock_guard lock(mutex_);
+            messages_.push_back(m);
+            arrived_.notify_all();
+            return true;
+        };
+    }
+    std::optional<Message> next()
+    {
+        std::unique_lock lock(mutex_);
+        if (!arrived_.wait_for(lock, patience, [this] { return !messages_.empty(); })) return std::nullopt;
+        const Message m = messages_.front();
+        messages_.pop_front();
+        return m;
+    }
+    bool empty()
+    {
+        std::lock_guard lock(mutex_);
+        return messages_.empty();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<Message> messages_;
+};
+
+// The partner's end: calls our game port as the other copy's Client would,
+// retrying while our Server is not yet listening.
+SocketHandle CallWhenListening()
+{
+    const auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        SocketHandle socket(::socket(AF_INET, SOCK_STREAM, 0));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(6881);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
+        if (std::chrono::steady_clock::now() > until) return SocketHandle();
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+Bytes lengthWord(std::uint32_t length)
+{
+    return {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+            static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
+}
+
+Answer readAnswer(const SocketHandle& socket)
+{
+    const Bytes word = ReceiveUpTo(socket, 4);
+    const std::optional<std::uint32_t> length = wire::readAnswerLength(word);
+    if (!length) throw std::runtime_error("no length word from our side");
+    const Bytes body = ReceiveUpTo(socket, *length);
+    return Answer(body.size(), body.data());
+}
+
+struct PartnerGameOverTheWire : testing::Test {
+    SessionTestWindow window;
+    GameSession session{window};
+    PostedMessages mainWindow, dialog;
+
+    PartnerGameOverTheWire()
+    {
+        AttachPartnerGame(session, mainWindow.sink());
+        session.setPartnerLink(&partnerLink());
+    }
+    ~PartnerGameOverTheWire() override { ShutDownPartnerGame(); }
+
+    // Our side only listens; the partner calls and our side decides at once.
+    // Returns the partner's end and the dialog's result.
+    std::pair<SocketHandle, std::uint32_t> agreeAsTheListeningSide()
+    {
+        EXPECT_TRUE(StartPartnerSearch("", dialog.sink()));
+        SocketHandle partner = CallWhenListening();
+        EXPECT_TRUE(partner.IsOpen());
+        const Bytes killServer = ReceiveUpTo(partner, wire::killServerSize);
+        EXPECT_EQ(killServer.size(), wire::killServerSize);
+        const std::optional<Message> ready = dialog.next();
+        partnerSearch().forgetDialog();  // as the dialog does when it closes
+        EXPECT_TRUE(ready);
+        if (!ready) return {std::move(partner), 0};
+        EXPECT_EQ(lowWord(ready->wParam), commandPartnerReady);
+        const std::uint32_t result = highWord(ready->wParam);
+        EXPECT_EQ(Bytes(killServer.begin(), killServer.begin() + 11), Bytes({'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r'}));
+        EXPECT_EQ(killServer[11], '0' + result) << "the digit is the sender's own result";
+        EXPECT_EQ(killServer[12], 0);
+        return {std::move(partner), result};
+    }
+    void beginGame(std::uint32_t result)
+    {
+        session.networkGame = true;
+        session.startGame(result == 1);
+        ASSERT_TRUE(BeginPartnerGame());
+    }
+    void deliverAnswer() { ASSERT_TRUE(window.deliverAnswer(session)); }
+    // The loss reaches the main window, once.
+    void expectLoss()
+    {
+        const std::optional<Message> lost = mainWindow.next();
+        ASSERT_TRUE(lost);
+        EXPECT_EQ(lost->id, msgPartnerLost);
+        EXPECT_TRUE(TakePartnerLost(lost->wParam));
+        EXPECT_FALSE(TakePartnerLost(lost->wParam)) << "told once";
+        StartTeardown();
+        session.onPartnerLost();
+    }
+};
+
+TEST_F(PartnerGameOverTheWire, TheListeningSideDecidesAtOnceAndAnswersCrossMirrored)
+{
+    auto [partner, result] = agreeAsTheListeningSide();
+    ASSERT_TRUE(result == 1 || result == 2);
+    beginGame(result);
+    const Bytes partnerTurn = {0x19, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0};
+    if (result == 2) {  // the partner opens: three steps left in its view, right in ours
+        SendAll(partner, partnerTurn);
+        deliverAnswer();
+        EXPECT_EQ(session.field()->x, 14);
+        EXPECT_FALSE(session.awaitingOpponent);
+    }
+    const std::int32_t x = session.field()->x;
+    for (std::int32_t y : {14, 13, 12}) session.onPointClicked(x, y, false);
+    const Answer sent = readAnswer(partner);
+    EXPECT_EQ(sent.steps, (std::vector<Direction>{1, 1, 1})) << "sent as played, never mirrored";
+    if (result == 1) {
+        SendAll(partner, partnerTurn);
+        deliverAnswer();
+        EXPECT_EQ(session.field()->x, x + 3);
+    }
+    EXPECT_TRUE(mainWindow.empty());
+}
+
+TEST_F(PartnerGameOverTheWire, ALengthWordOutsideTheBoundsOrABadBodyEndsTheGameAsALostConnection)
+{
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    Bytes undecodable = lengthWord(13);
+    for (std::uint8_t b : Bytes{0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0}) undecodable.push_back(b);
+    const Case cases[] = {
+        {"length 0", lengthWord(0)},
+        {"length 1", lengthWord(1)},
+        {"length 4, which must not pass for a length word", lengthWord(4)},
+        {"length 12", lengthWord(12)},
+        {"one past the bound", lengthWord(wire::largestAnswerBody + 1)},
+        {"length 0x7FFFFFFF", lengthWord(0x7FFFFFFF)},
+        {"length 0xFFFFFFFF", lengthWord(0xFFFFFFFF)},
+        {"a body that does not decode", undecodable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto [partner, result] = agreeAsTheListeningSide();
+        beginGame(result);
+        SendAll(partner, c.bytes);
+        expectLoss();
+        EXPECT_TRUE(SeesClose(partner)) << "the connection is closed";
+        EXPECT_TRUE(window.pending().empty()) << "nothing of it is replayed";
+    }
+}
+
+TEST_F(PartnerGameOverTheWire, APartnerThatClosesDuringTheGameIsReportedOnce)
+{
+    auto [partner, result] = agreeAsTheListeningSide();
+    beginGame(result);
+    partner.Close();
+    expectLoss();
+    EXPECT_FALSE(session.networkGame);
+}
+
+TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
+{
+    for (bool dialogForgotten : {true, false}) {
+        SCOPED_TRACE(dialogForgotten ? "the dialog closed first" : "the dialog still open");
+        ASSERT_TRUE(StartPartnerSearch("", dialog.sink()));
+        SocketHandle partner = CallWhenListening();  // it listens, and we have called
+        ASSERT_TRUE(partner.IsOpen());
+        // Our side has decided by now; cancel ends whatever it reached.
+        ASSERT_TRUE(dialog.next());
+        if (dialogForgotten) partnerSearch().forgetDialog();
+        StartTeardown();
+        EXPECT_TRUE(SeesClose(partner));
+        if (!dialogForgotten) {
+            const std::optional<Message> failed = dialog.next();
+            ASSERT_TRUE(failed);
+            EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 0));
+        }
+        EXPECT_TRUE(mainWindow.empty()) << "a search the user ended is no loss to report";
+    }
+}
+
+TEST_F(PartnerGameOverTheWire, APartnerNameThatDoesNotResolveFailsTheSearch)
+{
+    ASSERT_TRUE(StartPartnerSearch("no-such-partner.invalid", dialog.sink()));
+    const std::optional<Message> failed = dialog.next();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 1));
+}
+
+} // namespace
