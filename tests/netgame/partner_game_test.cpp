@@ -1,8 +1,10 @@
 #include "game/answer.h"
+#include "game/random.h"
 #include "netgame/partner_game.h"
 #include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
 #include "tests/net/support/raw_partner.h"
+#include "tests/netgame/support/far_namespace.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <future>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -20,7 +23,9 @@
 namespace {
 
 using namespace std::chrono_literals;
+using quillet::testing::AcceptCaller;
 using quillet::testing::Bytes;
+using quillet::testing::FarNamespace;
 using quillet::testing::ReceiveUpTo;
 using quillet::testing::SeesClose;
 using quillet::testing::SendAll;
@@ -60,21 +65,46 @@ private:
     std::deque<Message> messages_;
 };
 
+sockaddr_in gamePortOf(const char* host)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(6881);
+    ::inet_pton(AF_INET, host, &address.sin_addr);
+    return address;
+}
+
 // The partner's end: calls our game port as the other copy's Client would,
 // retrying while our Server is not yet listening.
-SocketHandle CallWhenListening()
+SocketHandle CallWhenListening(const char* host = "127.0.0.1")
 {
     const auto until = std::chrono::steady_clock::now() + patience;
+    const sockaddr_in address = gamePortOf(host);
     for (;;) {
         SocketHandle socket(::socket(AF_INET, SOCK_STREAM, 0));
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(6881);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
         if (std::chrono::steady_clock::now() > until) return SocketHandle();
         std::this_thread::sleep_for(10ms);
     }
+}
+
+// The partner's listening end, on every address of the far namespace.
+SocketHandle ListenOnFarGamePort()
+{
+    SocketHandle socket(::socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in address = gamePortOf("0.0.0.0");
+    const int on = 1;
+    ::setsockopt(socket.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket.Get(), 4) != 0)
+        return SocketHandle();
+    return socket;
+}
+
+Bytes coinBytes(std::int32_t coin)
+{
+    const vorn::net::Buffer b = wire::coinMessage(coin);
+    return Bytes(b.Data(), b.Data() + b.Count());
 }
 
 Bytes lengthWord(std::uint32_t length)
@@ -233,6 +263,127 @@ TEST_F(PartnerGameOverTheWire, APartnerNameThatDoesNotResolveFailsTheSearch)
     const std::optional<Message> failed = dialog.next();
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 1));
+}
+
+// The partner in a namespace of its own, listening on the game port as our side does.
+struct PartnerElsewhere : PartnerGameOverTheWire {
+    FarNamespace far;
+    void SetUp() override
+    {
+        if (!far.ready()) GTEST_SKIP() << far.failure();
+    }
+};
+
+// Our side calls a partner that only listens: the partner decides, and its
+// digit says who moves first as seen from the partner.
+TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSide)
+{
+    struct Case {
+        std::uint8_t digit;
+        std::uint32_t ourResult;
+    };
+    for (const Case c : {Case{'1', 2}, Case{'2', 1}, Case{'7', 1}}) {
+        SCOPED_TRACE(testing::Message() << "digit " << c.digit);
+        std::promise<bool> sent;
+        SocketHandle listener;
+        far.start([&] { listener = ListenOnFarGamePort(); });
+        far.join();
+        ASSERT_TRUE(listener.IsOpen());
+        ASSERT_TRUE(StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+        SocketHandle ourClient;
+        far.start([&] {
+            ourClient = AcceptCaller(listener);
+            if (ourClient.IsOpen()) SendAll(ourClient, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', c.digit, 0});
+        });
+        far.join();
+        ASSERT_TRUE(ourClient.IsOpen());
+        const std::optional<Message> ready = dialog.next();
+        ASSERT_TRUE(ready);
+        EXPECT_EQ(ready->wParam, partnerCommand(commandPartnerReady, c.ourResult));
+        partnerSearch().forgetDialog();
+        StartTeardown();
+        far.start([&] { EXPECT_TRUE(SeesClose(ourClient)); });
+        far.join();
+    }
+}
+
+// Both typed the other's address: each side's Client sends its coin number to
+// the other's Server; equal numbers are drawn again, the smaller decides.
+TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
+{
+    for (bool partnerSmaller : {true, false}) {
+        SCOPED_TRACE(partnerSmaller ? "the partner's number is smaller" : "our number is smaller");
+        SocketHandle listener, ourClient, partnerClient;
+        far.start([&] { listener = ListenOnFarGamePort(); });
+        far.join();
+        ASSERT_TRUE(listener.IsOpen());
+        ASSERT_TRUE(StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+        Bytes firstCoin, secondCoin;
+        far.start([&] {
+            ourClient = AcceptCaller(listener);
+            partnerClient = CallWhenListening(FarNamespace::nearAddress);
+            firstCoin = ReceiveUpTo(ourClient, 4);
+            SendAll(partnerClient, firstCoin);  // the same number: both draw again
+            secondCoin = ReceiveUpTo(ourClient, 4);
+        });
+        far.join();
+        ASSERT_EQ(firstCoin.size(), 4u);
+        ASSERT_EQ(secondCoin.size(), 4u) << "an equal number makes our side draw again";
+        const std::int32_t ours = wire::readCoin(secondCoin);
+        ASSERT_GE(ours, 0);
+        ASSERT_LE(ours, randomMax);
+        // Beyond the ends of the range the partner draws once more itself.
+        if ((partnerSmaller && ours == 0) || (!partnerSmaller && ours == randomMax)) {
+            partnerSearch().forgetDialog();
+            StartTeardown();
+            continue;
+        }
+        const std::int32_t theirs = partnerSmaller ? ours - 1 : ours + 1;
+        Bytes killServer;
+        bool ourClientClosed = false;
+        far.start([&] {
+            SendAll(partnerClient, coinBytes(theirs));
+            if (partnerSmaller) {
+                SendAll(ourClient, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '1', 0});
+            } else {
+                ourClientClosed = SeesClose(ourClient);  // our side keeps its Server's connection
+                killServer = ReceiveUpTo(partnerClient, wire::killServerSize);
+            }
+        });
+        far.join();
+        const std::optional<Message> ready = dialog.next();
+        ASSERT_TRUE(ready);
+        ASSERT_EQ(lowWord(ready->wParam), commandPartnerReady);
+        if (partnerSmaller) {
+            EXPECT_EQ(highWord(ready->wParam), 2u) << "the partner's '1' means the partner moves first";
+        } else {
+            EXPECT_TRUE(ourClientClosed);
+            ASSERT_EQ(killServer.size(), wire::killServerSize);
+            EXPECT_EQ(killServer[11], '0' + highWord(ready->wParam));
+        }
+        partnerSearch().forgetDialog();
+        StartTeardown();
+    }
+}
+
+// The partner calls us but never answers our call: our Server's worker waits for
+// our Client. Cancel must release it, close everything and end at once.
+TEST_F(PartnerElsewhere, CancelReleasesASideWaitingForItsOwnCall)
+{
+    ASSERT_TRUE(StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    SocketHandle partnerClient;
+    far.start([&] { partnerClient = CallWhenListening(FarNamespace::nearAddress); });
+    far.join();
+    ASSERT_TRUE(partnerClient.IsOpen());
+    partnerSearch().forgetDialog();
+    StartTeardown();
+    bool closed = false;
+    far.start([&] { closed = SeesClose(partnerClient); });
+    far.join();
+    EXPECT_TRUE(closed);
+    auto ended = std::async(std::launch::async, [] { ShutDownPartnerGame(); });
+    EXPECT_EQ(ended.wait_for(patience), std::future_status::ready) << "the teardown waits for nothing";
+    EXPECT_TRUE(dialog.empty());
 }
 
 } // namespace
