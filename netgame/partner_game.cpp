@@ -29,7 +29,8 @@ enum class Phase { idle, searching, agreed };
 // Lock order: a worker runs its callbacks under its own connection's lock; the
 // Server's worker may then take the Client's lock (it sends the coin on it), never
 // the other way round. stateLock is taken last and never held while calling into
-// a connection. A connection given up in a callback is deleted on the deletion
+// a connection (but for making the Server, whose worker takes no lock of its own
+// before it asks for stateLock). A connection given up in a callback is deleted on the deletion
 // thread, never by the worker that gives it up.
 struct PartnerGame {
     std::mutex stateLock;
@@ -280,14 +281,19 @@ void ConnectThread(const std::string& address)
     try {
         if (!address.empty()) {
             auto client = std::make_shared<Client>(OnClientReceive, OnClientClose, address);
+            {
+                std::lock_guard lock(g.stateLock);
+                g.pendingClient = client;
+            }
+            // Queued once the Client is in its slot, so that its answer finds it there.
             client->Receive(Buffer(wire::killServerSize));
-            std::lock_guard lock(g.stateLock);
-            g.pendingClient = std::move(client);
         }
-        auto server = std::make_shared<Server>(OnPartnerConnect, OnServerReceive, OnServerClose);
         std::shared_ptr<IPeer> late;
         {
+            // Made under the lock: its worker may accept a caller at once, and its
+            // onConnect must find it in its slot.
             std::lock_guard lock(g.stateLock);
+            auto server = std::make_shared<Server>(OnPartnerConnect, OnServerReceive, OnServerClose);
             // The partner may have decided on our Client's call before we listen.
             if (g.phase == Phase::searching) g.pendingServer = std::move(server);
             else late = std::move(server);
