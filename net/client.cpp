@@ -21,11 +21,12 @@ bool PartnerNotThere(int error)
 
 } // namespace
 
-Client::Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host)
+Client::Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host, NoticeCallback onConnect)
     : addresses(ResolveStream(host.c_str(), gamePort, AF_UNSPEC, 0))
 {
     this->onReceive = onReceive;
     this->onClose = onClose;
+    this->onConnect = onConnect;
     OpenSocket();
     StartConnect();
     worker = StartWorker([this] { Work(); });

@@ -23,10 +23,12 @@ namespace vorn::net {
 // socket error breaks it: onClose, and from then on Send and Receive refuse.
 class Client : public IPeer, private NetworkServices {
 public:
-    // Either callback may be null. Throws NetworkError when the host cannot be resolved or
-    // the socket cannot be set up; a partner that refuses or cannot be reached is not an
-    // error, it is called again until it answers.
-    Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host);
+    // Any callback may be null; onConnect is given here so that a call answered at once
+    // is not missed. Throws NetworkError when the host cannot be resolved or the socket
+    // cannot be set up; a partner that refuses or cannot be reached is not an error, it
+    // is called again until it answers.
+    Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host,
+           NoticeCallback onConnect = nullptr);
     // Stops the worker and closes the socket without calling onClose. Must not run on the
     // worker thread (from a callback).
     ~Client() override;

@@ -4,7 +4,7 @@
 #include "game/session.h"
 #include "net/client.h"
 #include "net/server.h"
-#include "netgame/deferred_deletion.h"
+#include "netgame/chores.h"
 #include "netgame/wire.h"
 
 #include <atomic>
@@ -13,6 +13,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -26,12 +27,17 @@ namespace {
 enum class Role { client, server };
 enum class Phase { idle, searching, agreed };
 
+// Connections are deleted by the teardown, after the chores are done, or as a
+// chore, so the handshake's workers and chores use plain pointers to the
+// connections they find in the slots; a worker never holds a share of its own.
+//
 // Lock order: a worker runs its callbacks under its own connection's lock; the
-// Server's worker may then take the Client's lock (it sends the coin on it), never
-// the other way round. stateLock is taken last and never held while calling into
-// a connection (but for making the Server, whose worker takes no lock of its own
-// before it asks for stateLock). A connection given up in a callback is deleted on the deletion
-// thread, never by the worker that gives it up.
+// Server's worker may then take the Client's lock (it sends a coin on it after an
+// equal toss), never the other way round. stateLock is taken last and never held
+// while calling into a connection (but for making the Server, whose worker takes
+// no lock of its own before it asks for stateLock). A connection given up in a
+// callback is deleted by the chores thread, never by the worker that gives it up,
+// and the first coin toss, which needs both connections up, runs there too.
 struct PartnerGame {
     std::mutex stateLock;
     Phase phase = Phase::idle;
@@ -41,6 +47,8 @@ struct PartnerGame {
     std::shared_ptr<Server> pendingServer;
     std::uintptr_t serial = 0;
     bool lossReported = false;
+    bool callAccepted = false;   // our Server has taken the partner's call
+    bool callAnswered = false;   // our Client's call has been taken
     bool expectingBody = false;  // in a game: the peer's next read is a body, else a length word
 
     std::mutex notifyLock;
@@ -50,11 +58,12 @@ struct PartnerGame {
     std::thread connectThread;
     std::thread teardownThread;
 
-    std::int32_t ownCoin = 0;  // the Server's worker's alone
+    // The numbers of the toss under way, each once it is known.
+    std::optional<std::int32_t> ownCoin, theirCoin;
 
     GameSession* session = nullptr;
     MessageSink mainWindow;
-    DeferredDeletion deletion;
+    Chores chores;
 };
 
 PartnerGame& game()
@@ -66,6 +75,7 @@ PartnerGame& game()
 void OnPartnerReceive(Role role, const Buffer& buffer);
 void OnPartnerClose(Role role);
 void OnPartnerConnect();
+void OnClientConnect();
 
 void OnClientReceive(Buffer buffer) { OnPartnerReceive(Role::client, buffer); }
 void OnServerReceive(Buffer buffer) { OnPartnerReceive(Role::server, buffer); }
@@ -112,51 +122,125 @@ std::int32_t SendKillServer(IPeer& peer)
     return n;
 }
 
-// On the Server's worker.
+// Each toss draws from the generator of the thread it runs on, seeded first.
+void SeedThisThread()
+{
+    thread_local bool seeded = false;
+    if (seeded) return;
+    seeded = true;
+    const auto threadSeed = static_cast<std::uint32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)) + threadSeed);
+}
+
+void Settle();
+
+// Draws and sends our number. On the chores thread, or on the Server's worker
+// after an equal toss.
 void CoinToss()
 {
     PartnerGame& g = game();
-    std::shared_ptr<Client> client;
+    Client* client;
+    {
+        std::lock_guard lock(g.stateLock);
+        if (g.phase != Phase::searching || !g.pendingClient) return;
+        client = g.pendingClient.get();
+    }
+    SeedThisThread();
+    const std::int32_t coin = drawRandom();
+    {
+        std::lock_guard lock(g.stateLock);
+        g.ownCoin = coin;
+    }
+    client->Send(wire::coinMessage(coin));
+    Settle();
+}
+
+// Once both numbers are known, on whichever thread learnt the second: equal
+// numbers are drawn again, the smaller number decides.
+void Settle()
+{
+    PartnerGame& g = game();
+    std::int32_t ours, theirs;
+    Client* client;
     Server* server;
     {
         std::lock_guard lock(g.stateLock);
-        if (g.phase != Phase::searching || !g.pendingClient || !g.pendingServer) return;
-        client = g.pendingClient;
+        if (g.phase != Phase::searching || !g.ownCoin || !g.theirCoin || !g.pendingClient || !g.pendingServer) return;
+        ours = *g.ownCoin;
+        theirs = *g.theirCoin;
+        g.ownCoin.reset();
+        g.theirCoin.reset();
+        client = g.pendingClient.get();
         server = g.pendingServer.get();
     }
-    g.ownCoin = drawRandom();
-    server->Receive(Buffer(wire::coinSize));
-    client->Send(wire::coinMessage(g.ownCoin));
+    if (ours == theirs) {
+        server->Receive(Buffer(wire::coinSize));
+        CoinToss();
+        return;
+    }
+    if (ours > theirs) return;  // the partner decides
+    client->WaitAllSent();
+    std::shared_ptr<IPeer> doomed;
+    {
+        std::lock_guard lock(g.stateLock);
+        if (g.phase != Phase::searching || g.pendingClient.get() != client || g.pendingServer.get() != server) return;
+        g.phase = Phase::agreed;
+        g.peer = std::move(g.pendingServer);
+        g.peerRole = Role::server;
+        doomed = std::move(g.pendingClient);
+    }
+    g.chores.dispose(std::move(doomed));
+    PostToDialog(commandPartnerReady, static_cast<std::uint32_t>(SendKillServer(*server)));
 }
 
+// Under stateLock: once both calls are up the toss starts, off both workers.
+void TossWhenBothCallsAreUp(PartnerGame& g)
+{
+    if (g.callAccepted && g.callAnswered) g.chores.post(CoinToss);
+}
+
+// Our Client's call has been taken; on the Client's worker. It may come before
+// the Client is in its slot, but always before the Server exists to take the
+// partner's call.
+void OnClientConnect()
+{
+    PartnerGame& g = game();
+    std::lock_guard lock(g.stateLock);
+    if (g.phase != Phase::searching) return;
+    g.callAnswered = true;
+    TossWhenBothCallsAreUp(g);
+}
+
+// Our Server has taken the partner's call; on its worker, without its lock. A side
+// that only listens decides at once; one that calls too tosses once its own call
+// is up as well, while its Server's worker goes on serving, so that a partner who
+// goes away meanwhile is noticed.
 void OnPartnerConnect()
 {
     PartnerGame& g = game();
-    const auto threadSeed = static_cast<std::uint32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
-    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)) + threadSeed);
-    std::shared_ptr<Client> client;
-    {
-        std::lock_guard lock(g.stateLock);
-        if (g.phase != Phase::searching) return;
-        client = g.pendingClient;
-    }
-    if (client) {
-        const auto woken = vorn::net::WaitForAny({&client->connectedEvent, &client->abortWait});
-        client->abortWait.Reset();
-        client.reset();
-        if (woken == 0) CoinToss();
-        return;
-    }
     Server* server;
+    bool decided = false;
     {
         std::lock_guard lock(g.stateLock);
         if (g.phase != Phase::searching || !g.pendingServer) return;
-        g.phase = Phase::agreed;
         server = g.pendingServer.get();
-        g.peer = std::move(g.pendingServer);
-        g.peerRole = Role::server;
+        if (g.pendingClient) {
+            g.callAccepted = true;
+            TossWhenBothCallsAreUp(g);
+        } else {
+            g.phase = Phase::agreed;
+            g.peer = std::move(g.pendingServer);
+            g.peerRole = Role::server;
+            decided = true;
+        }
     }
-    PostToDialog(commandPartnerReady, static_cast<std::uint32_t>(SendKillServer(*server)));
+    if (decided) {
+        SeedThisThread();
+        PostToDialog(commandPartnerReady, static_cast<std::uint32_t>(SendKillServer(*server)));
+        return;
+    }
+    // Read the partner's number from now on: a partner who goes away is noticed.
+    server->Receive(Buffer(wire::coinSize));
 }
 
 // On the Server's worker: the partner's coin number.
@@ -164,34 +248,12 @@ void OnCoin(const Buffer& buffer)
 {
     PartnerGame& g = game();
     if (buffer.Count() != wire::coinSize) return;
-    const std::int32_t theirs = wire::readCoin(buffer.Bytes());
-    std::shared_ptr<Client> client;
     {
         std::lock_guard lock(g.stateLock);
         if (g.phase != Phase::searching || !g.pendingClient) return;
-        client = g.pendingClient;
+        g.theirCoin = wire::readCoin(buffer.Bytes());
     }
-    if (theirs == g.ownCoin) {
-        client.reset();
-        CoinToss();
-        return;
-    }
-    if (g.ownCoin > theirs) return;  // the partner decides
-    client->WaitAllSent();
-    Server* server;
-    std::shared_ptr<IPeer> doomed;
-    {
-        std::lock_guard lock(g.stateLock);
-        if (g.phase != Phase::searching || g.pendingClient != client || !g.pendingServer) return;
-        g.phase = Phase::agreed;
-        server = g.pendingServer.get();
-        g.peer = std::move(g.pendingServer);
-        g.peerRole = Role::server;
-        doomed = std::move(g.pendingClient);
-    }
-    client.reset();
-    g.deletion.hand(std::move(doomed));
-    PostToDialog(commandPartnerReady, static_cast<std::uint32_t>(SendKillServer(*server)));
+    Settle();
 }
 
 // On the Client's worker: the partner has decided.
@@ -211,7 +273,7 @@ void OnKillServer(const Buffer& buffer)
     }
     // Our Server's worker may be waiting on this Client, which is no longer pending.
     client->abortWait.Set();
-    g.deletion.hand(std::move(doomed));
+    g.chores.dispose(std::move(doomed));
     PostToDialog(commandPartnerReady, static_cast<std::uint32_t>(wire::receiverResultOfKillServer(buffer.Bytes())));
 }
 
@@ -280,7 +342,7 @@ void ConnectThread(const std::string& address)
     PartnerGame& g = game();
     try {
         if (!address.empty()) {
-            auto client = std::make_shared<Client>(OnClientReceive, OnClientClose, address);
+            auto client = std::make_shared<Client>(OnClientReceive, OnClientClose, address, OnClientConnect);
             {
                 std::lock_guard lock(g.stateLock);
                 g.pendingClient = client;
@@ -298,7 +360,7 @@ void ConnectThread(const std::string& address)
             if (g.phase == Phase::searching) g.pendingServer = std::move(server);
             else late = std::move(server);
         }
-        g.deletion.hand(std::move(late));
+        g.chores.dispose(std::move(late));
     } catch (const std::exception&) {
         std::shared_ptr<Client> client;
         {
@@ -326,12 +388,14 @@ void TeardownThread()
         g.phase = Phase::idle;
         g.expectingBody = false;
     }
-    // A Server's worker waiting for our Client must be let go before it is joined.
+    // A Server's worker or a chore waiting for our Client's number to go out is let
+    // go; the chores, which use the connections, end before they are deleted.
     if (client) client->abortWait.Set();
+    g.chores.flush();
     server.reset();
     peer.reset();
     client.reset();
-    g.deletion.flush();
+    g.chores.flush();
 }
 
 class PartnerConnection : public PartnerLink {
@@ -399,6 +463,8 @@ bool StartPartnerSearch(const std::string& address, MessageSink dialog)
         g.phase = Phase::searching;
         ++g.serial;
         g.lossReported = false;
+        g.callAccepted = false;
+        g.callAnswered = false;
         g.expectingBody = false;
     }
     try {

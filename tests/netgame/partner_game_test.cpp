@@ -236,6 +236,30 @@ TEST_F(PartnerGameOverTheWire, APartnerThatClosesDuringTheGameIsReportedOnce)
     EXPECT_FALSE(session.networkGame);
 }
 
+// The close comes after the answer on the wire, so the answer is replayed whole
+// before the loss is reported.
+TEST_F(PartnerGameOverTheWire, APartnerThatClosesRightAfterItsAnswerHasItReplayedFirst)
+{
+    auto [partner, result] = agreeAsTheListeningSide();
+    beginGame(2);  // whoever the digit named, this copy lets the partner open
+    SendAll(partner, {0x19, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0});
+    partner.Close();
+    deliverAnswer();
+    EXPECT_EQ(session.field()->x, 14) << "all three steps replayed";
+    expectLoss();
+}
+
+// Ending the game from this side (a restart against the computer) closes the
+// connection and is no loss to report.
+TEST_F(PartnerGameOverTheWire, EndingTheGameFromThisSideClosesTheConnectionQuietly)
+{
+    auto [partner, result] = agreeAsTheListeningSide();
+    beginGame(result);
+    partnerLink().endSession();
+    EXPECT_TRUE(SeesClose(partner));
+    EXPECT_TRUE(mainWindow.empty());
+}
+
 TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
 {
     for (bool dialogForgotten : {true, false}) {
@@ -364,6 +388,22 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
         partnerSearch().forgetDialog();
         StartTeardown();
     }
+}
+
+// A partner that calls and goes away during the search: the loss is reported,
+// and the teardown tells the dialog, which lets the user try again.
+TEST_F(PartnerElsewhere, APartnerGoneDuringTheSearchIsReportedAndTheDialogReopens)
+{
+    ASSERT_TRUE(StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    far.start([&] {
+        SocketHandle partnerClient = CallWhenListening(FarNamespace::nearAddress);
+        EXPECT_TRUE(partnerClient.IsOpen());
+    });  // and closes again at once
+    far.join();
+    expectLoss();
+    const std::optional<Message> failed = dialog.next();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 0));
 }
 
 // The partner calls us but never answers our call: our Server's worker waits for

@@ -1,0 +1,51 @@
+#include "netgame/chores.h"
+
+Chores::Chores() : thread_([this] { run(); }) {}
+
+Chores::~Chores()
+{
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+void Chores::post(std::function<void()> chore)
+{
+    {
+        std::lock_guard lock(mutex_);
+        chores_.push_back(std::move(chore));
+    }
+    changed_.notify_all();
+}
+
+void Chores::dispose(std::shared_ptr<vorn::net::IPeer> doomed)
+{
+    if (doomed) post([doomed = std::move(doomed)]() mutable { doomed.reset(); });
+}
+
+void Chores::flush()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return chores_.empty() && !busy_; });
+}
+
+void Chores::run()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return ending_ || !chores_.empty(); });
+        if (chores_.empty()) return;
+        std::function<void()> chore = std::move(chores_.front());
+        chores_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        chore();
+        chore = nullptr;
+        lock.lock();
+        busy_ = false;
+        changed_.notify_all();
+    }
+}

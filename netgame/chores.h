@@ -1,0 +1,38 @@
+#pragma once
+#include "net/peer.h"
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// A thread of the partner game's own for work that no connection's worker may
+// do while it holds its connection's lock: deleting a connection that the
+// handshake gives up (the deletion waits for that connection's worker, which may
+// be waiting for the lock the first worker holds) and the coin toss (which calls
+// both connections of a search).
+class Chores {
+public:
+    Chores();
+    // Does what is still to do, then ends its thread.
+    ~Chores();
+    Chores(const Chores&) = delete;
+    Chores& operator=(const Chores&) = delete;
+
+    void post(std::function<void()> chore);
+    void dispose(std::shared_ptr<vorn::net::IPeer> doomed);
+    // Waits until everything posted so far is done.
+    void flush();
+
+private:
+    void run();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::function<void()>> chores_;
+    bool busy_ = false;
+    bool ending_ = false;
+    std::thread thread_;
+};
