@@ -33,18 +33,18 @@ struct View {
     {
         field.newGame(localFirst);
         field.stopRequested = false;
-        line = localFirst ? "L" : "C";
+        line = localFirst ? 'L' : 'C';
     }
 
     void replay(const Answer& moves)
     {
         for (Direction d : moves.steps) {
             field.step(field.x + dxOf(d), field.y + dyOf(d));
-            line += " " + stepWord(d);
+            appendStep(line, d);
         }
         for (const Kick& k : moves.penalty) {
             field.penaltyKick(field.x + k.length * dxOf(k.direction), field.y + k.length * dyOf(k.direction));
-            line += " " + kickWord(k);
+            appendKick(line, k);
         }
     }
 };

@@ -55,9 +55,18 @@ void replayPosition(Field& field, const PositionLine& line)
     for (std::string word; words >> word;) replayWord(field, line, word);
 }
 
-std::string stepWord(Direction d) { return std::to_string(d); }
-
-std::string kickWord(const Kick& kick)
+// Appended piece by piece: g++ 12 warns, wrongly, of overlapping copies where a
+// literal is added to a string temporary (-Wrestrict in optimised builds).
+void appendStep(std::string& line, Direction d)
 {
-    return "k" + std::to_string(kick.direction) + "x" + std::to_string(kick.length);
+    line += ' ';
+    line += std::to_string(d);
+}
+
+void appendKick(std::string& line, const Kick& kick)
+{
+    line += " k";
+    line += std::to_string(kick.direction);
+    line += 'x';
+    line += std::to_string(kick.length);
 }

@@ -30,6 +30,6 @@ std::vector<PositionLine> readPositionLines(std::istream& in);
 // refuse or a word that is not a move.
 void replayPosition(Field& field, const PositionLine& line);
 
-// The words of a move list, for writing positions.
-std::string stepWord(Direction d);
-std::string kickWord(const Kick& kick);
+// Writing positions: each appends a blank and the move's word to a line.
+void appendStep(std::string& line, Direction d);
+void appendKick(std::string& line, const Kick& kick);

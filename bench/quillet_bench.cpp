@@ -73,7 +73,10 @@ std::string joined(const std::vector<T>& items, Format format)
 {
     if (items.empty()) return "-";
     std::string text;
-    for (const T& item : items) text += (text.empty() ? "" : ",") + format(item);
+    for (const T& item : items) {
+        if (!text.empty()) text += ',';
+        text += format(item);
+    }
     return text;
 }
 

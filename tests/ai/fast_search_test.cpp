@@ -35,7 +35,7 @@ void playRandomMove(Field& field, std::string& line, std::mt19937& random)
     if (!legal.empty()) {
         for (Direction d : turnPatterns().rows[legal[random() % legal.size()]]) {
             field.step(field.x + dxOf(d), field.y + dyOf(d));
-            line += " " + stepWord(d);
+            appendStep(line, d);
             if (field.ballInGoal()) return;
         }
         return;
@@ -47,7 +47,7 @@ void playRandomMove(Field& field, std::string& line, std::mt19937& random)
                 if (field.isPenaltyTarget(field.x + length * dxOf(d), field.y + length * dyOf(d)))
                     kicks.push_back({d, length});
         const Kick kick = kicks[random() % kicks.size()];
-        line += " " + kickWord(kick);
+        appendKick(line, kick);
         if (field.penaltyKick(field.x + kick.length * dxOf(kick.direction), field.y + kick.length * dyOf(kick.direction)) == 1)
             return;
     }

@@ -87,7 +87,7 @@ struct VirtualDisplay {
         char c = 0;
         while (digits.find('\n') == std::string::npos && poll(&ready, 1, 10000) == 1 && read(pipeFds[0], &c, 1) == 1)
             digits += c;
-        if (digits.find('\n') != std::string::npos) name = ":" + std::to_string(std::atoi(digits.c_str()));
+        if (digits.find('\n') != std::string::npos) name = ':' + digits.substr(0, digits.find('\n'));
     }
     ~VirtualDisplay()
     {
