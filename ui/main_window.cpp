@@ -106,7 +106,11 @@ void MainWindow::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom)
 {
     renderer_->DrawMove(from, to, linesAtFrom);
 }
-void MainWindow::DrawEmptyField() { renderer_->DrawEmptyField(); }
+void MainWindow::DrawEmptyField()
+{
+    renderer_->DrawEmptyField();
+    mouse_->forgetAim();
+}
 void MainWindow::RevealField() { renderer_->RevealField(); }
 void MainWindow::showWholeField() { window_.invalidateAll(); }
 void MainWindow::ClearAim(FieldPoint from, FieldPoint to) { mouse_->ClearAim(from, to); }

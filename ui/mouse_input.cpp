@@ -65,6 +65,11 @@ void MouseInput::ClearAim(FieldPoint from, FieldPoint)
     if (aimMark.x >= 0) renderer_.ToggleAimMark(aimMark.x, aimMark.y);
     dc.selectPen(previousPen);
     dc.setRasterOp(RasterOp::copyPen);
+    forgetAim();
+}
+
+void MouseInput::forgetAim()
+{
     aimPoint = {-1, -1};
     aimMark = {-1, -1};
 }

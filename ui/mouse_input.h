@@ -23,6 +23,9 @@ public:
     MessageResult OnRightClick(std::intptr_t lParam);
     // Removes the preview after a legal kick from `from` to the clicked `to`.
     void ClearAim(FieldPoint from, FieldPoint to);
+    // The field was drawn afresh, and with it went the preview: nothing is left
+    // to invert back, and inverting it later would leave its figures on the field.
+    void forgetAim();
 
     struct PixelPoint {
         std::int32_t x, y;

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -19,6 +20,32 @@ struct MouseTest : MainWindowTest {
     {
         main.session().startGame(true);
         main.session().penaltyPending = true;
+    }
+    // Nothing the aiming preview inverts is left: every pixel has the colour of
+    // one of the field's pens and brushes, and no inverted colour is among them.
+    bool onlyFieldColours()
+    {
+        const DrawingObjects& o = main.renderer()->objects();
+        const Colour colours[] = {o.backgroundBrush.colour, o.visitedBrush.colour, o.pointBrush.colour,
+                                  o.ballBrush.colour,       o.goalBrush.colour,    o.scoredGoalBrush.colour,
+                                  o.gridPen.colour,         o.outlinePen.colour,   o.pathPen.colour};
+        const DeviceContext& dc = main.renderer()->backBuffer();
+        for (std::int32_t y = 0; y < dc.image().height(); ++y)
+            for (std::int32_t x = 0; x < dc.image().width(); ++x)
+                if (std::find(std::begin(colours), std::end(colours), dc.pixel(x, y)) == std::end(colours)) {
+                    ADD_FAILURE() << "pixel " << x << "," << y << " has no colour of the field";
+                    return false;
+                }
+        return true;
+    }
+    // The first kick target, row by row, on which a kick ends the kick.
+    FieldPoint freshKickTarget()
+    {
+        const Field& field = *main.session().field();
+        for (std::int32_t y = 0; y < fieldRows; ++y)
+            for (std::int32_t x = 0; x < fieldColumns; ++x)
+                if (field.isPenaltyTarget(x, y) && field.visited[pointIndexOf(x, y)] == 0) return {x, y};
+        return {0, 0};
     }
 };
 
@@ -102,6 +129,30 @@ TEST_F(MouseTest, ALegalKickRemovesThePreviewAndDrawsTheKick)
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c(), 9 * c()), (Colour{242, 53, 115}));
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c() + 9, 9 * c() + 12), (Colour{245, 255, 235}))
         << "no inverted aiming line is left";
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+}
+
+TEST_F(MouseTest, ARestartWhileAimingLeavesNoPreviewInTheNextGame)
+{
+    main.pauses().stop();
+    goalAnswer = boxAnsweredYes;  // to "Restart the game?"
+    main.session().startGame(true);
+    send(msgLeftButtonDown, {11, 14});
+    main.session().penaltyPending = true;
+    send(msgMouseMove, {11, 8}, 3, -4);  // a line and a mark on the target six points up
+    ASSERT_GE(main.mouse()->aimMark.x, 0);
+    QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_EQ(boxes.size(), 3u) << "who goes first, the restart, who goes first";
+    EXPECT_EQ(boxes[1].text, "Restart the game?");
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    ASSERT_TRUE(onlyFieldColours());
+
+    main.session().penaltyPending = true;
+    const FieldPoint target = freshKickTarget();
+    send(msgMouseMove, target, 6, 5);
+    send(msgLeftButtonDown, target, 6, 5);
+    EXPECT_TRUE(main.session().awaitingOpponent) << "the kick was made and handed over";
+    EXPECT_TRUE(onlyFieldColours());
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
 }
 
