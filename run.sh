@@ -5,8 +5,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 quillet_ensure_packages
+[ -f build/CMakeCache.txt ] || echo "Setting up the build in build/ ..."
 cmake -S . -B build >/dev/null
-cmake --build build -j "$(nproc)" --target quillet >/dev/null
+# CMake's progress lines, once there is something to build: a first build takes
+# a while and should not look like a hang, one with nothing to do says nothing.
+cmake --build build -j "$(nproc)" --target quillet |
+  awk '/Built target/ { next }
+       !told { print "Building the game in build/ (the first time takes a while):"; told = 1 }
+       { print; fflush() }'
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display to show the game on; to run it in a virtual one: xvfb-run -a ./build/ui/quillet${*:+ $*}"
   exit 0
