@@ -19,8 +19,10 @@ bool insideEllipse(double x, double y, double cx, double cy, double a, double b)
 
 } // namespace
 
-DeviceContext::DeviceContext(std::int32_t width, std::int32_t height) : image_(width, height, QImage::Format_RGB32)
+DeviceContext::DeviceContext(std::int32_t width, std::int32_t height, std::int32_t ratio)
+    : ratio_(ratio), image_(width * ratio, height * ratio, QImage::Format_RGB32)
 {
+    image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::black);
 }
 
@@ -30,9 +32,16 @@ RasterOp DeviceContext::setRasterOp(RasterOp op) { return std::exchange(op_, op)
 
 Colour DeviceContext::pixel(std::int32_t x, std::int32_t y) const
 {
-    const QRgb rgb = image_.pixel(x, y);
+    const QRgb rgb = image_.pixel(x * ratio_, y * ratio_);
     return {static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
             static_cast<std::uint8_t>(qBlue(rgb))};
+}
+
+// The rectangle in device pixels, cut to the image.
+Rect DeviceContext::deviceRect(const Rect& rect) const
+{
+    return {std::max(rect.left * ratio_, 0), std::max(rect.top * ratio_, 0),
+            std::min(rect.right * ratio_, image_.width()), std::min(rect.bottom * ratio_, image_.height())};
 }
 
 void DeviceContext::plot(std::int32_t x, std::int32_t y, Colour colour)
@@ -45,26 +54,27 @@ void DeviceContext::plot(std::int32_t x, std::int32_t y, Colour colour)
 void DeviceContext::fillRect(const Rect& rect, const Brush& brush)
 {
     const QRgb rgb = toRgb(brush.colour);
-    const std::int32_t left = std::max(rect.left, 0), right = std::min(rect.right, image_.width());
-    const std::int32_t top = std::max(rect.top, 0), bottom = std::min(rect.bottom, image_.height());
-    for (std::int32_t y = top; y < bottom; ++y) {
+    const Rect area = deviceRect(rect);
+    for (std::int32_t y = area.top; y < area.bottom; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(line + left, line + std::max(left, right), rgb);
+        std::fill(line + area.left, line + std::max(area.left, area.right), rgb);
     }
 }
 
 // The outline is a ring of the pen's width along the box's ellipse: a one-pixel
 // pen stays inside the box, a wider one straddles the ellipse. Every pixel of the
-// figure is painted exactly once, either by the pen or by the brush.
+// figure is painted exactly once, either by the pen or by the brush. Worked out
+// in device pixels, so that the circle's edge is as fine as they are.
 void DeviceContext::ellipse(const Rect& box)
 {
-    const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
-    const double a = box.width() / 2.0, b = box.height() / 2.0;
+    const double k = ratio_;
+    const double cx = k * (box.left + box.right) / 2.0, cy = k * (box.top + box.bottom) / 2.0;
+    const double a = k * box.width() / 2.0, b = k * box.height() / 2.0;
     const double width = std::max(pen_.width, 1);
-    const double outerGrow = (width - 1) / 2.0, innerShrink = outerGrow + 1;
+    const double outerGrow = k * (width - 1) / 2.0, innerShrink = k * (width + 1) / 2.0;
     const std::int32_t reach = static_cast<std::int32_t>(std::ceil(outerGrow)) + 1;
-    for (std::int32_t y = box.top - reach; y < box.bottom + reach; ++y) {
-        for (std::int32_t x = box.left - reach; x < box.right + reach; ++x) {
+    for (std::int32_t y = box.top * ratio_ - reach; y < box.bottom * ratio_ + reach; ++y) {
+        for (std::int32_t x = box.left * ratio_ - reach; x < box.right * ratio_ + reach; ++x) {
             if (!insideEllipse(x, y, cx, cy, a + outerGrow, b + outerGrow)) continue;
             const bool inner = insideEllipse(x, y, cx, cy, a - innerShrink, b - innerShrink);
             plot(x, y, inner ? brush_.colour : pen_.colour);
@@ -85,13 +95,15 @@ void DeviceContext::lineTo(std::int32_t x, std::int32_t y)
     moveTo(x, y);
 }
 
+// The logical pixels of the line, each one a block of device pixels.
 void DeviceContext::drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
 {
     const std::int32_t dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const std::int32_t sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     std::int32_t error = dx + dy;
     while (x0 != x1 || y0 != y1) {
-        plot(x0, y0, pen_.colour);
+        for (std::int32_t by = 0; by < ratio_; ++by)
+            for (std::int32_t bx = 0; bx < ratio_; ++bx) plot(x0 * ratio_ + bx, y0 * ratio_ + by, pen_.colour);
         const std::int32_t twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -106,16 +118,20 @@ void DeviceContext::drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t 
 
 // Every pixel whose centre lies within half the pen's width of the segment. An
 // even width cannot be centred on a pixel row, so it leans half a pixel towards
-// the bottom right.
+// the bottom right. The segment joins the centres of its end pixels, which lie
+// between device pixels at an even ratio.
 void DeviceContext::drawWideLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
 {
-    const double half = pen_.width / 2.0;
+    const double k = ratio_;
+    const double half = k * pen_.width / 2.0;
     const double shift = pen_.width % 2 == 0 ? 0.5 : 0.0;
-    const double ax = x0 + shift, ay = y0 + shift, bx = x1 + shift, by = y1 + shift;
+    auto toDevice = [k, shift](std::int32_t v) { return k * (v + shift + 0.5) - 0.5; };
+    const double ax = toDevice(x0), ay = toDevice(y0), bx = toDevice(x1), by = toDevice(y1);
     const double vx = bx - ax, vy = by - ay, length2 = vx * vx + vy * vy;
-    const std::int32_t reach = pen_.width / 2 + 1;
-    for (std::int32_t y = std::min(y0, y1) - reach; y <= std::max(y0, y1) + reach; ++y) {
-        for (std::int32_t x = std::min(x0, x1) - reach; x <= std::max(x0, x1) + reach; ++x) {
+    const auto from = [half](double p, double q) { return static_cast<std::int32_t>(std::floor(std::min(p, q) - half)); };
+    const auto to = [half](double p, double q) { return static_cast<std::int32_t>(std::ceil(std::max(p, q) + half)); };
+    for (std::int32_t y = from(ay, by); y <= to(ay, by); ++y) {
+        for (std::int32_t x = from(ax, bx); x <= to(ax, bx); ++x) {
             double t = length2 > 0 ? ((x - ax) * vx + (y - ay) * vy) / length2 : 0.0;
             t = std::clamp(t, 0.0, 1.0);
             const double ex = x - (ax + t * vx), ey = y - (ay + t * vy);
@@ -126,12 +142,12 @@ void DeviceContext::drawWideLine(std::int32_t x0, std::int32_t y0, std::int32_t 
 
 void DeviceContext::copyFrom(const DeviceContext& source, const Rect& rect)
 {
-    const std::int32_t left = std::max({rect.left, 0}), top = std::max(rect.top, 0);
-    const std::int32_t right = std::min({rect.right, image_.width(), source.image_.width()});
-    const std::int32_t bottom = std::min({rect.bottom, image_.height(), source.image_.height()});
-    for (std::int32_t y = top; y < bottom; ++y) {
+    const Rect area = deviceRect(rect);
+    const std::int32_t right = std::min(area.right, source.image_.width());
+    const std::int32_t bottom = std::min(area.bottom, source.image_.height());
+    for (std::int32_t y = area.top; y < bottom; ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(source.image_.constScanLine(y));
         auto* to = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::copy(from + left, from + std::max(left, right), to + left);
+        std::copy(from + area.left, from + std::max(area.left, right), to + area.left);
     }
 }

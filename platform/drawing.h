@@ -7,6 +7,13 @@
 // on: a selected pen and brush, rectangles that exclude their right and bottom
 // edges, lines that leave out their end pixel, and an inverting mode in which a
 // figure drawn twice leaves the image as it was. No antialiasing anywhere.
+//
+// Coordinates, sizes and pen widths are logical pixels. The image has `ratio`
+// device pixels to a logical pixel each way, and every figure is drawn with them:
+// a rectangle, a circle or a wide line covers the same logical area at every
+// ratio, with edges as fine as the device pixels. One-pixel lines, which lie on
+// whole logical pixels anyway, are drawn as blocks of ratio × ratio. At ratio 1
+// a device pixel is a logical one.
 
 struct Colour {
     std::uint8_t red, green, blue;
@@ -40,8 +47,10 @@ enum class RasterOp {
 
 class DeviceContext {
 public:
-    // A fresh image is black, as a new bitmap is.
-    DeviceContext(std::int32_t width, std::int32_t height);
+    // A fresh image is black, as a new bitmap is. Width and height are logical.
+    DeviceContext(std::int32_t width, std::int32_t height, std::int32_t ratio = 1);
+
+    std::int32_t ratio() const { return ratio_; }
 
     Pen selectPen(const Pen& pen);        // returns the pen it replaces
     Brush selectBrush(const Brush& brush); // returns the brush it replaces
@@ -54,17 +63,22 @@ public:
     void moveTo(std::int32_t x, std::int32_t y);
     // One-pixel lines leave out their end pixel; wider ones have round ends.
     void lineTo(std::int32_t x, std::int32_t y);
-    // Copies the rectangle of source into the same place of this image.
+    // Copies the rectangle of source, drawn at the same ratio, into the same place
+    // of this image.
     void copyFrom(const DeviceContext& source, const Rect& rect);
 
+    // In device pixels, its device pixel ratio set.
     const QImage& image() const { return image_; }
+    // The colour of logical pixel (x, y): that of the first of its device pixels.
     Colour pixel(std::int32_t x, std::int32_t y) const;
 
 private:
+    Rect deviceRect(const Rect& rect) const;
     void plot(std::int32_t x, std::int32_t y, Colour colour);
     void drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void drawWideLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
 
+    std::int32_t ratio_;
     QImage image_;
     Pen pen_{{0, 0, 0}, 1};
     Brush brush_{{255, 255, 255}};
