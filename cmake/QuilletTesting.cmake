@@ -14,11 +14,13 @@ else()
   message(STATUS "No private network namespaces here: socket tests run one at a time on loopback")
 endif()
 
-# quillet_add_test(<target> SOURCES ... LIBS ... [GUI] [NETNS])
-#   GUI:   the tests need a QApplication (offscreen platform, tests/support/gui_main.cpp)
-#   NETNS: the tests open sockets
+# quillet_add_test(<target> SOURCES ... LIBS ... [GUI] [NETNS] [RATIOS r ...])
+#   GUI:    the tests need a QApplication (offscreen platform, tests/support/gui_main.cpp)
+#   NETNS:  the tests open sockets
+#   RATIOS: the GUI tests run again on a screen of each of these device pixel
+#           ratios, as name@<r>x
 function(quillet_add_test target)
-  cmake_parse_arguments(T "GUI;NETNS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;NETNS" "" "SOURCES;LIBS;RATIOS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   if(T_GUI)
     target_link_libraries(${target} PRIVATE ${T_LIBS} quillet_gui_test_main GTest::gtest GTest::gmock)
@@ -34,5 +36,10 @@ function(quillet_add_test target)
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    foreach(ratio ${T_RATIOS})
+      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_SUFFIX "@${ratio}x"
+                           PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                                      ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:${ratio}")
+    endforeach()
   endif()
 endfunction()

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -197,7 +199,19 @@ void Window::paintFrom(const DeviceContext& source)
     if (painter_ == nullptr) return;
     const QRect area(paintArea_.left, paintArea_.top, paintArea_.width(), paintArea_.height());
     painter_->setCompositionMode(QPainter::CompositionMode_Source);
-    painter_->drawImage(area, source.image(), area);
+    // The whole picture cut to the area rather than the area's part of it, so
+    // that where Qt scales it, each screen pixel comes out the same whichever
+    // area is painted.
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_->setClipRect(area);
+    painter_->drawImage(QPointF(0, 0), source.image());
+}
+
+std::int32_t Window::drawingRatio() const
+{
+    // A ratio a hair above a whole one is taken for it, not drawn at the next.
+    constexpr double tolerance = 1.0 / 64;
+    return std::max(1, static_cast<std::int32_t>(std::ceil(client_->devicePixelRatioF() - tolerance)));
 }
 
 QWidget* Window::frameWidget() const { return frame_.get(); }

@@ -63,6 +63,11 @@ public:
     // Only while msgPaint is handled: the area to paint, and the copy to the screen.
     Rect paintArea() const;
     void paintFrom(const DeviceContext& source);
+    // The whole number of device pixels to a logical one at which to draw for
+    // this window: its screen's ratio, a fractional one rounded up. Pictures
+    // drawn at it are copied to a screen of a whole ratio pixel for pixel, and
+    // scaled down smoothly to one of a fractional ratio.
+    std::int32_t drawingRatio() const;
 
     QWidget* frameWidget() const;
     QWidget* clientWidget() const;

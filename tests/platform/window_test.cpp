@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -179,6 +180,41 @@ TEST(Window, PaintingCoversOnlyTheInvalidatedAreaAndHappensBeforeSendReturns)
     w.window.updateNow();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.painted.size(), 1u) << "a validated area is not painted";
+}
+
+// Run on screens of ratio 1, 1.5 and 2: a picture drawn at the window's drawing
+// ratio reaches a screen of a whole ratio pixel for pixel, and one of a
+// fractional ratio scaled down, its colours kept away from the edges.
+TEST(Window, APictureAtTheDrawingRatioReachesTheScreen)
+{
+    constexpr Colour green{40, 160, 60}, yellow{230, 210, 20};
+    DeviceContext picture(0, 0);
+    Window window([&picture](Window& w, const Message& m) -> MessageResult {
+        if (m.id == msgPaint) w.paintFrom(picture);
+        return defaultProcedure(w, m);
+    });
+    window.setClientSize(60, 40);
+    const double screenRatio = window.clientWidget()->devicePixelRatioF();
+    const std::int32_t ratio = window.drawingRatio();
+    EXPECT_EQ(ratio, static_cast<std::int32_t>(std::ceil(screenRatio)));
+    picture = DeviceContext(60, 40, ratio);
+    picture.fillRect({0, 0, 60, 40}, Brush{green});
+    picture.selectPen(Pen{yellow, 4});
+    picture.moveTo(5, 5);
+    picture.lineTo(50, 30);
+    picture.fillRect({40, 4, 56, 16}, Brush{yellow});
+
+    const QImage shown = window.clientWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), QSize(60, 40) * screenRatio);
+    if (ratio == screenRatio) {
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), picture.image().pixel(x, y)) << x << "," << y;
+        return;
+    }
+    auto shownAt = [&](int x, int y) { return shown.pixel(QPointF(QPointF(x, y) * screenRatio).toPoint()); };
+    EXPECT_EQ(shownAt(48, 10), qRgb(230, 210, 20));
+    EXPECT_EQ(shownAt(5, 35), qRgb(40, 160, 60));
 }
 
 TEST(Window, ClientAreaHasTheAskedSizeAndTheFrameIsNotResizable)
