@@ -22,7 +22,7 @@ constexpr auto revealPause = 10ms;
 
 FieldRenderer::FieldRenderer(const FieldGeometry& geometry, Window& window, Pause pause)
     : geometry_(geometry), window_(window), pause_(std::move(pause)), objects_(geometry.lineWidth),
-      backBuffer_(geometry.fieldWidth, geometry.fieldHeight)
+      backBuffer_(geometry.fieldWidth, geometry.fieldHeight, window.drawingRatio())
 {
     DrawEmptyField();
 }

@@ -83,6 +83,28 @@ TEST_F(Renderer, TheEmptyFieldHasItsDotsGoalsAndBall)
     EXPECT_NE(at(g.topGoalRect.left, g.topGoalRect.bottom), colourOf(o().goalBrush));
 }
 
+// The tests run on screens of ratio 1, 1.5 and 2: the field keeps its logical
+// sizes and is drawn with the device pixels of the window's drawing ratio.
+TEST_F(Renderer, TheBackBufferHasTheDevicePixelsOfTheWindowsDrawingRatio)
+{
+    const std::int32_t k = window.drawingRatio();
+    EXPECT_EQ(dc().ratio(), k);
+    EXPECT_EQ(dc().image().size(), QSize(g.fieldWidth, g.fieldHeight) * k);
+    const QImage& image = dc().image();
+    const std::int32_t row = 15 * c * k + k / 2;
+    std::int32_t first = image.width(), last = -1;
+    for (std::int32_t x = (11 * c - c / 2) * k; x < (11 * c + c / 2) * k; ++x) {
+        const QRgb rgb = image.pixel(x, row);
+        const Colour colour{std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))};
+        if (colour == colourOf(o().ballBrush) || colour == o().outlinePen.colour) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    EXPECT_EQ(last - first + 1, 19 * k) << "the ball along its middle row";
+    EXPECT_EQ(first, (11 * c - g.ballRadius) * k);
+}
+
 TEST_F(Renderer, AStepLeavesAVisitedDotALineAndTheBallAndRestoresTheOldLines)
 {
     window.show();

@@ -29,13 +29,16 @@ struct MouseTest : MainWindowTest {
         const Colour colours[] = {o.backgroundBrush.colour, o.visitedBrush.colour, o.pointBrush.colour,
                                   o.ballBrush.colour,       o.goalBrush.colour,    o.scoredGoalBrush.colour,
                                   o.gridPen.colour,         o.outlinePen.colour,   o.pathPen.colour};
-        const DeviceContext& dc = main.renderer()->backBuffer();
-        for (std::int32_t y = 0; y < dc.image().height(); ++y)
-            for (std::int32_t x = 0; x < dc.image().width(); ++x)
-                if (std::find(std::begin(colours), std::end(colours), dc.pixel(x, y)) == std::end(colours)) {
-                    ADD_FAILURE() << "pixel " << x << "," << y << " has no colour of the field";
+        const QImage& image = main.renderer()->backBuffer().image();
+        for (std::int32_t y = 0; y < image.height(); ++y)
+            for (std::int32_t x = 0; x < image.width(); ++x) {
+                const QRgb rgb = image.pixel(x, y);
+                const Colour colour{std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))};
+                if (std::find(std::begin(colours), std::end(colours), colour) == std::end(colours)) {
+                    ADD_FAILURE() << "device pixel " << x << "," << y << " has no colour of the field";
                     return false;
                 }
+            }
         return true;
     }
     // The first kick target, row by row, on which a kick ends the kick.

@@ -31,6 +31,14 @@ struct WindowGame : MainWindowTest {
         mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
     }
     void userMove() { clickAt(user.next(*main.session().field(), main.session().penaltyPending)); }
+    // On a screen of another ratio than 1 a picture is named as Qt names
+    // high-density images: window@2x.png.
+    QString picturePath(const QString& name)
+    {
+        const qreal ratio = main.window().clientWidget()->devicePixelRatioF();
+        const QString suffix = ratio == 1 ? QString() : QString("@%1x").arg(ratio);
+        return QString(QUILLET_PICTURE_DIR "/%1%2.png").arg(name, suffix);
+    }
 };
 
 TEST_F(WindowGame, TwoGamesAgainstTheComputerByMouseClicksYesThenNo)
@@ -63,7 +71,7 @@ TEST_F(WindowGame, TwoGamesAgainstTheComputerByMouseClicksYesThenNo)
 TEST_F(WindowGame, PicturesOfTheWindowAndOfAKickBeingAimed)
 {
     main.RevealField();
-    main.window().frameWidget()->grab().save(QUILLET_PICTURE_DIR "/window.png");
+    main.window().frameWidget()->grab().save(picturePath("window"));
     main.session().startGame(true);
     for (const FieldPoint p : {FieldPoint{11, 14}, {12, 13}, {12, 12}}) clickAt(p);
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
@@ -73,7 +81,7 @@ TEST_F(WindowGame, PicturesOfTheWindowAndOfAKickBeingAimed)
     const QPoint at(target.x * c() + 4, target.y * c() - 3);
     mouse(QEvent::MouseMove, at, Qt::NoButton);
     ASSERT_GE(main.mouse()->aimMark.x, 0) << "the target is marked";
-    EXPECT_TRUE(main.window().frameWidget()->grab().save(QUILLET_PICTURE_DIR "/game-aiming.png"));
+    EXPECT_TRUE(main.window().frameWidget()->grab().save(picturePath("game-aiming")));
 }
 
 } // namespace
