@@ -12,8 +12,8 @@ namespace vorn::net {
 
 namespace {
 
-// Errors with which an attempt fails at once when the partner is not (yet) there. They
-// are retried like an attempt that fails later.
+// Errors with which an attempt fails at once when the partner is not (yet) there, as
+// opposed to an attempt that cannot be made at all. Either way the next address is called.
 bool PartnerNotThere(int error)
 {
     return error == ECONNREFUSED || error == ETIMEDOUT || error == ENETUNREACH || error == EHOSTUNREACH;
@@ -22,13 +22,13 @@ bool PartnerNotThere(int error)
 } // namespace
 
 Client::Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host, NoticeCallback onConnect)
-    : addresses(ResolveStream(host.c_str(), gamePort, AF_UNSPEC, 0))
+    : addresses(ResolveStream(host.c_str(), gamePort, AF_UNSPEC, 0)), target(addresses.get())
 {
     this->onReceive = onReceive;
     this->onClose = onClose;
     this->onConnect = onConnect;
-    OpenSocket();
-    StartConnect();
+    if (std::optional<NetworkError> error = CallRemainingAddresses())
+        throw *error;
     worker = StartWorker([this] { Work(); });
 }
 
@@ -78,50 +78,75 @@ bool Client::WaitAllSent()
     return reason == 0;
 }
 
-// Each attempt gets a fresh socket: one whose attempt has failed is not reused.
-void Client::OpenSocket()
+std::optional<NetworkError> Client::CallRemainingAddresses()
 {
-    const addrinfo& first = *addresses;
-    SocketHandle socket(
-        CheckSocketResult(::socket(first.ai_family, first.ai_socktype, first.ai_protocol), "socket() failure"));
-    CheckSocketResult(SetNonBlocking(socket.Get()), "ioctlsocket() failure");
-    CheckSocketResult(SetNoDelay(socket.Get()), "setsockopt(TCP_NODELAY) failure");
-    CheckSocketResult(SetLingerOff(socket.Get()), "setsockopt(SO_DONTLINGER) failure");
-    channel.socket = std::move(socket);
-    exceptSet.Add(channel.socket.Get());
-    if (!channel.receiveQueue.empty())
-        readSet.Add(channel.socket.Get());
+    std::optional<NetworkError> firstError;
+    bool called = false;
+    for (; target; target = target->ai_next) {
+        try {
+            if (StartConnect())
+                return std::nullopt;
+            called = true;
+        } catch (const NetworkError& error) {
+            if (!firstError)
+                firstError = error;
+        }
+        CloseAttempt();
+    }
+    // A refusal can come back at once, so the next round waits a little instead of
+    // calling in a tight loop.
+    target = addresses.get();
+    nextAttempt = std::chrono::steady_clock::now() + retryPause;
+    writeWanted.Set();
+    if (called)
+        return std::nullopt;
+    return firstError;
 }
 
-void Client::StartConnect()
+// Each attempt gets a fresh socket: one whose attempt has failed is not reused, and the
+// next address may be of another family.
+bool Client::StartConnect()
 {
-    const addrinfo& first = *addresses;
+    SocketHandle opened(
+        CheckSocketResult(::socket(target->ai_family, target->ai_socktype, target->ai_protocol), "socket() failure"));
+    CheckSocketResult(SetNonBlocking(opened.Get()), "ioctlsocket() failure");
+    CheckSocketResult(SetNoDelay(opened.Get()), "setsockopt(TCP_NODELAY) failure");
+    CheckSocketResult(SetLingerOff(opened.Get()), "setsockopt(SO_DONTLINGER) failure");
+    channel.socket = std::move(opened);
     const Socket socket = channel.socket.Get();
-    if (::connect(socket, first.ai_addr, first.ai_addrlen) == 0) {
+    exceptSet.Add(socket);
+    if (!channel.receiveQueue.empty())
+        readSet.Add(socket);
+
+    if (::connect(socket, target->ai_addr, target->ai_addrlen) == 0) {
         CompleteConnection();
-        return;
+        return true;
     }
     const int error = errno;
     if (error == EINPROGRESS) {
         writeSet.Add(socket);
         writeWanted.Set();
-    } else if (PartnerNotThere(error)) {
-        ScheduleRetry();
-    } else {
-        throw NetworkError("connect() failure", error);
+        return true;
     }
+    if (PartnerNotThere(error))
+        return false;
+    throw NetworkError("connect() failure", error);
 }
 
-// A refusal can come back at once, so the next attempt waits a little instead of
-// calling in a tight loop.
-void Client::ScheduleRetry()
+void Client::CloseAttempt()
 {
     readSet.Clear();
     writeSet.Clear();
     exceptSet.Clear();
     channel.socket.Close();
-    nextAttempt = std::chrono::steady_clock::now() + retryPause;
-    writeWanted.Set();
+}
+
+void Client::AttemptFailed()
+{
+    CloseAttempt();
+    target = target->ai_next;
+    // The next address is called at once; after the last one, the round's pause.
+    CallRemainingAddresses();
 }
 
 void Client::CompleteConnection()
@@ -154,7 +179,9 @@ void Client::Work()
             }
             const Readiness ready = WaitForReadiness(watchedForRead, watchedForWrite, watchedForError, waker, limit);
             std::lock_guard guard(lock);
-            if (!Serve(ready))
+            // The destructor may have begun while the worker waited: then nothing more is
+            // served, and no callback starts.
+            if (!running || !Serve(ready))
                 return;
         }
     } catch (...) {
@@ -194,8 +221,7 @@ bool Client::ServeSocket(const Readiness& ready)
 {
     if (nextAttempt && std::chrono::steady_clock::now() >= *nextAttempt) {
         nextAttempt.reset();
-        OpenSocket();
-        StartConnect();
+        CallRemainingAddresses();
         return true;
     }
     if (!channel.socket.IsOpen())
@@ -235,7 +261,7 @@ void Client::ServeConnectAttempt(const Readiness& ready)
     if (!ready.Writable(socket) && !ready.Failed(socket))
         return;
     if (TakePendingError(socket) != 0)
-        ScheduleRetry();
+        AttemptFailed();
     else if (ready.Writable(socket))
         CompleteConnection();
 }

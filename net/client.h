@@ -2,6 +2,7 @@
 #include "net/address_list.h"
 #include "net/channel.h"
 #include "net/event.h"
+#include "net/network_error.h"
 #include "net/network_services.h"
 #include "net/peer.h"
 #include "net/readiness.h"
@@ -17,16 +18,21 @@
 namespace vorn::net {
 
 // Calls a partner on TCP port 6881 by host name or address text, keeps trying until the
-// partner accepts, and then exchanges Buffers with it. A worker thread serves the socket
-// and sleeps while there is nothing to do; onReceive, onConnect and onClose run on it
-// with the lock held. The connection ends for good when the partner closes it or a
-// socket error breaks it: onClose, and from then on Send and Receive refuse.
+// partner accepts, and then exchanges Buffers with it. It calls each of the name's
+// addresses in turn (IPv6 or IPv4), and after the last one, from a short pause, the
+// first again. A worker thread serves the socket and sleeps while there is nothing to
+// do; onReceive, onConnect and onClose run on it with the lock held, and none of them
+// starts once the destructor has begun. The connection ends for good when the partner
+// closes it or a socket error breaks it: onClose, and from then on Send and Receive
+// refuse. Calling never ends it: a failed attempt of any kind is followed by the next.
 class Client : public IPeer, private NetworkServices {
 public:
     // Any callback may be null; onConnect is given here so that a call answered at once
-    // is not missed. Throws NetworkError when the host cannot be resolved or the socket
-    // cannot be set up; a partner that refuses or cannot be reached is not an error, it
-    // is called again until it answers.
+    // is not missed. Throws NetworkError when the host cannot be resolved or none of its
+    // addresses can be called (the socket cannot be set up, or connect() fails otherwise
+    // than for a partner that is not there: the error of the first address); a partner
+    // that refuses or cannot be reached is not an error, it is called again until it
+    // answers.
     Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host,
            NoticeCallback onConnect = nullptr);
     // Stops the worker and closes the socket without calling onClose. Must not run on the
@@ -60,9 +66,15 @@ private:
 
     // Under the lock: refuses the Buffer or queues it and wakes the worker.
     bool Queue(Buffer buffer, std::deque<Buffer> Channel::*queue, SocketSet& set, Event& pending);
-    void OpenSocket();
-    void StartConnect();
-    void ScheduleRetry();
+    // Calls the addresses from target on until an attempt is under way or connected;
+    // when none is, the round ends and the next starts from the first address after
+    // retryPause. When no address could be called at all, returns the first one's error.
+    std::optional<NetworkError> CallRemainingAddresses();
+    // One attempt on target: true when under way or connected, false when the partner
+    // is not there; throws NetworkError when it cannot be made.
+    bool StartConnect();
+    void CloseAttempt();
+    void AttemptFailed();
     void CompleteConnection();
     void Work();
     bool WaitForWork();
@@ -80,6 +92,8 @@ private:
     Event writeWanted{events, Event::ResetMode::manual};
     Event stopEvent{events, Event::ResetMode::manual};
     AddressList addresses;
+    // The address of the attempt under way or of the next one.
+    const addrinfo* target;
     SocketSet readSet;
     SocketSet writeSet;
     SocketSet exceptSet;

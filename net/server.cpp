@@ -1,6 +1,6 @@
 #include "net/server.h"
 
-#include "net/address_list.h"
+#include "net/listener.h"
 #include "net/socket_options.h"
 #include "net/worker_thread.h"
 
@@ -19,17 +19,8 @@ Server::Server(NoticeCallback onConnect, BufferCallback onReceive, NoticeCallbac
 
 void Server::Listen()
 {
-    const AddressList addresses = ResolveStream(nullptr, gamePort, AF_INET, AI_PASSIVE);
-    const addrinfo& first = *addresses;
-    listenSocket = SocketHandle(
-        CheckSocketResult(::socket(first.ai_family, first.ai_socktype, first.ai_protocol), "socket() failure"));
-    const Socket socket = listenSocket.Get();
-    CheckSocketResult(SetNonBlocking(socket), "ioctlsocket() failure");
-    CheckSocketResult(SetLingerOff(socket), "setsockopt(SO_DONTLINGER) failure");
-    CheckSocketResult(SetReuseAddress(socket), "setsockopt(SO_REUSEADDR) failure");
-    CheckSocketResult(::bind(socket, first.ai_addr, first.ai_addrlen), "bind() failure");
-    CheckSocketResult(::listen(socket, SOMAXCONN), "listen() failure");
-    readSet.Add(socket);
+    listenSocket = ListenOnGamePort();
+    readSet.Add(listenSocket.Get());
 }
 
 Server::~Server()
@@ -80,8 +71,8 @@ void Server::Work()
             const Readiness ready = WaitForReadiness(watchedForRead, watchedForWrite, {}, waker, selectTimeout);
             if (ready.TimedOut())
                 continue;
-            ServeConnections(ready);
-            AcceptIfCalled(ready);
+            if (!Serve(ready))
+                return;
         }
     } catch (...) {
         // A failed wait, or an exception out of a callback, ends the worker without
@@ -89,9 +80,27 @@ void Server::Work()
     }
 }
 
+bool Server::Serve(const Readiness& ready)
+{
+    bool accepted;
+    {
+        std::lock_guard guard(lock);
+        // The destructor may have begun while the worker waited: then nothing more is
+        // served, and no callback starts.
+        if (!running)
+            return false;
+        ServeConnections(ready);
+        accepted = AcceptIfCalled(ready);
+    }
+    // Decided under the lock, but run without it, so that a handler that waits does not
+    // hold up Send and Receive.
+    if (accepted && onConnect)
+        onConnect();
+    return true;
+}
+
 void Server::ServeConnections(const Readiness& ready)
 {
-    std::lock_guard guard(lock);
     for (auto connection = connections.begin(); connection != connections.end();) {
         const auto next = std::next(connection);
         bool open;
@@ -122,21 +131,19 @@ bool Server::ServeConnection(Channel& channel, const Readiness& ready)
     return true;
 }
 
-void Server::AcceptIfCalled(const Readiness& ready)
+bool Server::AcceptIfCalled(const Readiness& ready)
 {
     if (acceptedCount >= maxConnections || !ready.Readable(listenSocket.Get()))
-        return;
+        return false;
     const bool accepted = Accept(static_cast<int>(acceptedCount));
-    {
-        std::lock_guard guard(lock);
-        ++acceptedCount;
-        // No more partners will be taken; a caller left in the backlog must not keep
-        // waking the worker.
-        if (acceptedCount >= maxConnections)
-            readSet.Remove(listenSocket.Get());
+    ++acceptedCount;
+    // No more partners will be taken: later callers are refused at once instead of
+    // waiting in the backlog for an accept that never comes.
+    if (acceptedCount >= maxConnections) {
+        readSet.Remove(listenSocket.Get());
+        listenSocket.Close();
     }
-    if (accepted && onConnect)
-        onConnect();
+    return accepted;
 }
 
 bool Server::Accept(int number)
@@ -148,7 +155,6 @@ bool Server::Accept(int number)
     SetNoDelay(socket.Get());
     SetNonBlocking(socket.Get());
     SetLingerOff(socket.Get());
-    std::lock_guard guard(lock);
     connections.emplace(number, Channel(std::move(socket)));
     return true;
 }

@@ -14,9 +14,11 @@
 
 namespace vorn::net {
 
-// Listens on TCP port 6881 on every local IPv4 address, accepts the first partner that
-// calls (and only that one, ever), and exchanges Buffers with it. A worker thread serves
-// the sockets; onConnect runs on it without the lock, onReceive and onClose with it.
+// Listens on TCP port 6881 on every local address, IPv6 and IPv4, accepts the first
+// partner that calls (and only that one, ever: then it stops listening, so that later
+// callers are refused), and exchanges Buffers with it. A worker thread serves the
+// sockets; onConnect runs on it without the lock, onReceive and onClose with it. No
+// callback starts once the destructor has begun.
 class Server : public IPeer, private NetworkServices {
 public:
     // Any callback may be null. Throws NetworkError when listening cannot be set up; then
@@ -33,15 +35,19 @@ public:
     bool Receive(Buffer buffer) override;
 
 private:
+    bool Queue(Buffer buffer, std::deque<Buffer> Channel::*queue, SocketSet& set);
     void Listen();
     void Work();
+    // False when the worker is to stop.
+    bool Serve(const Readiness& ready);
+    // These under the lock.
     void ServeConnections(const Readiness& ready);
     // False when the partner has closed.
     bool ServeConnection(Channel& channel, const Readiness& ready);
-    void AcceptIfCalled(const Readiness& ready);
+    // True when a partner has just been accepted.
+    bool AcceptIfCalled(const Readiness& ready);
     bool Accept(int number);
     void CloseConnection(std::map<int, Channel>::iterator connection);
-    bool Queue(Buffer buffer, std::deque<Buffer> Channel::*queue, SocketSet& set);
 
     const std::uint32_t maxConnections = 1;
     std::recursive_mutex lock;

@@ -33,6 +33,12 @@ int SetReuseAddress(Socket socket)
     return ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+int SetDualStack(Socket socket)
+{
+    const int off = 0;
+    return ::setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+}
+
 int TakePendingError(Socket socket)
 {
     int error = 0;

@@ -14,6 +14,8 @@ int SetNoDelay(Socket socket);
 int SetLingerOff(Socket socket);
 // A new listener may bind the port while old connections on it are still winding down.
 int SetReuseAddress(Socket socket);
+// An IPv6 socket also takes IPv4 callers (IPV6_V6ONLY off).
+int SetDualStack(Socket socket);
 
 // The socket's pending error (SO_ERROR), which reading clears; 0 when there is none.
 int TakePendingError(Socket socket);

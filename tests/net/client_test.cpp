@@ -1,3 +1,7 @@
+#include "net/address_list.h"
+#include "tests/net/support/expect_network_error.h"
+#include "tests/net/support/hooked_calls.h"
+#include "tests/net/support/partner_name.h"
 #include "tests/net/support/peers.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +77,110 @@ TEST_F(ClientTest, AnUnresolvableHostFailsTheConstructor)
         EXPECT_EQ(std::string(error.what()), "getaddrinfo() failure. error code:" + std::to_string(error.code));
     }
 }
+
+struct FailureCase {
+    const char* name;
+    HookedCall call;
+    int error;
+    const char* message;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Attempts that cannot be made at all, rather than refused by a partner not yet there.
+const auto attemptFailures = ::testing::Values(
+    FailureCase{"NoSocket", HookedCall::socket, EMFILE, "socket() failure"},
+    FailureCase{"NoSocketOption", HookedCall::setsockopt, ENOBUFS, "setsockopt(TCP_NODELAY) failure"},
+    FailureCase{"ConnectFails", HookedCall::connect, EACCES, "connect() failure"});
+
+class ClientAttemptFailure : public ClientTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ClientAttemptFailure, OnTheFirstAttemptFailsTheConstructorAndLeavesNothingOpen)
+{
+    const FailureCase& c = GetParam();
+    const std::size_t descriptors = OpenDescriptorCount();
+    {
+        const FailingCall failing(c.call, c.error);
+        ExpectNetworkError([this] { Call(); }, c.message, c.error);
+    }
+    EXPECT_EQ(OpenDescriptorCount(), descriptors);
+}
+
+TEST_P(ClientAttemptFailure, OnARetryIsFollowedByTheNextAttempt)
+{
+    Call();
+    {
+        const FailingCall failing(GetParam().call, GetParam().error);
+        ASSERT_TRUE(failing.WaitForFailures(2));
+    }
+    const auto listener = ListenOnGamePort();
+    const auto partner = AcceptCaller(listener);
+    ASSERT_TRUE(partner.IsOpen());
+    EXPECT_TRUE(client->connectedEvent.WaitFor(patience));
+    EXPECT_EQ(Calls::Closes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, ClientAttemptFailure, attemptFailures,
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Runs before the first test, while the process has one thread.
+class PartnerNameEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { given = GivePartnerNameItsAddresses(); }
+    static inline bool given = false;
+};
+const auto* const partnerNameEnvironment = ::testing::AddGlobalTestEnvironment(new PartnerNameEnvironment);
+
+// A partner that listens on one family only, called by a name whose addresses are of
+// both: whichever comes first, the Client reaches it.
+class ClientOfAName : public ClientTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        ClientTest::SetUp();
+        if (!PartnerNameEnvironment::given)
+            GTEST_SKIP() << "no mount namespace here to give " << partnerName << " its addresses";
+        if (!LoopbackHasIpv6())
+            GTEST_SKIP() << "IPv6 is switched off in this network namespace";
+        const vorn::net::AddressList addresses = vorn::net::ResolveStream(partnerName, vorn::net::gamePort, AF_UNSPEC, 0);
+        for (const addrinfo* address = addresses.get(); address; address = address->ai_next)
+            ++addressCount;
+        ASSERT_EQ(addressCount, 2);
+    }
+
+    void ExpectConnectedTo(const vorn::net::SocketHandle& listener)
+    {
+        const auto partner = AcceptCaller(listener);
+        ASSERT_TRUE(partner.IsOpen());
+        EXPECT_TRUE(client->connectedEvent.WaitFor(patience));
+        EXPECT_EQ(Calls::Closes(), 0);
+    }
+
+    int addressCount = 0;
+};
+
+TEST_P(ClientOfAName, ReachesAPartnerOnEitherFamily)
+{
+    const auto listener = ListenOnGamePort(GetParam());
+    Call(partnerName);
+    ExpectConnectedTo(listener);
+}
+
+TEST_P(ClientOfAName, StartsAgainFromTheFirstAddressAfterARoundOfRefusals)
+{
+    {
+        const FailingCall refused(HookedCall::connect, ECONNREFUSED);
+        Call(partnerName);
+        ASSERT_TRUE(refused.WaitForFailures(addressCount + 1));
+    }
+    ExpectConnectedTo(ListenOnGamePort(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ClientOfAName, ::testing::Values(AF_INET, AF_INET6),
+                         [](const auto& info) { return info.param == AF_INET6 ? "IPv6" : "IPv4"; });
 
 TEST_F(ClientTest, WaitAllSentReturnsOnceTheLastBufferIsWritten)
 {

@@ -48,12 +48,6 @@ protected:
     Side side;
 };
 
-struct SideNames {
-    template <typename Side>
-    static std::string GetName(int) { return Side::name; }
-};
-
-using Sides = ::testing::Types<ServerSide, ClientSide>;
 TYPED_TEST_SUITE(Framing, Sides, SideNames);
 
 TYPED_TEST(Framing, OneSendFillsConsecutiveReceiveBuffersInOrder)

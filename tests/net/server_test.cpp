@@ -1,4 +1,5 @@
 #include "tests/net/support/expect_network_error.h"
+#include "tests/net/support/hooked_calls.h"
 #include "tests/net/support/peers.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,14 @@ TEST_F(ServerTest, RefusesBuffersUntilAPartnerHasConnected)
     EXPECT_EQ(Calls::Received().front(), BytesOf("ping"));
 }
 
-TEST_F(ServerTest, ServesOnlyTheFirstCaller)
+TEST_F(ServerTest, ServesOnlyTheFirstCallerAndRefusesLaterOnes)
 {
     Listen();
-    const auto first = CallGamePort();
+    auto first = CallGamePort();
     ASSERT_TRUE(Calls::WaitForConnects(1));
-    // The system completes the second call in the backlog; nobody ever accepts it.
-    const auto second = CallGamePort();
-    SendAll(second, BytesOf("BBBB"));
+    // Nobody will accept a later caller, so it learns so at once instead of waiting in
+    // the backlog.
+    EXPECT_TRUE(CallIsRefused());
     SendAll(first, BytesOf("AAAA"));
 
     ASSERT_TRUE(server->Receive(Buffer(4u)));
@@ -57,11 +58,64 @@ TEST_F(ServerTest, ServesOnlyTheFirstCaller)
     EXPECT_EQ(Calls::Received().front(), BytesOf("AAAA"));
     ASSERT_TRUE(server->Send(Buffer(std::span<const std::uint8_t>(BytesOf("hi")))));
     EXPECT_EQ(ReceiveUpTo(first, 2), BytesOf("hi"));
-    EXPECT_TRUE(NothingToRead(second));
 
+    ASSERT_TRUE(server->Receive(Buffer(4u)));
+    first.Close();
+    ASSERT_TRUE(Calls::WaitForCloses(1));
+    EXPECT_TRUE(CallIsRefused());
     Destroy();
     EXPECT_EQ(Calls::Connects(), 1);
 }
+
+class ServerCaller : public ServerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ServerCaller, IsServedOverEitherFamily)
+{
+    if (GetParam() == AF_INET6 && !LoopbackHasIpv6())
+        GTEST_SKIP() << "IPv6 is switched off in this network namespace";
+    Listen();
+    const auto partner = CallGamePort(GetParam());
+    ASSERT_TRUE(Calls::WaitForConnects(1));
+    ASSERT_TRUE(server->Receive(Buffer(4u)));
+    SendAll(partner, BytesOf("coin"));
+    ASSERT_TRUE(Calls::WaitForReceived(1));
+    EXPECT_EQ(Calls::Received().front(), BytesOf("coin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ServerCaller, ::testing::Values(AF_INET, AF_INET6),
+                         [](const auto& info) { return info.param == AF_INET6 ? "IPv6" : "IPv4"; });
+
+struct NoIpv6Case {
+    const char* name;
+    HookedCall call;
+    int error;
+};
+
+void PrintTo(const NoIpv6Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ServerWithoutIpv6 : public ServerTest, public ::testing::WithParamInterface<NoIpv6Case> {};
+
+TEST_P(ServerWithoutIpv6, ListensForIpv4Callers)
+{
+    {
+        const FailingCall noIpv6(GetParam().call, GetParam().error, AF_INET6);
+        const std::size_t descriptors = OpenDescriptorCount();
+        Listen();
+        ASSERT_TRUE(noIpv6.WaitForFailures(1));
+        // Only the listening socket and the worker's waker are new.
+        EXPECT_EQ(OpenDescriptorCount(), descriptors + 2);
+    }
+    const auto partner = CallGamePort(AF_INET);
+    EXPECT_TRUE(Calls::WaitForConnects(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ServerWithoutIpv6,
+                         ::testing::Values(NoIpv6Case{"NoIpv6Sockets", HookedCall::socket, EAFNOSUPPORT},
+                                           NoIpv6Case{"NoIpv6Address", HookedCall::bind, EADDRNOTAVAIL}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // onConnect runs without the Server's lock: a handler that waits for something else
 // must not hold up the Server's other callers.
@@ -154,11 +208,6 @@ INSTANTIATE_TEST_SUITE_P(
                            ASSERT_TRUE(server.Receive(Buffer(4u)));
                            partners.back().Close();
                            ASSERT_TRUE(Calls::WaitForCloses(1));
-                       }},
-        DestructorCase{"WithASecondCallerWaiting",
-                       [](auto& partners, Server& server) {
-                           Connected(partners, server);
-                           partners.push_back(CallGamePort());
                        }}),
     [](const auto& info) { return std::string(info.param.state); });
 

@@ -19,6 +19,8 @@ void Calls::Reset()
     received.clear();
     closes = 0;
     connects = 0;
+    destroying = false;
+    lateCalls = 0;
     peer = nullptr;
 }
 
@@ -26,21 +28,40 @@ void Calls::OnReceive(vorn::net::Buffer buffer)
 {
     std::lock_guard guard(mutex);
     received.emplace_back(buffer.Bytes().begin(), buffer.Bytes().end());
-    changed.notify_all();
+    Recorded();
 }
 
 void Calls::OnClose()
 {
     std::lock_guard guard(mutex);
     ++closes;
-    changed.notify_all();
+    Recorded();
 }
 
 void Calls::OnConnect()
 {
     std::lock_guard guard(mutex);
     ++connects;
+    Recorded();
+}
+
+void Calls::Recorded()
+{
+    if (destroying)
+        ++lateCalls;
     changed.notify_all();
+}
+
+void Calls::MarkDestroying()
+{
+    std::lock_guard guard(mutex);
+    destroying = true;
+}
+
+int Calls::LateCalls()
+{
+    std::lock_guard guard(mutex);
+    return lateCalls;
 }
 
 std::vector<Bytes> Calls::Received()

@@ -30,6 +30,11 @@ public:
     static void OnClose();
     static void OnConnect();
 
+    // From now on, a recorded call counts as late: the object's destructor is about to
+    // begin.
+    static void MarkDestroying();
+    static int LateCalls();
+
     static std::vector<Bytes> Received();
     static int Closes();
     static int Connects();
@@ -45,12 +50,16 @@ public:
 private:
     template <typename Condition>
     static bool WaitFor(Condition condition);
+    // Under the mutex, for every recorded call.
+    static void Recorded();
 
     static inline std::mutex mutex;
     static inline std::condition_variable changed;
     static inline std::vector<Bytes> received;
     static inline int closes = 0;
     static inline int connects = 0;
+    static inline bool destroying = false;
+    static inline int lateCalls = 0;
 };
 
 // Runs work on a thread of its own; when it has not finished within patience the whole

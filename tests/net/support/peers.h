@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace quillet::testing {
 
@@ -47,6 +48,13 @@ struct ClientSide {
     vorn::net::SocketHandle listener;
     std::unique_ptr<vorn::net::Client> client;
     vorn::net::SocketHandle partner;
+};
+
+// The two sides, for tests typed over both, named by their class.
+using Sides = ::testing::Types<ServerSide, ClientSide>;
+struct SideNames {
+    template <typename Side>
+    static std::string GetName(int) { return Side::name; }
 };
 
 } // namespace quillet::testing

@@ -20,12 +20,28 @@ using vorn::net::SocketHandle;
 
 namespace {
 
-sockaddr_in GamePortOnLoopback()
+struct LoopbackAddress {
+    sockaddr_storage storage{};
+    socklen_t size = 0;
+    const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&storage); }
+};
+
+LoopbackAddress GamePortOnLoopback(int family, std::uint16_t port = 6881)
 {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(6881);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    LoopbackAddress address;
+    if (family == AF_INET6) {
+        auto& ipv6 = reinterpret_cast<sockaddr_in6&>(address.storage);
+        ipv6.sin6_family = AF_INET6;
+        ipv6.sin6_port = htons(port);
+        ipv6.sin6_addr = in6addr_loopback;
+        address.size = sizeof ipv6;
+    } else {
+        auto& ipv4 = reinterpret_cast<sockaddr_in&>(address.storage);
+        ipv4.sin_family = AF_INET;
+        ipv4.sin_port = htons(port);
+        ipv4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.size = sizeof ipv4;
+    }
     return address;
 }
 
@@ -34,9 +50,9 @@ sockaddr_in GamePortOnLoopback()
     throw std::system_error(errno, std::generic_category(), call);
 }
 
-SocketHandle NewTcpSocket()
+SocketHandle NewTcpSocket(int family)
 {
-    SocketHandle socket(::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP));
+    SocketHandle socket(::socket(family, SOCK_STREAM, IPPROTO_TCP));
     if (!socket.IsOpen())
         Fail("socket");
     return socket;
@@ -51,28 +67,44 @@ bool WaitReadable(const SocketHandle& socket)
 
 } // namespace
 
-SocketHandle CallGamePort()
+SocketHandle CallGamePort(int family)
 {
-    SocketHandle socket = NewTcpSocket();
-    const sockaddr_in address = GamePortOnLoopback();
-    if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    SocketHandle socket = NewTcpSocket(family);
+    const LoopbackAddress address = GamePortOnLoopback(family);
+    if (::connect(socket.Get(), address.Get(), address.size) != 0)
         Fail("connect");
     return socket;
 }
 
-SocketHandle ListenOnGamePort()
+bool CallIsRefused()
 {
-    SocketHandle socket = NewTcpSocket();
+    const SocketHandle socket = NewTcpSocket(AF_INET);
+    const LoopbackAddress address = GamePortOnLoopback(AF_INET);
+    return ::connect(socket.Get(), address.Get(), address.size) != 0 && errno == ECONNREFUSED;
+}
+
+SocketHandle ListenOnGamePort(int family)
+{
+    SocketHandle socket = NewTcpSocket(family);
     // Connections of earlier tests may still be winding down on the port.
     const int on = 1;
     if (::setsockopt(socket.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0)
         Fail("setsockopt");
-    const sockaddr_in address = GamePortOnLoopback();
-    if (::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    if (family == AF_INET6 && ::setsockopt(socket.Get(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on) != 0)
+        Fail("setsockopt");
+    const LoopbackAddress address = GamePortOnLoopback(family);
+    if (::bind(socket.Get(), address.Get(), address.size) != 0)
         Fail("bind");
     if (::listen(socket.Get(), 4) != 0)
         Fail("listen");
     return socket;
+}
+
+bool LoopbackHasIpv6()
+{
+    const SocketHandle socket(::socket(AF_INET6, SOCK_STREAM, IPPROTO_TCP));
+    const LoopbackAddress anyPort = GamePortOnLoopback(AF_INET6, 0);
+    return socket.IsOpen() && ::bind(socket.Get(), anyPort.Get(), anyPort.size) == 0;
 }
 
 SocketHandle AcceptCaller(const SocketHandle& listener)

@@ -2,6 +2,8 @@
 #include "net/socket.h"
 #include "tests/net/support/callbacks.h"
 
+#include <sys/socket.h>
+
 #include <cstddef>
 #include <vector>
 
@@ -10,10 +12,17 @@ namespace quillet::testing {
 // The far end of a connection under test: a plain blocking socket that the test drives
 // byte by byte. Every wait is bounded by patience.
 
-// Calls the game port on 127.0.0.1 (where a Server under test listens).
-vorn::net::SocketHandle CallGamePort();
-// Listens on the game port of 127.0.0.1, as a partner or another program would.
-vorn::net::SocketHandle ListenOnGamePort();
+// The loopback address of a family: 127.0.0.1 for AF_INET, ::1 for AF_INET6.
+
+// Calls the game port on loopback (where a Server under test listens).
+vorn::net::SocketHandle CallGamePort(int family = AF_INET);
+// True when a call of the game port on 127.0.0.1 is refused at once.
+bool CallIsRefused();
+// Listens on the game port of loopback, as a partner or another program would; for IPv6
+// callers only when the family is AF_INET6.
+vorn::net::SocketHandle ListenOnGamePort(int family = AF_INET);
+// False where IPv6 is switched off, so that ::1 cannot be used.
+bool LoopbackHasIpv6();
 // The next caller of a listener; not open when nobody called in time.
 vorn::net::SocketHandle AcceptCaller(const vorn::net::SocketHandle& listener);
 
