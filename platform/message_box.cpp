@@ -72,9 +72,10 @@ private:
     QPointer<QWidget> owner_;
 };
 
-int showBox(Window* owner, const QString& text, const std::optional<QString>& caption, std::uint32_t flags)
+QWidget* frameOf(Window* owner) { return owner && !owner->destroyed() ? owner->frameWidget() : nullptr; }
+
+int showBox(QWidget* ownerWidget, const QString& text, const std::optional<QString>& caption, std::uint32_t flags)
 {
-    QWidget* ownerWidget = owner && !owner->destroyed() ? owner->frameWidget() : nullptr;
     const QString title = caption ? *caption : QCoreApplication::applicationName();
     const auto buttons = (flags & 0x0F) == boxYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(iconOf(flags), title, text, buttons, ownerWidget);
@@ -96,7 +97,8 @@ int showBox(Window* owner, const QString& text, const std::optional<QString>& ca
 int CenteredMessageBox(Window* owner, const QString& text, const std::optional<QString>& caption,
                        std::uint32_t flags)
 {
-    if (QThread::currentThread() == QCoreApplication::instance()->thread()) return showBox(owner, text, caption, flags);
+    if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        return showBox(frameOf(owner), text, caption, flags);
 
     WorkerBoxes& boxes = workerBoxes();
     struct Answer {
@@ -114,7 +116,7 @@ int CenteredMessageBox(Window* owner, const QString& text, const std::optional<Q
             QCoreApplication::instance(),
             [=] {
                 { std::lock_guard requestMade(workerBoxes().mutex); }
-                const int value = showBox(owner, text, caption, flags);
+                const int value = showBox(frameOf(owner), text, caption, flags);
                 std::lock_guard lock(workerBoxes().mutex);
                 answer->value = value;
                 answer->given = true;
@@ -125,6 +127,12 @@ int CenteredMessageBox(Window* owner, const QString& text, const std::optional<Q
     std::unique_lock lock(boxes.mutex);
     boxes.answered.wait(lock, [&] { return answer->given || boxes.closed; });
     return answer->value;
+}
+
+int CenteredMessageBox(QWidget& owner, const QString& text, const std::optional<QString>& caption,
+                       std::uint32_t flags)
+{
+    return showBox(&owner, text, caption, flags);
 }
 
 void closeMessageBoxes()

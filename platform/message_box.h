@@ -31,6 +31,9 @@ constexpr int boxAnsweredNo = 7;
 // the answer.
 int CenteredMessageBox(Window* owner, const QString& text, const std::optional<QString>& caption,
                        std::uint32_t flags);
+// The same over a dialog, on the GUI thread.
+int CenteredMessageBox(QWidget& owner, const QString& text, const std::optional<QString>& caption,
+                       std::uint32_t flags);
 
 // Moves a window so that its centre lies over the centre of the owner.
 void CenterOnOwner(QWidget* window, QWidget* owner);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -66,13 +67,30 @@ TEST_F(BoxFixture, AnAbsentCaptionShowsTheProgramsNameAndAnEmptyOneStaysEmpty)
 
 TEST_F(BoxFixture, TheBoxIsCentredOverItsOwner)
 {
-    answerWith(boxAnsweredNo);
-    CenteredMessageBox(&owner, "Restart the game?", QString(), boxYesNo | boxIconQuestion);
-    ASSERT_EQ(asked.size(), 1u);
-    const QRect box = asked[0].boxRect, ownerRect = asked[0].ownerRect;
-    EXPECT_EQ(ownerRect, owner.outerRect()) << "the owner does not move";
-    EXPECT_LE(std::abs(box.center().x() - ownerRect.center().x()), 1);
-    EXPECT_LE(std::abs(box.center().y() - ownerRect.center().y()), 1);
+    QWidget dialog(owner.frameWidget(), Qt::Dialog);
+    dialog.setGeometry(150, 120, 300, 200);
+    dialog.show();
+    struct Case {
+        const char* owner;
+        std::function<void()> ask;
+        QRect ownerRect;
+    };
+    const Case cases[] = {
+        {"a window", [&] { CenteredMessageBox(&owner, "Restart the game?", QString(), boxYesNo | boxIconQuestion); },
+         owner.outerRect()},
+        {"a dialog", [&] { CenteredMessageBox(dialog, "Unable to connect", std::nullopt, boxIconError); },
+         dialog.frameGeometry()},
+    };
+    for (const Case& c : cases) {
+        asked.clear();
+        answerWith(boxAnsweredNo);
+        c.ask();
+        ASSERT_EQ(asked.size(), 1u) << c.owner;
+        const QRect box = asked[0].boxRect, ownerRect = asked[0].ownerRect;
+        EXPECT_EQ(ownerRect, c.ownerRect) << c.owner << ": the owner does not move";
+        EXPECT_LE(std::abs(box.center().x() - ownerRect.center().x()), 1) << c.owner;
+        EXPECT_LE(std::abs(box.center().y() - ownerRect.center().y()), 1) << c.owner;
+    }
 }
 
 TEST_F(BoxFixture, AWorkerThreadsBoxIsShownByTheGuiThreadWhileTheWorkerWaits)
