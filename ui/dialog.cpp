@@ -1,8 +1,12 @@
 #include "ui/dialog.h"
 
+#include "ui/animation_control.h"
+#include "ui/trans_pic_control.h"
+
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
@@ -43,16 +47,21 @@ QFont dialogFont(int pointSize)
 Dialog::Dialog(const DialogTemplate& layout, QWidget* owner, DialogProcedure procedure)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      procedure_(std::move(procedure))
+      procedure_(std::move(procedure)), port_([this](const Message& m) { procedure_(*this, m); })
 {
     setWindowTitle(QString::fromUtf8(layout.caption));
     setFont(dialogFont(layout.fontPointSize));
     const DialogBaseUnits base = baseUnitsOf(font());
     setFixedSize(toPixels(layout.rect, base).size());
-    for (const DialogControl& control : layout.controls) addControl(control, base);
+    for (const DialogControl& control : layout.controls) {
+        QWidget* widget = addControl(control, base);
+        controls_.push_back(widget);
+        if (control.id != -1) items_.emplace(control.id, widget);
+    }
+    giveMnemonicsTheirControls(layout);
 }
 
-void Dialog::addControl(const DialogControl& control, DialogBaseUnits base)
+QWidget* Dialog::addControl(const DialogControl& control, DialogBaseUnits base)
 {
     const QRect rect = toPixels(control.rect, base);
     const QString text = QString::fromUtf8(control.text);
@@ -62,29 +71,105 @@ void Dialog::addControl(const DialogControl& control, DialogBaseUnits base)
         const int side = style()->pixelMetric(QStyle::PM_LargeIconSize);
         label->setPixmap(loadIcon(control.resource).pixmap(side, side));
         label->setGeometry(rect.x(), rect.y(), side, side);
-        break;
+        return label;
     }
+    case DialogControl::Kind::text:
     case DialogControl::Kind::centredText: {
         auto* label = new QLabel(text, this);
+        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        const bool centred = control.kind == DialogControl::Kind::centredText;
+        label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setGeometry(rect);
-        break;
+        return label;
     }
-    case DialogControl::Kind::defaultButton: {
+    case DialogControl::Kind::defaultButton:
+    case DialogControl::Kind::button: {
         auto* button = new QPushButton(text, this);
-        button->setDefault(true);
+        button->setDefault(control.kind == DialogControl::Kind::defaultButton);
         button->setGeometry(rect);
         connect(button, &QPushButton::clicked, this, [this, id = control.id] { command(id); });
-        break;
+        return button;
+    }
+    case DialogControl::Kind::edit:
+    case DialogControl::Kind::readOnlyEdit: {
+        auto* edit = new QLineEdit(this);
+        if (control.kind == DialogControl::Kind::readOnlyEdit) {
+            edit->setReadOnly(true);
+            edit->setFocusPolicy(Qt::ClickFocus);
+        }
+        edit->setGeometry(rect);
+        return edit;
     }
     case DialogControl::Kind::etchedLine: {
         auto* line = new QFrame(this);
         line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
         line->setGeometry(rect.x(), rect.y(), rect.width(), etchedLineHeight);
-        break;
+        return line;
+    }
+    case DialogControl::Kind::picture: {
+        auto* picture = new TransPicControl(this);
+        picture->setGeometry(rect);
+        return picture;
+    }
+    case DialogControl::Kind::animation: {
+        auto* animation = new AnimationControl(this);
+        animation->setGeometry(rect);
+        return animation;
     }
     }
+    return nullptr;
+}
+
+// The key of a text's "&" moves to the first control after the text, in template
+// order and round to the beginning, that Tab would reach.
+void Dialog::giveMnemonicsTheirControls(const DialogTemplate& layout)
+{
+    const std::size_t count = controls_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (layout.controls[i].kind != DialogControl::Kind::text) continue;
+        if (!QString::fromUtf8(layout.controls[i].text).contains('&')) continue;
+        for (std::size_t step = 1; step < count; ++step) {
+            QWidget* next = controls_[(i + step) % count];
+            if (next->focusPolicy() & Qt::TabFocus) {
+                static_cast<QLabel*>(controls_[i])->setBuddy(next);
+                break;
+            }
+        }
+    }
+}
+
+int Dialog::run()
+{
+    procedure_(*this, {msgInitDialog});
+    return ended_ ? result() : exec();
+}
+
+void Dialog::end(int result)
+{
+    ended_ = true;
+    port_.close();
+    done(result);
+}
+
+QWidget* Dialog::item(std::int32_t id) const
+{
+    const auto found = items_.find(id);
+    return found == items_.end() ? nullptr : found->second;
+}
+
+void Dialog::setItemText(std::int32_t id, const QString& text)
+{
+    if (auto* edit = item<QLineEdit>(id)) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    }
+}
+
+QString Dialog::itemText(std::int32_t id) const
+{
+    const auto* edit = item<QLineEdit>(id);
+    return edit ? edit->text() : QString();
 }
 
 void Dialog::command(int id) { procedure_(*this, {msgCommand, static_cast<std::uintptr_t>(id)}); }
@@ -93,19 +178,10 @@ void Dialog::command(int id) { procedure_(*this, {msgCommand, static_cast<std::u
 // ends it, so the close event is refused while it is still visible.
 void Dialog::reject() { command(commandCancel); }
 
-void Dialog::showEvent(QShowEvent* event)
-{
-    if (!initialised_) {
-        initialised_ = true;
-        procedure_(*this, {msgInitDialog});
-    }
-    QDialog::showEvent(event);
-}
-
 int DialogBox(std::uint32_t templateId, QWidget* owner, DialogProcedure procedure)
 {
     const DialogTemplate* layout = findDialogTemplate(templateId);
     if (layout == nullptr) return -1;
     Dialog dialog(*layout, owner, std::move(procedure));
-    return dialog.exec();
+    return dialog.run();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/message_port.h"
 #include "platform/messages.h"
 #include "ui/resources.h"
 
@@ -6,10 +7,13 @@
 #include <QRect>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 class QFont;
 
-// Sent to a dialog's procedure once, just before the dialog is first seen.
+// Sent to a dialog's procedure once, when its controls are made and before the
+// dialog is seen.
 constexpr MessageId msgInitDialog = 0x0110;
 
 class Dialog;
@@ -29,25 +33,42 @@ QRect toPixels(const DialogUnits& rect, DialogBaseUnits base);
 QFont dialogFont(int pointSize);
 
 // A dialog built from a template. Its procedure gets msgInitDialog, then
-// msgCommand with the id of each button pressed; Enter presses the default
-// button, and Escape and the close box give commandCancel. The dialog stays open
-// until the procedure ends it.
+// msgCommand with the id of each button pressed, and the messages posted to the
+// dialog's handle; Enter presses the default button, and Escape and the close
+// box give commandCancel. The dialog stays open until the procedure ends it,
+// which it may do in msgInitDialog already: the dialog is then never seen.
 class Dialog : public QDialog {
 public:
     Dialog(const DialogTemplate& layout, QWidget* owner, DialogProcedure procedure);
-    // Closes the dialog; exec() returns the result.
-    void end(int result) { done(result); }
+    // Shows the dialog modally and returns what the procedure ended it with.
+    int run();
+    // Closes the dialog and drops what is posted to it from now on.
+    void end(int result);
     void reject() override;
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    // Posts to the dialog from any thread while it is open.
+    WindowHandle handle() const { return port_.handle(); }
+    // The control with this id in the template, or null.
+    QWidget* item(std::int32_t id) const;
+    template <class Control>
+    Control* item(std::int32_t id) const
+    {
+        return dynamic_cast<Control*>(item(id));
+    }
+    // The text of an edit field: setting it shows its beginning.
+    void setItemText(std::int32_t id, const QString& text);
+    QString itemText(std::int32_t id) const;
 
 private:
-    void addControl(const DialogControl& control, DialogBaseUnits base);
+    QWidget* addControl(const DialogControl& control, DialogBaseUnits base);
+    void giveMnemonicsTheirControls(const DialogTemplate& layout);
     void command(int id);
 
     DialogProcedure procedure_;
-    bool initialised_ = false;
+    bool ended_ = false;
+    std::map<std::int32_t, QWidget*> items_;
+    std::vector<QWidget*> controls_;  // in template order
+    MessagePort port_;
 };
 
 // Runs the dialog with this template modally over the owner and returns what its

@@ -44,12 +44,41 @@ const DialogTemplate aboutDialog = {
     },
 };
 
+const DialogTemplate connectDialog = {
+    {0, 0, 227, 131},
+    "Connect to partner",
+    8,
+    {
+        {Kind::edit, itemPartnerAddress, {110, 12, 100, 13}},
+        {Kind::defaultButton, commandOk, {53, 110, 44, 14}, "&Connect"},
+        {Kind::button, commandCancel, {130, 110, 44, 14}, "C&ancel"},
+        {Kind::picture, itemLeftPicture, {11, 75, 40, 30}},
+        {Kind::picture, itemRightPicture, {176, 75, 40, 30}},
+        {Kind::animation, itemSearchAnimation, {56, 85, 115, 15}},
+        {Kind::readOnlyEdit, itemOwnName, {110, 31, 100, 13}},
+        {Kind::readOnlyEdit, itemOwnAddresses, {110, 51, 100, 13}},
+        {Kind::text, 40006, {13, 53, 85, 8}, "Your IP addresses:"},
+        {Kind::text, 40005, {13, 35, 85, 8}, "Your computer name:"},
+        {Kind::text, 40000, {13, 10, 83, 16}, "Partner's computer &name\nor IP address:"},
+    },
+};
+
 const std::pair<std::uint32_t, const char*> iconFiles[] = {
     {iconProgram, ":/quillet/images/icon107.png"},
 };
 
 const std::pair<std::uint32_t, const char*> bitmapFiles[] = {
     {bitmapPartners, ":/quillet/images/bitmap117.png"},
+};
+
+struct ClipFile {
+    std::uint32_t id;
+    const char* file;
+    int frameCount;
+    std::chrono::microseconds frameTime;
+};
+const ClipFile clipFiles[] = {
+    {animationSearching, ":/quillet/images/animation115.png", 31, std::chrono::microseconds(83333)},  // 12 a second
 };
 
 // The text or file name stored under the id, or null.
@@ -74,7 +103,14 @@ std::span<const Accelerator> loadAccelerators(std::uint32_t id)
     return id == acceleratorsMain ? std::span<const Accelerator>(mainAccelerators) : std::span<const Accelerator>();
 }
 
-const DialogTemplate* findDialogTemplate(std::uint32_t id) { return id == dialogAbout ? &aboutDialog : nullptr; }
+const DialogTemplate* findDialogTemplate(std::uint32_t id)
+{
+    switch (id) {
+    case dialogAbout: return &aboutDialog;
+    case dialogConnect: return &connectDialog;
+    default: return nullptr;
+    }
+}
 
 QImage loadBitmap(std::uint32_t id)
 {
@@ -86,4 +122,13 @@ QIcon loadIcon(std::uint32_t id)
 {
     const char* file = valueOf(iconFiles, id);
     return file ? QIcon(QString::fromUtf8(file)) : QIcon();
+}
+
+AnimationClip loadAnimation(std::uint32_t id)
+{
+    const auto clip = std::find_if(std::begin(clipFiles), std::end(clipFiles), [id](const auto& c) { return c.id == id; });
+    if (clip == std::end(clipFiles)) return {};
+    const QImage frames = QImage(QString::fromUtf8(clip->file)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (frames.isNull()) return {};
+    return {frames, {frames.width(), frames.height() / clip->frameCount}, clip->frameCount, clip->frameTime};
 }

@@ -2,22 +2,37 @@
 #include <QIcon>
 #include <QImage>
 #include <QString>
+#include <QSize>
 #include <Qt>
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 // The program's resources, with their ids, in one place: the string table, the
-// menu, the accelerators, the dialog templates, the icon and the bitmaps. Every
-// text the window shows is written once, in resources.cpp, so a translation or a
-// new text is one edit there.
+// menu, the accelerators, the dialog templates, the icon, the bitmaps and the
+// animation clip. Every text the window shows is written once, in resources.cpp,
+// so a translation or a new text is one edit there.
 
 constexpr std::uint32_t dialogAbout = 103;
 constexpr std::uint32_t iconProgram = 107;
 constexpr std::uint32_t menuMain = 110;
 constexpr std::uint32_t acceleratorsMain = 111;
-constexpr std::uint32_t bitmapPartners = 117;  // two players passing a ball, for the connect dialog
+constexpr std::uint32_t dialogConnect = 113;
+constexpr std::uint32_t animationSearching = 115;  // a ball rolling to and fro, while the partner is sought
+constexpr std::uint32_t bitmapPartners = 117;      // two players passing a ball, for the connect dialog
+
+// The controls of the connect dialog that its procedure works with; its buttons
+// are commandOk (Connect) and commandCancel.
+enum ConnectDialogItem : std::int32_t {
+    itemSearchAnimation = 40001,
+    itemPartnerAddress = 40002,
+    itemOwnAddresses = 40003,
+    itemOwnName = 40004,
+    itemLeftPicture = 40007,
+    itemRightPicture = 40008,
+};
 
 enum TextId : std::uint32_t {
     textTitle = 40000,
@@ -75,12 +90,18 @@ struct DialogUnits {
 struct DialogControl {
     enum class Kind {
         icon,           // an icon resource at its own size; only the position counts
+        text,           // text from the left, wrapped at the width; "&" gives the next tab stop a key
         centredText,    // text centred on each line, wrapped at the width
         defaultButton,  // the push button that Enter presses
+        button,         // a push button
+        edit,           // a one-line text field, a tab stop
+        readOnlyEdit,   // a one-line field to read and copy from, reached by the mouse only
         etchedLine,     // a sunken horizontal line
+        picture,        // a TransPicControl
+        animation,      // an AnimationControl
     };
     Kind kind;
-    std::int32_t id;  // the command a button gives; -1 for controls nobody asks for
+    std::int32_t id;  // the command a button gives, or the control's id; -1 for controls nobody asks for
     DialogUnits rect;
     const char* text = "";
     std::uint32_t resource = 0;  // for icons
@@ -101,5 +122,14 @@ std::span<const Accelerator> loadAccelerators(std::uint32_t id);
 const DialogTemplate* findDialogTemplate(std::uint32_t id);
 QImage loadBitmap(std::uint32_t id);  // RGB32: white stays exactly white
 QIcon loadIcon(std::uint32_t id);
+
+// An animation: frames of one size, shown one after another at a fixed rate.
+struct AnimationClip {
+    QImage frames;  // the frames stacked from top to bottom, with transparency
+    QSize frameSize;
+    int frameCount = 0;
+    std::chrono::microseconds frameTime{0};
+};
+AnimationClip loadAnimation(std::uint32_t id);
 
 inline QIcon LoadProgramIcon() { return loadIcon(iconProgram); }

@@ -1,6 +1,6 @@
 #include "ui/about_dialog.h"
 
-#include "modal_dialog.h"
+#include "tests/support/modal_dialog.h"
 #include "platform/window.h"
 #include "ui/dialog.h"
 

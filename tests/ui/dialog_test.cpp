@@ -1,12 +1,15 @@
 #include "ui/dialog.h"
 
-#include "modal_dialog.h"
+#include "tests/support/modal_dialog.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -58,6 +61,64 @@ TEST_F(DialogFixture, StaysOpenUntilItsProcedureEndsIt)
     const std::vector<Message> expected = {
         {msgInitDialog}, {msgCommand, commandCancel}, {msgCommand, commandCancel}, {msgCommand, commandOk}};
     EXPECT_EQ(received, expected);
+}
+
+// Watches for any dialog being shown.
+struct ShowCounter : QObject {
+    int shown = 0;
+    ShowCounter() { qApp->installEventFilter(this); }
+    ~ShowCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) ++shown;
+        return false;
+    }
+};
+
+TEST_F(DialogFixture, ADialogEndedAsItIsMadeIsNeverSeen)
+{
+    ShowCounter counter;
+    // Should it be shown after all, it is ended, so that the test fails instead of waiting.
+    QTimer::singleShot(2000, &owner, [] {
+        if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->done(endedByTest);
+    });
+    const auto endAtOnce = [](Dialog& dialog, const Message& m) {
+        if (m.id == msgInitDialog) dialog.end(5);
+        return true;
+    };
+    EXPECT_EQ(DialogBox(dialogAbout, &owner, endAtOnce), 5);
+    EXPECT_EQ(counter.shown, 0);
+}
+
+TEST_F(DialogFixture, MessagesPostedFromAnotherThreadArriveInOrderWhileItIsOpen)
+{
+    std::vector<Message> received;
+    WindowHandle handle;
+    std::thread poster;
+    bool postedAfterEnd = true;
+    const auto procedure = [&](Dialog& dialog, const Message& m) {
+        if (m.id == msgInitDialog) {
+            handle = dialog.handle();
+            poster = std::thread([handle] {
+                for (std::uintptr_t i = 1; i <= 3; ++i) handle.post({msgUser, i});
+            });
+        } else if (m.id == msgUser) {
+            received.push_back(m);
+            if (m.wParam == 3) {
+                dialog.end(1);
+                postedAfterEnd = handle.post({msgUser, 4});
+            }
+        }
+        return true;
+    };
+    QTimer::singleShot(2000, &owner, [] {
+        if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->done(endedByTest);
+    });
+    EXPECT_EQ(DialogBox(dialogAbout, &owner, procedure), 1);
+    poster.join();
+    const std::vector<Message> expected = {{msgUser, 1}, {msgUser, 2}, {msgUser, 3}};
+    EXPECT_EQ(received, expected);
+    EXPECT_FALSE(postedAfterEnd) << "an ended dialog takes no more";
 }
 
 TEST_F(DialogFixture, AnUnknownTemplateShowsNothing)

@@ -1,26 +1,20 @@
 #include "ui/trans_pic_control.h"
 
+#include "coloured_parent.h"
 #include "ui/resources.h"
 
-#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A control on a parent of a colour that no picture uses.
 struct PictureFixture : testing::Test {
-    const QColor beneath{200, 40, 160};
-    QWidget parent;
+    static constexpr QRgb beneath = ColouredParent::beneath;
+    ColouredParent parent{{100, 60}};
     TransPicControl* control = new TransPicControl(&parent);
     static constexpr QPoint at{10, 5};
 
     PictureFixture()
     {
-        QPalette palette;
-        palette.setColor(QPalette::Window, beneath);
-        parent.setPalette(palette);
-        parent.setAutoFillBackground(true);
-        parent.setFixedSize(100, 60);
         control->move(at);
         parent.show();
     }
@@ -67,7 +61,7 @@ TEST_F(PictureFixture, WhitePixelsShowWhatIsBeneath)
         for (int x = 0; x < bitmap.width(); ++x) {
             const QRgb own = bitmap.pixel(x, y);
             whites += own == white;
-            const QRgb expected = own == white ? beneath.rgb() : own;
+            const QRgb expected = own == white ? beneath : own;
             ASSERT_EQ(screen.pixel(at + QPoint(x, y)), expected) << x << "," << y;
         }
     EXPECT_GT(whites, 0);
@@ -81,7 +75,7 @@ TEST_F(PictureFixture, WithoutAPictureNothingOfItsOwnIsPainted)
     setPicture(999);
     const QImage screen = shown();
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 30; ++x) ASSERT_EQ(screen.pixel(at + QPoint(x, y)), beneath.rgb()) << x << "," << y;
+        for (int x = 0; x < 30; ++x) ASSERT_EQ(screen.pixel(at + QPoint(x, y)), beneath) << x << "," << y;
 }
 
 } // namespace

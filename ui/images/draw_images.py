@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws the program's pictures into this folder: icon107.png (the program's
-icon, a ball on a piece of green field) and bitmap117.png (two players passing
-a ball, on white, which the picture control treats as transparent).
+icon, a ball on a piece of green field), bitmap117.png (two players passing
+a ball, on white, which the picture control treats as transparent) and
+animation115.png (the clip of the connect dialog: a ball rolling from one end to
+the other, pencilling its way behind it, on a transparent ground; its frames
+stacked from top to bottom).
 
 Only the standard library is used. Run it again after changing a drawing."""
 import math
@@ -152,6 +155,34 @@ def draw_partners():
     write_png(os.path.join(HERE, "bitmap117.png"), 58, 39, c.render(1), alpha=False)
 
 
+CLIP_WIDTH, CLIP_HEIGHT, CLIP_FRAMES = 200, 15, 31
+
+
+def draw_rolling_ball(frame):
+    """One frame of the clip: the ball rolls from the left end to the right one over
+    the frames, so that the loop starts each pass anew from the left."""
+    radius, mid = 6.0, CLIP_HEIGHT / 2
+    start, end = radius + 1, CLIP_WIDTH - radius - 1
+    cx = start + (end - start) * frame / (CLIP_FRAMES - 1)
+    c = Canvas(CLIP_WIDTH, CLIP_HEIGHT, (0, 0, 0, 0))
+    # the way behind the ball: pencil dashes three pixels long, six apart
+    c.add((90, 110, 170, 255), lambda x, y: 1 <= x < cx - radius and abs(y - mid) <= 0.75 and (x - 1) % 6 < 3)
+    c.add((20, 20, 20, 255), disc(cx, mid, radius))
+    c.add((250, 250, 240, 255), disc(cx, mid, radius - 1.0))
+    # a patch on the ball turns as it rolls without slipping
+    angle = (cx - start) / radius
+    c.add((20, 20, 20, 255), disc(cx + 2.6 * math.sin(angle), mid - 2.6 * math.cos(angle), 1.8))
+    return c.render(4)
+
+
+def draw_clip():
+    rows = []
+    for frame in range(CLIP_FRAMES):
+        rows.extend(draw_rolling_ball(frame))
+    write_png(os.path.join(HERE, "animation115.png"), CLIP_WIDTH, CLIP_HEIGHT * CLIP_FRAMES, rows, alpha=True)
+
+
 if __name__ == "__main__":
     draw_icon()
     draw_partners()
+    draw_clip()
