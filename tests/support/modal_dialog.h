@@ -39,3 +39,29 @@ inline void whenDialogShown(std::function<void(QDialog&)> action)
     });
     poll->start(5);
 }
+
+// Counts the dialogs of this class that are shown while it lives.
+template <class Shown>
+struct ShowCounter : QObject {
+    int shown = 0;
+    ShowCounter() { qApp->installEventFilter(this); }
+    ~ShowCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && dynamic_cast<Shown*>(watched)) ++shown;
+        return false;
+    }
+};
+
+// For a test that expects a dialog to end without being seen: should a modal
+// dialog be open two seconds from now (while the context lives), the test fails
+// and the dialog is ended, rather than waiting for a person.
+inline void endDialogLeftOpen(QObject* context)
+{
+    QTimer::singleShot(2000, context, [] {
+        auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (open == nullptr) return;
+        ADD_FAILURE() << "a dialog was left open";
+        open->done(endedByTest);
+    });
+}

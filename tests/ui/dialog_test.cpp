@@ -2,10 +2,8 @@
 
 #include "tests/support/modal_dialog.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -63,25 +61,10 @@ TEST_F(DialogFixture, StaysOpenUntilItsProcedureEndsIt)
     EXPECT_EQ(received, expected);
 }
 
-// Watches for any dialog being shown.
-struct ShowCounter : QObject {
-    int shown = 0;
-    ShowCounter() { qApp->installEventFilter(this); }
-    ~ShowCounter() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched)) ++shown;
-        return false;
-    }
-};
-
 TEST_F(DialogFixture, ADialogEndedAsItIsMadeIsNeverSeen)
 {
-    ShowCounter counter;
-    // Should it be shown after all, it is ended, so that the test fails instead of waiting.
-    QTimer::singleShot(2000, &owner, [] {
-        if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->done(endedByTest);
-    });
+    ShowCounter<QDialog> counter;
+    endDialogLeftOpen(&owner);
     const auto endAtOnce = [](Dialog& dialog, const Message& m) {
         if (m.id == msgInitDialog) dialog.end(5);
         return true;
@@ -111,9 +94,7 @@ TEST_F(DialogFixture, MessagesPostedFromAnotherThreadArriveInOrderWhileItIsOpen)
         }
         return true;
     };
-    QTimer::singleShot(2000, &owner, [] {
-        if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget())) open->done(endedByTest);
-    });
+    endDialogLeftOpen(&owner);
     EXPECT_EQ(DialogBox(dialogAbout, &owner, procedure), 1);
     poster.join();
     const std::vector<Message> expected = {{msgUser, 1}, {msgUser, 2}, {msgUser, 3}};

@@ -1,0 +1,120 @@
+#include "netgame/connect_dialog.h"
+
+#include "net/network_error.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "ui/animation_control.h"
+#include "ui/dialog.h"
+#include "ui/resources.h"
+#include "ui/trans_pic_control.h"
+
+#include <algorithm>
+
+namespace {
+
+// The partner's name or address is read up to this many characters.
+constexpr int partnerTextLimit = 99;
+
+AnimationControl& animationOf(Dialog& dialog) { return *dialog.item<AnimationControl>(itemSearchAnimation); }
+QWidget& connectButtonOf(Dialog& dialog) { return *dialog.item(commandOk); }
+
+QString partnerText(const Dialog& dialog)
+{
+    QString text = dialog.itemText(itemPartnerAddress);
+    // Cut between characters, never inside one.
+    int length = std::min<int>(text.size(), partnerTextLimit);
+    if (length < text.size() && text.at(length).isLowSurrogate()) --length;
+    text.truncate(length);
+    return text;
+}
+
+bool initialise(Dialog& dialog, const LocalHost& host)
+{
+    CenterOnOwner(&dialog, dialog.parentWidget());
+    try {
+        const LocalHostDescription description = describeLocalHost(host);
+        dialog.setItemText(itemOwnName, QString::fromStdString(description.name));
+        dialog.setItemText(itemOwnAddresses, QString::fromStdString(description.addresses));
+    } catch (const vorn::net::NetworkError& error) {
+        CenteredMessageBox(dialog, QString::fromStdString(error.what()), QStringLiteral("Network error"), boxOk);
+        dialog.end(0);
+        return true;
+    }
+    LayoutConnectDialog(dialog);
+    return true;
+}
+
+void startSearch(Dialog& dialog, PartnerSearchControl& search)
+{
+    const MessageSink sink = [handle = dialog.handle()](const Message& message) { return handle.post(message); };
+    if (!search.start(partnerText(dialog).toStdString(), sink)) return;
+    animationOf(dialog).play(0, AnimationControl::lastFrame, FramePlayback::repeatForEver);
+    connectButtonOf(dialog).setEnabled(false);
+}
+
+// detail 1: the search could not start, which the user is told; 0: it ended.
+void searchFailed(Dialog& dialog, std::uint32_t detail)
+{
+    AnimationControl& animation = animationOf(dialog);
+    animation.stop();
+    animation.play(0, 0, 1);
+    if (detail == 1) CenteredMessageBox(dialog, loadText(textUnableToConnect), std::nullopt, boxIconError);
+    connectButtonOf(dialog).setEnabled(true);
+}
+
+} // namespace
+
+bool ConnectDialogProc(Dialog& dialog, const Message& message, ConnectDialogContext& context)
+{
+    if (message.id == msgInitDialog) return initialise(dialog, context.host);
+    if (message.id != msgCommand) return false;
+    switch (lowWord(message.wParam)) {
+    case commandOk:
+        startSearch(dialog, context.search);
+        return true;
+    case commandCancel:
+        context.search.forgetDialog();
+        context.search.cancel();
+        dialog.end(0);
+        return true;
+    case commandPartnerReady:
+        context.search.forgetDialog();
+        dialog.end(static_cast<int>(highWord(message.wParam)));
+        return true;
+    case commandPartnerFailed:
+        searchFailed(dialog, highWord(message.wParam));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void LayoutConnectDialog(Dialog& dialog)
+{
+    AnimationControl& animation = animationOf(dialog);
+    animation.open(animationSearching);
+    const int width = dialog.width();
+    const QRect addresses = dialog.item(itemOwnAddresses)->geometry();
+    const int below = addresses.y() + addresses.height();
+    const int above = dialog.item(commandCancel)->y();
+    const QSize clip = animation.size();
+    animation.move((width - clip.width()) / 2, (above - clip.height() + below) / 2);
+
+    auto* left = dialog.item<TransPicControl>(itemLeftPicture);
+    auto* right = dialog.item<TransPicControl>(itemRightPicture);
+    for (TransPicControl* picture : {left, right}) picture->TransPicControlProc({msgSetPicture, 0, bitmapPartners});
+    const int pictureWidth = static_cast<int>(left->TransPicControlProc({msgPictureWidth}));
+    const int pictureHeight = static_cast<int>(left->TransPicControlProc({msgPictureHeight}));
+    const int pictureY = (above - pictureHeight + below) / 2;
+    left->move(animation.x() - pictureWidth, pictureY);
+    right->move(animation.x() + clip.width(), pictureY);
+}
+
+int RunConnectDialog(Window& owner, PartnerSearchControl& search, const LocalHost& host)
+{
+    ConnectDialogContext context{search, host};
+    return DialogBox(dialogConnect, owner.frameWidget(),
+                     [&context](Dialog& dialog, const Message& message) {
+                         return ConnectDialogProc(dialog, message, context);
+                     });
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "netgame/local_host.h"
+#include "netgame/partner_search.h"
+#include "platform/messages.h"
+
+class Dialog;
+class Window;
+
+// What the connect dialog works with besides its controls.
+struct ConnectDialogContext {
+    PartnerSearchControl& search;
+    const LocalHost& host;
+};
+
+// The connect dialog: it shows the computer's name and addresses, takes the
+// partner's, starts the search on Connect and ends with its outcome: 0 when it
+// was cancelled or the computer's addresses could not be read, 1 when the
+// partner game is agreed and the local player moves first, 2 when the partner
+// does. It starts and ends searches only; the caller starts the game.
+bool ConnectDialogProc(Dialog& dialog, const Message& message, ConnectDialogContext& context);
+
+// Places the animation midway between the address field and the buttons, and
+// the two pictures right against its ends.
+void LayoutConnectDialog(Dialog& dialog);
+
+// Shows the dialog over the owner until it ends; returns how it ended (above).
+int RunConnectDialog(Window& owner, PartnerSearchControl& search, const LocalHost& host = systemLocalHost());

@@ -1,0 +1,106 @@
+#include "netgame/local_host.h"
+
+#include "net/address_list.h"
+#include "net/network_services.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netdb.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using vorn::net::CheckResultCode;
+using vorn::net::CheckSocketResult;
+
+std::string numericText(const sockaddr* address, socklen_t length)
+{
+    char text[NI_MAXHOST];
+    CheckResultCode(::getnameinfo(address, length, text, sizeof text, nullptr, 0, NI_NUMERICHOST),
+                    "IP addr to string convertion error");
+    return text;
+}
+
+std::string hostName()
+{
+    char name[256];
+    CheckSocketResult(::gethostname(name, sizeof name), "Cannot get host name");
+    name[sizeof name - 1] = '\0';
+    return name;
+}
+
+std::vector<std::string> addressesOf(const std::string& name)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    CheckResultCode(::getaddrinfo(name.c_str(), nullptr, &hints, &found), "Cannot get information about host");
+    const vorn::net::AddressList list(found);
+    std::vector<std::string> addresses;
+    for (const addrinfo* entry = list.get(); entry != nullptr; entry = entry->ai_next)
+        addresses.push_back(numericText(entry->ai_addr, entry->ai_addrlen));
+    return addresses;
+}
+
+bool isIpv6LinkLocal(const sockaddr* address)
+{
+    return address->sa_family == AF_INET6 &&
+           IN6_IS_ADDR_LINKLOCAL(&reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr);
+}
+
+std::vector<std::string> interfaceAddresses()
+{
+    ifaddrs* found = nullptr;
+    CheckSocketResult(::getifaddrs(&found), "Cannot get information about host");
+    const std::unique_ptr<ifaddrs, decltype(&::freeifaddrs)> list(found, ::freeifaddrs);
+    std::vector<std::string> addresses;
+    for (const ifaddrs* entry = list.get(); entry != nullptr; entry = entry->ifa_next) {
+        const sockaddr* address = entry->ifa_addr;
+        if (address == nullptr || !(entry->ifa_flags & IFF_UP) || isIpv6LinkLocal(address)) continue;
+        if (address->sa_family == AF_INET)
+            addresses.push_back(numericText(address, sizeof(sockaddr_in)));
+        else if (address->sa_family == AF_INET6)
+            addresses.push_back(numericText(address, sizeof(sockaddr_in6)));
+    }
+    return addresses;
+}
+
+void appendOnce(std::vector<std::string>& list, const std::string& address)
+{
+    if (std::find(list.begin(), list.end(), address) == list.end()) list.push_back(address);
+}
+
+} // namespace
+
+LocalHost systemLocalHost() { return {hostName, addressesOf, interfaceAddresses}; }
+
+bool isLoopbackAddress(const std::string& numeric)
+{
+    const std::string address = numeric.substr(0, numeric.find('%'));  // without an IPv6 zone
+    in_addr v4{};
+    if (::inet_pton(AF_INET, address.c_str(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (::inet_pton(AF_INET6, address.c_str(), &v6) != 1) return false;
+    return IN6_IS_ADDR_LOOPBACK(&v6) || (IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127);
+}
+
+LocalHostDescription describeLocalHost(const LocalHost& host)
+{
+    [[maybe_unused]] const vorn::net::NetworkServices services;  // held for the whole lookup
+    LocalHostDescription description{host.name(), ""};
+    const std::vector<std::string> resolved = host.addressesOf(description.name);
+    const bool onlyLoopback = std::all_of(resolved.begin(), resolved.end(), isLoopbackAddress);
+    const std::vector<std::string> interfaces = onlyLoopback ? host.interfaceAddresses() : std::vector<std::string>();
+    std::vector<std::string> listed;
+    for (const std::string& address : interfaces)
+        if (!isLoopbackAddress(address)) appendOnce(listed, address);
+    for (const std::string& address : resolved) appendOnce(listed, address);
+    for (const std::string& address : interfaces) appendOnce(listed, address);
+    for (const std::string& address : listed) description.addresses += address + "; ";
+    return description;
+}

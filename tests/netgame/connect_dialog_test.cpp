@@ -1,0 +1,315 @@
+#include "netgame/connect_dialog.h"
+
+#include "net/network_error.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "tests/support/modal_dialog.h"
+#include "ui/animation_control.h"
+#include "ui/dialog.h"
+#include "ui/resources.h"
+#include "ui/trans_pic_control.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A partner search that does nothing but note what the dialog asks of it; the
+// test posts its outcome through the sink as the real search would.
+struct FakeSearch : PartnerSearchControl {
+    bool startResult = true;
+    std::vector<std::string> calls;
+    MessageSink sink;
+
+    bool start(const std::string& address, MessageSink dialog) override
+    {
+        calls.push_back("start " + address);
+        sink = std::move(dialog);
+        return startResult;
+    }
+    void forgetDialog() override { calls.push_back("forget"); }
+    void cancel() override { calls.push_back("cancel"); }
+};
+
+using Calls = std::vector<std::string>;
+using Addresses = std::vector<std::string>;
+
+struct ConnectDialogFixture : testing::Test {
+    Window owner{defaultProcedure};
+    FakeSearch search;
+    LocalHost host{[] { return std::string("table-7"); },
+                   [](const std::string&) { return Addresses{"192.168.1.20", "fd00::20"}; },
+                   [] { return Addresses{"10.9.9.9"}; }};
+    std::vector<BoxRequest> boxes;
+
+    ConnectDialogFixture()
+    {
+        QCoreApplication::setApplicationName("Quillet");
+        owner.setClientSize(600, 400);
+        owner.moveTo(100, 50);
+        owner.show();
+        setBoxResponder([this](const BoxRequest& request) {
+            boxes.push_back(request);
+            return boxAnsweredOk;
+        });
+    }
+    // Runs the dialog; the action works on it once it is on the screen.
+    int run(std::function<void(Dialog&)> action)
+    {
+        whenDialogShown([action](QDialog& dialog) { action(static_cast<Dialog&>(dialog)); });
+        return RunConnectDialog(owner, search, host);
+    }
+
+    static QLineEdit& partnerField(Dialog& d) { return *d.item<QLineEdit>(itemPartnerAddress); }
+    static QPushButton& connectButton(Dialog& d) { return *d.item<QPushButton>(commandOk); }
+    static QPushButton& cancelButton(Dialog& d) { return *d.item<QPushButton>(commandCancel); }
+    static AnimationControl& animation(Dialog& d) { return *d.item<AnimationControl>(itemSearchAnimation); }
+    static bool waitFor(std::function<bool()> condition) { return QTest::qWaitFor(condition, 2000); }
+
+    // Types the partner's address and presses Connect, as a person would.
+    static void connectTo(Dialog& d, const QString& address)
+    {
+        partnerField(d).setFocus();
+        QTest::keyClicks(&partnerField(d), address);
+        connectButton(d).click();
+    }
+};
+
+TEST_F(ConnectDialogFixture, ShowsItsTextsAndTheComputersNameAndAddressesCentredOverTheOwner)
+{
+    run([this](Dialog& d) {
+        EXPECT_EQ(d.windowTitle(), "Connect to partner");
+        EXPECT_EQ(d.size(), toPixels({0, 0, 227, 131}, baseUnitsOf(d.font())).size());
+        const QRect box = d.frameGeometry(), ownerRect = owner.outerRect();
+        EXPECT_LE(std::abs(box.center().x() - ownerRect.center().x()), 2);
+        EXPECT_LE(std::abs(box.center().y() - ownerRect.center().y()), 2);
+
+        QStringList texts;
+        for (const QLabel* label : d.findChildren<QLabel*>()) texts << label->text();
+        EXPECT_EQ(texts, QStringList({"Your IP addresses:", "Your computer name:",
+                                      "Partner's computer &name\nor IP address:"}));
+        EXPECT_EQ(connectButton(d).text(), "&Connect");
+        EXPECT_TRUE(connectButton(d).isDefault());
+        EXPECT_EQ(cancelButton(d).text(), "C&ancel");
+
+        EXPECT_EQ(d.itemText(itemOwnName), "table-7");
+        EXPECT_EQ(d.itemText(itemOwnAddresses), "192.168.1.20; fd00::20; ");
+        EXPECT_TRUE(d.item<QLineEdit>(itemOwnName)->isReadOnly());
+        EXPECT_TRUE(d.item<QLineEdit>(itemOwnAddresses)->isReadOnly());
+        EXPECT_EQ(d.item<QLineEdit>(itemOwnAddresses)->cursorPosition(), 0) << "the beginning shows";
+        EXPECT_FALSE(partnerField(d).isReadOnly());
+        EXPECT_EQ(partnerField(d).text(), "");
+        d.activateWindow();  // as the desktop does with a new dialog; the offscreen platform leaves it to us
+        EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &d; }));
+        EXPECT_TRUE(partnerField(d).hasFocus()) << "the first field Tab reaches";
+        EXPECT_TRUE(connectButton(d).isEnabled());
+        EXPECT_FALSE(animation(d).playing());
+        cancelButton(d).click();
+    });
+}
+
+TEST_F(ConnectDialogFixture, TheAnimationStandsMidwayBetweenTheAddressesAndTheButtonsWithThePicturesAgainstItsEnds)
+{
+    run([](Dialog& d) {
+        const QRect clip = animation(d).geometry();
+        const QRect addresses = d.item(itemOwnAddresses)->geometry(), buttons = cancelButton(d).geometry();
+        const int below = addresses.bottom() + 1, above = buttons.top();
+        EXPECT_EQ(clip.size(), QSize(200, 15));
+        EXPECT_EQ(clip.x(), (d.width() - 200) / 2);
+        EXPECT_EQ(clip.y(), (above - 15 + below) / 2);
+        const QRect left = d.item(itemLeftPicture)->geometry(), right = d.item(itemRightPicture)->geometry();
+        EXPECT_EQ(left.size(), QSize(58, 39));
+        EXPECT_EQ(right.size(), QSize(58, 39));
+        EXPECT_EQ(left.right() + 1, clip.left());
+        EXPECT_EQ(right.left(), clip.right() + 1);
+        EXPECT_EQ(left.y(), (above - 39 + below) / 2);
+        EXPECT_EQ(right.y(), left.y());
+        EXPECT_TRUE(d.item(itemLeftPicture)->isVisible());
+        for (const QRect& placed : {clip, left, right}) {
+            EXPECT_TRUE(d.rect().contains(placed));
+            EXPECT_FALSE(placed.intersects(addresses));
+            EXPECT_FALSE(placed.intersects(buttons));
+            EXPECT_FALSE(placed.intersects(connectButton(d).geometry()));
+        }
+        cancelButton(d).click();
+    });
+}
+
+TEST_F(ConnectDialogFixture, ConnectStartsTheSearchWithThePartnersAddressAndWaits)
+{
+    struct Case {
+        const char* what;
+        QString typed;
+        bool started;
+        std::string asked;
+    };
+    const Case cases[] = {
+        {"a name", "table-9.local", true, "start table-9.local"},
+        {"an empty field: listening only", "", true, "start "},
+        {"a long text is cut to 99 characters", QString(120, 'x'), true, "start " + std::string(99, 'x')},
+        {"a search that cannot start changes nothing", "10.0.0.9", false, "start 10.0.0.9"},
+    };
+    for (const Case& c : cases) {
+        search.calls.clear();
+        search.startResult = c.started;
+        EXPECT_EQ(run([&c](Dialog& d) {
+                      connectTo(d, c.typed);
+                      EXPECT_EQ(connectButton(d).isEnabled(), !c.started) << c.what;
+                      EXPECT_EQ(animation(d).playing(), c.started) << c.what;
+                      cancelButton(d).click();
+                  }),
+                  0)
+            << c.what;
+        EXPECT_EQ(search.calls, (Calls{c.asked, "forget", "cancel"})) << c.what;
+    }
+}
+
+TEST_F(ConnectDialogFixture, AFailedSearchStopsTheAnimationOnItsFirstFrameAndOffersConnectAgain)
+{
+    struct Case {
+        std::uint32_t detail;
+        std::size_t boxesShown;
+    };
+    for (const Case c : {Case{1, 1}, Case{0, 0}}) {
+        boxes.clear();
+        search.calls.clear();
+        run([this, c](Dialog& d) {
+            connectTo(d, "table-9");
+            ASSERT_TRUE(waitFor([&] { return animation(d).frame() > 0; })) << "the animation runs";
+            ASSERT_TRUE(search.sink({msgCommand, partnerCommand(commandPartnerFailed, c.detail)}));
+            ASSERT_TRUE(waitFor([&] { return connectButton(d).isEnabled(); })) << c.detail;
+            EXPECT_FALSE(animation(d).playing()) << c.detail;
+            EXPECT_EQ(animation(d).frame(), 0) << c.detail;
+            EXPECT_EQ(boxes.size(), c.boxesShown) << c.detail;
+            connectTo(d, "");
+            EXPECT_EQ(search.calls, (Calls{"start table-9", "start table-9"})) << "again: " << c.detail;
+            cancelButton(d).click();
+        });
+    }
+    boxes.clear();
+    search.calls.clear();
+    run([this](Dialog& d) {
+        connectTo(d, "nowhere");
+        search.sink({msgCommand, partnerCommand(commandPartnerFailed, 1)});
+        ASSERT_TRUE(waitFor([&] { return !boxes.empty(); }));
+        const BoxRequest& box = boxes.front();
+        EXPECT_EQ(box.text, "Unable to connect to specified address");
+        EXPECT_EQ(box.title, "Quillet") << "no caption of its own";
+        EXPECT_EQ(box.flags, boxIconError);
+        EXPECT_EQ(box.ownerRect, d.frameGeometry()) << "the dialog owns it";
+        cancelButton(d).click();
+    });
+}
+
+TEST_F(ConnectDialogFixture, AnAgreedGameEndsTheDialogWithWhoMovesFirstEvenWhenPostedFromAnotherThread)
+{
+    for (const std::uint32_t first : {1u, 2u}) {
+        search.calls.clear();
+        std::thread poster;
+        EXPECT_EQ(run([&](Dialog& d) {
+                      connectTo(d, "table-9");
+                      poster = std::thread([sink = search.sink, first] {
+                          sink({msgCommand, partnerCommand(commandPartnerReady, first)});
+                      });
+                  }),
+                  static_cast<int>(first));
+        poster.join();
+        EXPECT_EQ(search.calls, (Calls{"start table-9", "forget"})) << "no cancel: the game goes on";
+        EXPECT_FALSE(search.sink({msgCommand, partnerCommand(commandPartnerFailed, 0)})) << "a closed dialog";
+    }
+}
+
+TEST_F(ConnectDialogFixture, EnterConnectsAndEscapeAndTheCloseBoxCancel)
+{
+    struct Case {
+        const char* how;
+        std::function<void(Dialog&)> act;
+        Calls calls;
+    };
+    const auto press = [](Qt::Key key) { return [key](Dialog& d) { QTest::keyClick(d.windowHandle(), key); }; };
+    const Case cases[] = {
+        {"Enter in the partner field", [&](Dialog& d) {
+             QTest::keyClicks(&partnerField(d), "table-9");
+             press(Qt::Key_Return)(d);
+             cancelButton(d).click();
+         }, {"start table-9", "forget", "cancel"}},
+        {"Escape", press(Qt::Key_Escape), {"forget", "cancel"}},
+        {"Escape while searching", [&](Dialog& d) {
+             connectTo(d, "table-9");
+             press(Qt::Key_Escape)(d);
+         }, {"start table-9", "forget", "cancel"}},
+        {"the close box", [](Dialog& d) { d.windowHandle()->close(); }, {"forget", "cancel"}},
+    };
+    for (const Case& c : cases) {
+        search.calls.clear();
+        EXPECT_EQ(run(c.act), 0) << c.how;
+        EXPECT_EQ(search.calls, c.calls) << c.how;
+    }
+}
+
+TEST_F(ConnectDialogFixture, TabGoesFromThePartnerFieldToConnectAndCancelAndAltNBackToTheField)
+{
+    run([](Dialog& d) {
+        const std::vector<QWidget*> order = {&partnerField(d), &connectButton(d), &cancelButton(d), &partnerField(d)};
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            QTest::keyClick(d.windowHandle(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), order[i]) << "tab " << i;
+        }
+        cancelButton(d).setFocus();
+        QTest::keyClick(d.windowHandle(), Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), &partnerField(d)) << "the key of \"&name\"";
+        cancelButton(d).click();
+    });
+}
+
+TEST_F(ConnectDialogFixture, AComputerWhoseAddressesCannotBeReadShowsANetworkErrorAndEndsUnseen)
+{
+    const auto raise = [](const char* text) { throw vorn::net::NetworkError(text, 11); };
+    struct Case {
+        LocalHost host;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{[&] { raise("Cannot get host name"); return std::string(); }, host.addressesOf, host.interfaceAddresses},
+         "Cannot get host name. error code:11"},
+        {{host.name, [&](const std::string&) { raise("Cannot get information about host"); return Addresses(); },
+          host.interfaceAddresses},
+         "Cannot get information about host. error code:11"},
+        {{host.name, [](const std::string&) { return Addresses{"127.0.1.1"}; },
+          [&] { raise("IP addr to string convertion error"); return Addresses(); }},
+         "IP addr to string convertion error. error code:11"},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        ShowCounter<Dialog> counter;
+        endDialogLeftOpen(owner.frameWidget());
+        EXPECT_EQ(RunConnectDialog(owner, search, c.host), 0) << c.text;
+        ASSERT_EQ(boxes.size(), 1u) << c.text;
+        EXPECT_EQ(boxes[0].text, c.text);
+        EXPECT_EQ(boxes[0].title, "Network error");
+        EXPECT_EQ(boxes[0].flags, boxOk) << "no icon, OK only";
+        EXPECT_TRUE(search.calls.empty());
+        EXPECT_EQ(counter.shown, 0) << c.text;
+    }
+}
+
+// The picture is for people to look at: the dialog during a search.
+TEST_F(ConnectDialogFixture, APictureOfTheDialogDuringASearchIsWritten)
+{
+    run([](Dialog& d) {
+        connectTo(d, "table-9.local");
+        ASSERT_TRUE(waitFor([&] { return animation(d).frame() >= 12; }));
+        EXPECT_TRUE(d.grab().save(QUILLET_PICTURE_DIR "/connect-dialog.png"));
+        cancelButton(d).click();
+    });
+}
+
+} // namespace
