@@ -61,10 +61,15 @@ struct ConnectDialogFixture : testing::Test {
             return boxAnsweredOk;
         });
     }
-    // Runs the dialog; the action works on it once it is on the screen.
+    // Runs the dialog; the action works on it once it is on the screen and active,
+    // as the desktop makes a new dialog (the offscreen platform leaves that to us).
     int run(std::function<void(Dialog&)> action)
     {
-        whenDialogShown([action](QDialog& dialog) { action(static_cast<Dialog&>(dialog)); });
+        whenDialogShown([action](QDialog& dialog) {
+            dialog.activateWindow();
+            EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &dialog; }));
+            action(static_cast<Dialog&>(dialog));
+        });
         return RunConnectDialog(owner, search, host);
     }
 
@@ -107,8 +112,6 @@ TEST_F(ConnectDialogFixture, ShowsItsTextsAndTheComputersNameAndAddressesCentred
         EXPECT_EQ(d.item<QLineEdit>(itemOwnAddresses)->cursorPosition(), 0) << "the beginning shows";
         EXPECT_FALSE(partnerField(d).isReadOnly());
         EXPECT_EQ(partnerField(d).text(), "");
-        d.activateWindow();  // as the desktop does with a new dialog; the offscreen platform leaves it to us
-        EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &d; }));
         EXPECT_TRUE(partnerField(d).hasFocus()) << "the first field Tab reaches";
         EXPECT_TRUE(connectButton(d).isEnabled());
         EXPECT_FALSE(animation(d).playing());
