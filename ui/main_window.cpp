@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "netgame/connect_dialog.h"
+#include "netgame/partner_game.h"
 #include "platform/message_box.h"
 #include "ui/about_dialog.h"
 #include "ui/menu_and_texts.h"
@@ -13,6 +15,8 @@ MainWindow::MainWindow()
 {
     window_.setTitle(loadText(textTitle));
     window_.setIcon(LoadProgramIcon());
+    AttachPartnerGame(session_, [handle = handle_](const Message& message) { return handle.post(message); });
+    session_.setPartnerLink(&partnerLink());
 }
 
 MainWindow::~MainWindow()
@@ -73,7 +77,7 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
         session_.onAnswerMessage(static_cast<std::uint32_t>(message.wParam), message.lParam);
         return 0;
     case msgPartnerLost:
-        session_.onPartnerLost();
+        OnPartnerLost(message.wParam);
         return 0;
     default:
         break;
@@ -87,8 +91,27 @@ void MainWindow::OnCommand(std::uint32_t id)
     case commandExit: window_.destroy(); break;
     case commandAbout: RunAboutDialog(window_); break;
     case commandPlayWithComputer: session_.playWithComputer(); break;
+    case commandConnect: ConnectToPartner(); break;
     default: break;
     }
+}
+
+void MainWindow::ConnectToPartner()
+{
+    const int result = RunConnectDialog(window_, partnerSearch());
+    if (result != 1 && result != 2) return;
+    session_.clearFieldIfDirty();
+    session_.networkGame = true;
+    session_.startGame(result == 1);
+    BeginPartnerGame();
+}
+
+void MainWindow::OnPartnerLost(std::uintptr_t serial)
+{
+    if (!TakePartnerLost(serial)) return;
+    CenteredMessageBox(&window_, sharedTexts.partnerLost, std::nullopt, boxOk | boxIconInformation);
+    StartTeardown();
+    session_.onPartnerLost();
 }
 
 // The Field goes first, so that a running search is stopped before anything it

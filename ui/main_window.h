@@ -12,10 +12,6 @@
 #include <memory>
 #include <optional>
 
-// Messages the main window takes from worker threads, besides the answer
-// messages (msgUser) of the session.
-constexpr MessageId msgPartnerLost = msgUser + 1;
-
 // The game's one window: the session's window, its drawing and its input. It is
 // built in the steps of start-up; its destruction ends the game.
 class MainWindow : public SessionWindow {
@@ -58,6 +54,10 @@ public:
 
 private:
     void OnCommand(std::uint32_t id);
+    void ConnectToPartner();
+    // The partner game is lost: the user is told, the connections are closed,
+    // and play goes on against the computer.
+    void OnPartnerLost(std::uintptr_t serial);
     void shutDown();
 
     Pauses pauses_;

@@ -1,6 +1,7 @@
 #include "ui/start_up.h"
 
 #include "game/random.h"
+#include "netgame/partner_game.h"
 #include "platform/message_box.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"
@@ -21,5 +22,7 @@ int runGame(const StartUpHooks& hooks)
     main.RevealField();
     const int exitCode = main.window().destroyed() ? 0 : QApplication::exec();
     closeMessageBoxes();
+    // The partner's connection closes here, so that the partner learns of the end.
+    ShutDownPartnerGame();
     return exitCode;
 }

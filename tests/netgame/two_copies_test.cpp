@@ -1,0 +1,270 @@
+// Two real copies of the game, each in a network namespace of its own, find each
+// other through the connect dialog and play whole games by mouse clicks. The test
+// binary is both: run with --copy it is one copy of the game, driven from inside;
+// run as a test it starts two such copies and compares what they played.
+#include "netgame/partner_game.h"
+#include "platform/message_box.h"
+#include "tests/netgame/support/far_namespace.h"
+#include "tests/support/random_user.h"
+#include "ui/main_window.h"
+#include "ui/menu_and_texts.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <future>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using quillet::testing::FarNamespace;
+
+// ---- One copy, driven from inside --------------------------------------------
+
+struct CopyOptions {
+    std::string partner;  // what its user types into the dialog; empty: it only listens
+    int games = 2;
+    unsigned seed = 1;
+};
+
+// The ball's path through one game, point by point, as this copy saw it.
+std::string pathOf(const Field& field)
+{
+    std::ostringstream path;
+    for (std::size_t i = 1; i < field.history.size(); ++i) path << field.history[i].x << ',' << field.history[i].y << ' ';
+    path << field.x << ',' << field.y;
+    return path.str();
+}
+
+class PartnerCopy {
+public:
+    explicit PartnerCopy(const CopyOptions& options) : options_(options), user_(options.seed)
+    {
+        setBoxResponder([this](const BoxRequest& r) { return answer(r); });
+        LoadMenuAndTexts(main_.window());
+        main_.FitCreateAndShow(QRect(0, 0, 1280, 1060));
+        main_.pauses().stop();  // no presentation pauses
+    }
+
+    int run()
+    {
+        QTimer driver;
+        QObject::connect(&driver, &QTimer::timeout, [this] { drive(); });
+        driver.start(0);
+        QTimer::singleShot(0, [this] { main_.window().send({msgCommand, commandConnect, 0}); });
+        QTimer::singleShot(240000, [] { QCoreApplication::exit(99); });
+        const int exitCode = QApplication::exec();
+        ShutDownPartnerGame();
+        for (const std::string& path : paths_) std::printf("game %s\n", path.c_str());
+        std::printf("lost %d\n", lostNotices_);
+        std::fflush(stdout);
+        return exitCode;
+    }
+
+private:
+    int answer(const BoxRequest& r)
+    {
+        if (r.text == sharedTexts.partnerLost) ++lostNotices_;
+        if (!(r.flags & boxYesNo)) return boxAnsweredOk;
+        paths_.push_back(pathOf(*main_.session().field()));
+        return static_cast<int>(paths_.size()) < options_.games ? boxAnsweredYes : boxAnsweredNo;
+    }
+
+    void drive()
+    {
+        if (main_.window().destroyed()) return;
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            if (!typed_) typeIntoDialog(modal);
+            return;
+        }
+        GameSession& session = main_.session();
+        const Field* field = session.field();
+        if (!field || !session.networkGame || session.awaitingOpponent || field->ballInGoal()) return;
+        click(user_.next(*field, session.penaltyPending));
+    }
+
+    void typeIntoDialog(QWidget* dialog)
+    {
+        for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+            if (!edit->isReadOnly()) edit->setText(QString::fromStdString(options_.partner));
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "&Connect") {
+                typed_ = true;
+                button->click();
+            }
+    }
+
+    void click(FieldPoint p)
+    {
+        const std::int32_t c = main_.renderer()->geometry().cellSize;
+        QWidget* client = main_.window().clientWidget();
+        const QPoint at(p.x * c, p.y * c);
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, client->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(client, &event);
+        }
+    }
+
+    CopyOptions options_;
+    MainWindow main_;
+    RandomUser user_;
+    bool typed_ = false;
+    std::vector<std::string> paths_;
+    int lostNotices_ = 0;
+};
+
+// ---- The test: two copies --------------------------------------------------------
+
+std::string selfPath;
+
+struct Copy {
+    pid_t pid = -1;
+    int output = -1;
+};
+
+Copy spawnCopy(const CopyOptions& options)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    const std::string games = std::to_string(options.games), seed = std::to_string(options.seed);
+    std::vector<std::string> words = {selfPath, "--copy", "--partner=" + options.partner, "--games=" + games,
+                                      "--seed=" + seed};
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    Copy copy;
+    if (posix_spawn(&copy.pid, selfPath.c_str(), &actions, nullptr, argv.data(), environ) != 0) copy.pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    copy.output = pipeEnds[0];
+    return copy;
+}
+
+struct Finished {
+    int exitCode = -1;
+    std::vector<std::string> paths;
+    int lostNotices = 0;
+};
+
+// Reads the copy's report to its end and waits for it.
+Finished finish(Copy copy)
+{
+    Finished finished;
+    std::string text;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(copy.output, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
+    ::close(copy.output);
+    int status = 0;
+    ::waitpid(copy.pid, &status, 0);
+    finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("game ", 0) == 0) finished.paths.push_back(line.substr(5));
+        if (line.rfind("lost ", 0) == 0) finished.lostNotices = std::stoi(line.substr(5));
+    }
+    return finished;
+}
+
+// The other copy's view of the same path: the field turned half round.
+std::string mirrored(const std::string& path)
+{
+    std::istringstream points(path);
+    std::ostringstream out;
+    for (std::string point; points >> point;) {
+        const auto comma = point.find(',');
+        const int x = std::stoi(point.substr(0, comma)), y = std::stoi(point.substr(comma + 1));
+        if (out.tellp() > 0) out << ' ';
+        out << fieldColumns - 1 - x << ',' << fieldRows - 1 - y;
+    }
+    return out.str();
+}
+
+TEST(TwoCopies, FindEachOtherThroughTheDialogAndPlayWholeGamesInStep)
+{
+    struct Case {
+        const char* name;
+        bool nearTypes, farTypes;
+        unsigned nearSeed, farSeed;
+    };
+    for (const Case c : {Case{"only one types the other's address", true, false, 11, 7},
+                         Case{"both type the other's address", true, true, 5, 3}}) {
+        SCOPED_TRACE(c.name);
+        FarNamespace far;
+        if (!far.ready()) GTEST_SKIP() << far.failure();
+        const int games = 2;
+        Copy farCopy;
+        far.start([&] { farCopy = spawnCopy({c.farTypes ? FarNamespace::nearAddress : "", games, c.farSeed}); });
+        far.join();
+        const Copy nearCopy = spawnCopy({c.nearTypes ? FarNamespace::farAddress : "", games, c.nearSeed});
+        ASSERT_GT(farCopy.pid, 0);
+        ASSERT_GT(nearCopy.pid, 0);
+        auto nearDone = std::async(std::launch::async, finish, nearCopy);
+        auto farDone = std::async(std::launch::async, finish, farCopy);
+        const bool inTime = nearDone.wait_for(std::chrono::minutes(5)) == std::future_status::ready &&
+                            farDone.wait_for(std::chrono::minutes(5)) == std::future_status::ready;
+        if (!inTime) {
+            ::kill(nearCopy.pid, SIGKILL);
+            ::kill(farCopy.pid, SIGKILL);
+        }
+        const Finished nearResult = nearDone.get(), farResult = farDone.get();
+        ASSERT_TRUE(inTime);
+        EXPECT_EQ(nearResult.exitCode, 0);
+        EXPECT_EQ(farResult.exitCode, 0);
+        ASSERT_EQ(nearResult.paths.size(), static_cast<std::size_t>(games));
+        ASSERT_EQ(farResult.paths.size(), static_cast<std::size_t>(games));
+        for (int g = 0; g < games; ++g) {
+            EXPECT_EQ(mirrored(nearResult.paths[g]), farResult.paths[g]) << "game " << g + 1 << " as both copies saw it";
+            const std::string& path = nearResult.paths[g];
+            EXPECT_GE(std::count(path.begin(), path.end(), ' '), 3) << "a whole game, not a stray goal: " << path;
+        }
+        EXPECT_EQ(nearResult.lostNotices + farResult.lostNotices, 0) << "nobody lost a partner while both played";
+    }
+}
+
+CopyOptions parseCopyOptions(int argc, char** argv)
+{
+    CopyOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--partner=", 0) == 0) options.partner = a.substr(10);
+        if (a.rfind("--games=", 0) == 0) options.games = std::stoi(a.substr(8));
+        if (a.rfind("--seed=", 0) == 0) options.seed = static_cast<unsigned>(std::stoul(a.substr(7)));
+    }
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    selfPath = std::filesystem::read_symlink("/proc/self/exe").string();
+    if (argc > 1 && std::strcmp(argv[1], "--copy") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        return PartnerCopy(parseCopyOptions(argc, argv)).run();
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
