@@ -32,6 +32,12 @@
 
 extern char** environ;
 
+#if defined(__SANITIZE_THREAD__)
+// As in every GUI test: Qt is not built with the thread sanitizer, and only the
+// calls made from our own code are watched.
+extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented_modules=1"; }
+#endif
+
 namespace {
 
 using quillet::testing::FarNamespace;
