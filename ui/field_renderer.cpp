@@ -79,11 +79,14 @@ void FieldRenderer::RevealField()
     for (std::size_t i = 1; i < order.size(); ++i)
         std::swap(order[i], order[static_cast<std::size_t>(drawRandom()) % (i + 1)]);
     window_.validateAll();
+    // The tiles between two pauses go to the screen in one update: painting
+    // them one by one would cost more than the pauses themselves.
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::int32_t left = order[i] % revealColumns * tile, top = order[i] / revealColumns * tile;
         window_.invalidate({left, top, left + tile, top + tile});
-        window_.updateNow();
-        if (i % tilesPerRevealPause == 0) pause_(revealPause);
+        const bool pauseFollows = i % tilesPerRevealPause == 0;
+        if (pauseFollows || i + 1 == order.size()) window_.updateNow();
+        if (pauseFollows) pause_(revealPause);
     }
 }
 

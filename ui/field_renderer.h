@@ -22,7 +22,8 @@ public:
 
     void DrawEmptyField();
     // Shows the back buffer in the window tile by tile, in an order drawn from
-    // the GUI thread's generator.
+    // the GUI thread's generator, with a short pause after every hundred tiles;
+    // the tiles between two pauses reach the screen in one update.
     void RevealField();
     // A move the Field has applied: a step or a kick in a straight line.
     // linesAtFrom are the lines at the old point after the move.

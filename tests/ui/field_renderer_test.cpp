@@ -4,9 +4,13 @@
 #include "platform/window.h"
 
 #include <QCoreApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -19,6 +23,7 @@ struct Renderer : testing::Test {
     const std::int32_t c = g.cellSize;
     std::vector<Rect> painted;
     std::vector<std::chrono::milliseconds> pauses;
+    std::function<void()> atPause = [] {};
     std::unique_ptr<FieldRenderer> renderer;
     Window window{[this](Window& w, const Message& m) -> MessageResult {
         if (m.id == msgPaint && renderer) {
@@ -31,7 +36,10 @@ struct Renderer : testing::Test {
     Renderer()
     {
         window.setClientSize(g.fieldWidth, g.fieldHeight);
-        renderer = std::make_unique<FieldRenderer>(g, window, [this](auto d) { pauses.push_back(d); });
+        renderer = std::make_unique<FieldRenderer>(g, window, [this](auto d) {
+            pauses.push_back(d);
+            atPause();
+        });
     }
     DeviceContext& dc() { return renderer->backBuffer(); }
     const DrawingObjects& o() { return renderer->objects(); }
@@ -51,6 +59,30 @@ struct Renderer : testing::Test {
     {
         FieldRenderer fresh(g, window, [](auto) {});
         return fresh.backBuffer().image().copy();
+    }
+    // How many of the reveal's 11-pixel tiles the screen shows as the back buffer has them.
+    int tilesOnScreen()
+    {
+        QWidget* client = window.clientWidget();
+        const QPoint corner = client->mapTo(window.frameWidget(), QPoint(0, 0));
+        const QImage screen = client->screen()
+                                  ->grabWindow(window.frameWidget()->winId(), corner.x(), corner.y(), g.fieldWidth,
+                                               g.fieldHeight)
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage buffer = dc().image().convertToFormat(QImage::Format_RGB32);
+        constexpr int tile = 11;
+        int shown = 0;
+        for (int top = 0; top < g.fieldHeight; top += tile)
+            for (int left = 0; left < g.fieldWidth; left += tile) {
+                const int width = std::min(tile, g.fieldWidth - left);
+                bool same = true;
+                for (int y = top; y < std::min(top + tile, g.fieldHeight) && same; ++y)
+                    same = std::memcmp(screen.constScanLine(y) + 4 * left, buffer.constScanLine(y) + 4 * left,
+                                       4 * static_cast<std::size_t>(width)) == 0;
+                shown += same;
+            }
+        return shown;
     }
     static bool sameBytes(const QImage& a, const QImage& b)
     {
@@ -170,17 +202,37 @@ TEST_F(Renderer, TheAimFiguresDrawnTwiceInvertedLeaveNoTrace)
     }
 }
 
-TEST_F(Renderer, TheRevealPaintsEveryTileAndPausesEveryHundredTiles)
+TEST_F(Renderer, TheRevealShowsTheTilesUpToEachPauseInOneUpdate)
 {
     window.show();
+    // The screen starts black, so that no tile matches the field before the reveal shows it.
+    dc().fillRect({0, 0, g.fieldWidth, g.fieldHeight}, Brush{{0, 0, 0}});
+    window.invalidateAll();
+    window.updateNow();
+    renderer->DrawEmptyField();
+    ASSERT_EQ(tilesOnScreen(), 0);
+    painted.clear();
+    std::vector<int> shownAtPause;
+    std::vector<std::size_t> paintsAtPause;
+    atPause = [&] {
+        shownAtPause.push_back(tilesOnScreen());
+        paintsAtPause.push_back(painted.size());
+    };
     renderer->RevealField();
+
+    EXPECT_EQ(pauses, std::vector(66, 10ms)) << "a pause after tile 0, 100, ..., 6500 of 6510";
+    ASSERT_EQ(shownAtPause.size(), 66u);
+    EXPECT_LE(paintsAtPause[0], 1u);
+    EXPECT_LE(shownAtPause[0], 1) << "the first pause follows the first tile";
+    for (std::size_t k = 1; k < shownAtPause.size(); ++k) {
+        EXPECT_EQ(paintsAtPause[k] - paintsAtPause[k - 1], 1u) << "one update between pauses " << k - 1 << " and " << k;
+        EXPECT_GT(shownAtPause[k], shownAtPause[k - 1]) << k;
+        EXPECT_LE(shownAtPause[k] - shownAtPause[k - 1], 100) << k;
+    }
     // 70 columns of 11-pixel tiles reach past the 748 pixels of the client: the
-    // last two columns lie wholly outside and paint nothing.
-    EXPECT_EQ(painted.size(), 68u * 93u);
-    EXPECT_EQ(pauses, std::vector(66, 10ms));
-    QRegion covered;
-    for (const Rect& r : painted) covered += QRect(r.left, r.top, r.width(), r.height());
-    EXPECT_TRUE((QRegion(0, 0, g.fieldWidth, g.fieldHeight) - covered).isEmpty());
+    // last two columns lie wholly outside.
+    EXPECT_EQ(tilesOnScreen(), 68 * 93);
+    EXPECT_LE(painted.size(), 67u);
 }
 
 TEST_F(Renderer, AScoredGoalTurnsRed)
