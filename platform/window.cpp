@@ -155,12 +155,13 @@ void Window::show()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-void Window::invalidate(const Rect& rect)
+void Window::invalidate(const Rect& rect) { invalidateRegion(QRegion(rect.left, rect.top, rect.width(), rect.height())); }
+
+void Window::invalidateRegion(const QRegion& region)
 {
-    const QRect area(rect.left, rect.top, rect.width(), rect.height());
-    validated_ -= area;
-    pending_ += area;
-    client_->update(area);
+    validated_ -= region;
+    pending_ += region;
+    client_->update(region);
 }
 
 void Window::invalidateAll() { invalidate({0, 0, client_->width(), client_->height()}); }
@@ -187,6 +188,7 @@ void Window::paintNow(const QRegion& region)
     QPainter painter(client_);
     const QRect box = area.boundingRect();
     painter_ = &painter;
+    paintRegion_ = area;
     paintArea_ = {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()};
     dispatch({msgPaint});
     painter_ = nullptr;
@@ -197,14 +199,17 @@ Rect Window::paintArea() const { return paintArea_; }
 void Window::paintFrom(const DeviceContext& source)
 {
     if (painter_ == nullptr) return;
-    const QRect area(paintArea_.left, paintArea_.top, paintArea_.width(), paintArea_.height());
+    // Piece by piece: the area is often many small pieces (the reveal's tiles),
+    // and one copy clipped to all of them at once costs far more.
     painter_->setCompositionMode(QPainter::CompositionMode_Source);
     // The whole picture cut to the area rather than the area's part of it, so
     // that where Qt scales it, each screen pixel comes out the same whichever
     // area is painted.
     painter_->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter_->setClipRect(area);
-    painter_->drawImage(QPointF(0, 0), source.image());
+    for (const QRect& piece : paintRegion_) {
+        painter_->setClipRect(piece);
+        painter_->drawImage(QPointF(0, 0), source.image());
+    }
 }
 
 std::int32_t Window::drawingRatio() const

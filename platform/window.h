@@ -57,10 +57,12 @@ public:
     // updateNow (or sending msgPaint). A validated area is not painted until it
     // is invalidated again.
     void invalidate(const Rect& rect);
+    void invalidateRegion(const QRegion& region);
     void invalidateAll();
     void validateAll();
     void updateNow();
-    // Only while msgPaint is handled: the area to paint, and the copy to the screen.
+    // Only while msgPaint is handled: the bounding box of the area to paint, and
+    // the copy of that area (not of the whole box) to the screen.
     Rect paintArea() const;
     void paintFrom(const DeviceContext& source);
     // The whole number of device pixels to a logical one at which to draw for
@@ -85,6 +87,7 @@ private:
     QWidget* client_ = nullptr;
     QRegion pending_, validated_;
     QPainter* painter_ = nullptr;
+    QRegion paintRegion_;
     Rect paintArea_{0, 0, 0, 0};
 };
 

@@ -4,6 +4,9 @@
 #include "game/random.h"
 #include "platform/window.h"
 
+#include <QRect>
+#include <QRegion>
+
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -79,13 +82,27 @@ void FieldRenderer::RevealField()
     for (std::size_t i = 1; i < order.size(); ++i)
         std::swap(order[i], order[static_cast<std::size_t>(drawRandom()) % (i + 1)]);
     window_.validateAll();
-    // The tiles between two pauses go to the screen in one update: painting
-    // them one by one would cost more than the pauses themselves.
+    // The tiles between two pauses go to the window together and to the screen
+    // in one update: one by one they would cost more than the pauses themselves.
+    // Each group repaints the first tile of the one before, which the screen
+    // already shows: Qt's X11 backing store keeps every area it has sent until a
+    // repaint overlaps it, and would otherwise compare each group with them all.
+    QRegion group;
+    QRect shownBefore;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::int32_t left = order[i] % revealColumns * tile, top = order[i] / revealColumns * tile;
-        window_.invalidate({left, top, left + tile, top + tile});
+        const QRect square(left, top, tile, tile);
+        if (group.isEmpty()) {
+            group = shownBefore;
+            shownBefore = square;
+        }
+        group += square;
         const bool pauseFollows = i % tilesPerRevealPause == 0;
-        if (pauseFollows || i + 1 == order.size()) window_.updateNow();
+        if (pauseFollows || i + 1 == order.size()) {
+            window_.invalidateRegion(group);
+            window_.updateNow();
+            group = QRegion();
+        }
         if (pauseFollows) pause_(revealPause);
     }
 }

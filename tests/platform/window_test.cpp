@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -215,6 +217,36 @@ TEST(Window, APictureAtTheDrawingRatioReachesTheScreen)
     auto shownAt = [&](int x, int y) { return shown.pixel(QPointF(QPointF(x, y) * screenRatio).toPoint()); };
     EXPECT_EQ(shownAt(48, 10), qRgb(230, 210, 20));
     EXPECT_EQ(shownAt(5, 35), qRgb(40, 160, 60));
+}
+
+TEST(Window, AnExposeCopiesOnlyTheInvalidatedPiecesNotTheBoxAroundThem)
+{
+    DeviceContext picture(0, 0);
+    Window window{[&picture](Window& w, const Message& m) -> MessageResult {
+        if (m.id == msgPaint) w.paintFrom(picture);
+        return defaultProcedure(w, m);
+    }};
+    window.setClientSize(200, 100);
+    window.show();
+    picture = DeviceContext(200, 100, window.drawingRatio());
+    picture.fillRect({0, 0, 200, 100}, Brush{{255, 0, 0}});
+    window.invalidateAll();
+    window.updateNow();
+    window.validateAll();
+
+    picture.fillRect({0, 0, 200, 100}, Brush{{0, 255, 0}});
+    window.invalidate({10, 10, 20, 20});
+    window.invalidate({150, 60, 160, 70});
+    window.clientWidget()->repaint();  // as the window system asks for the whole window
+    const QImage screen = window.clientWidget()
+                              ->screen()
+                              ->grabWindow(window.frameWidget()->winId(), 0, 0, 200, 100)
+                              .toImage();
+    const double screenRatio = window.clientWidget()->devicePixelRatioF();
+    auto shownAt = [&](int x, int y) { return screen.pixel(QPointF(QPointF(x, y) * screenRatio).toPoint()); };
+    EXPECT_EQ(shownAt(15, 15), qRgb(0, 255, 0));
+    EXPECT_EQ(shownAt(155, 65), qRgb(0, 255, 0));
+    EXPECT_EQ(shownAt(80, 40), qRgb(255, 0, 0)) << "between the pieces the screen keeps what it had";
 }
 
 TEST(Window, ClientAreaHasTheAskedSizeAndTheFrameIsNotResizable)
