@@ -21,6 +21,16 @@ constexpr std::int32_t revealColumns = 70;
 constexpr std::int32_t tilesPerRevealPause = 100;
 constexpr auto revealPause = 10ms;
 
+// Tiles numbered row by row, 70 to a row; added in that order, a region grows
+// at its end instead of being rebuilt for every tile.
+QRegion regionOfTiles(std::vector<std::int32_t> tiles, std::int32_t tile)
+{
+    std::sort(tiles.begin(), tiles.end());
+    QRegion region;
+    for (const std::int32_t k : tiles) region += QRect(k % revealColumns * tile, k / revealColumns * tile, tile, tile);
+    return region;
+}
+
 } // namespace
 
 FieldRenderer::FieldRenderer(const FieldGeometry& geometry, Window& window, Pause pause)
@@ -87,21 +97,16 @@ void FieldRenderer::RevealField()
     // Each group repaints the first tile of the one before, which the screen
     // already shows: Qt's X11 backing store keeps every area it has sent until a
     // repaint overlaps it, and would otherwise compare each group with them all.
-    QRegion group;
-    QRect shownBefore;
+    std::vector<std::int32_t> group;
+    std::size_t groupStart = 0;
     for (std::size_t i = 0; i < order.size(); ++i) {
-        const std::int32_t left = order[i] % revealColumns * tile, top = order[i] / revealColumns * tile;
-        const QRect square(left, top, tile, tile);
-        if (group.isEmpty()) {
-            group = shownBefore;
-            shownBefore = square;
-        }
-        group += square;
+        group.push_back(order[i]);
         const bool pauseFollows = i % tilesPerRevealPause == 0;
         if (pauseFollows || i + 1 == order.size()) {
-            window_.invalidateRegion(group);
+            window_.invalidateRegion(regionOfTiles(group, tile));
             window_.updateNow();
-            group = QRegion();
+            group.assign(1, order[groupStart]);
+            groupStart = i + 1;
         }
         if (pauseFollows) pause_(revealPause);
     }
