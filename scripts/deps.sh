@@ -8,6 +8,8 @@ QUILLET_PACKAGES=(
   qt6-qpa-plugins fonts-dejavu-core
   xvfb xauth x11-apps imagemagick
   iproute2 util-linux
+  pkg-config libxcb1-dev libxcb-damage0-dev
+  desktop-file-utils appstream
 )
 
 quillet_missing_packages() {
