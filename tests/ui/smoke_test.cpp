@@ -1,6 +1,7 @@
 // Starts the real program on a virtual X display, waits for the reveal to end and
 // checks the screen: the field's background, both goal strips and the ball on
-// the centre point.
+// the centre point. QUILLET_PROGRAM and QUILLET_SCREENSHOT in the environment
+// name another program (the installed one of the package test) and picture.
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -96,6 +97,12 @@ struct VirtualDisplay {
     }
 };
 
+std::string fromEnvironment(const char* name, const char* otherwise)
+{
+    const char* given = std::getenv(name);
+    return given && *given ? given : otherwise;
+}
+
 QImage screenshot(const std::string& display, const std::string& file)
 {
     const std::string command = "xwd -root -silent -display " + display + " | convert xwd:- png:" + file;
@@ -147,14 +154,14 @@ TEST(Smoke, TheProgramShowsTheFieldOnARealDisplay)
         const char* given = std::getenv(name);
         return std::string(name) + "=" + (given ? given : "") + ":" + more;
     };
-    Child game({QUILLET_PROGRAM},
+    Child game({fromEnvironment("QUILLET_PROGRAM", QUILLET_PROGRAM)},
                {"DISPLAY=" + display.name, "QT_QPA_PLATFORM=xcb",
                 options("TSAN_OPTIONS", "ignore_noninstrumented_modules=1"),
                 options("ASAN_OPTIONS", "suppressions=" ASAN_SUPPRESSIONS)},
                nullptr);
     ASSERT_TRUE(game.started());
 
-    const std::string file = SCREENSHOT_FILE;
+    const std::string file = fromEnvironment("QUILLET_SCREENSHOT", SCREENSHOT_FILE);
     QString why = "not looked at yet";
     QImage shot;
     const auto deadline = std::chrono::steady_clock::now() + 30s;

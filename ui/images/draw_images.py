@@ -109,19 +109,48 @@ def stroke(points, width):
     return lambda x, y: any(distance_to_segment(x, y, *a, *b) <= width / 2 for a, b in segments)
 
 
+# The program's icon on a square of 32 units, as figures that both a raster
+# drawing (here) and the scalable one of packaging/draw_icons.py understand:
+#   ("box", colour, (left, top, right, bottom, corner radius))
+#   ("line", colour, (width, [points]))    round ends and joins
+#   ("disc", colour, (centre x, centre y, radius))
+ICON_GRID = (120, 196, 120, 255)
+ICON = (
+    [("box", (46, 139, 60, 255), (1, 1, 31, 31, 5))]
+    + [("box", ICON_GRID, (i - 0.5, 1, i + 0.5, 31, 0)) for i in (8.5, 16.5, 24.5)]
+    + [("box", ICON_GRID, (1, i - 0.5, 31, i + 0.5, 0)) for i in (8.5, 16.5, 24.5)]
+    + [
+        ("line", (255, 255, 255, 255), (2.2, [(8.5, 24.5), (16.5, 16.5), (16.5, 8.5)])),
+        ("disc", (20, 20, 20, 255), (16.5, 8.5, 6.0)),
+        ("disc", (242, 53, 115, 255), (16.5, 8.5, 4.8)),
+        ("disc", (255, 190, 210, 255), (15.0, 7.0, 1.4)),
+    ]
+)
+
+
+def draw_figures(canvas, figures, scale):
+    """Adds the figures to the canvas, their units scaled to pixels."""
+    for kind, colour, args in figures:
+        if kind == "box":
+            left, top, right, bottom, radius = (v * scale for v in args)
+            canvas.add(colour, rounded_box(left, top, right, bottom, radius))
+        elif kind == "line":
+            width, points = args
+            canvas.add(colour, stroke([(x * scale, y * scale) for x, y in points], width * scale))
+        elif kind == "disc":
+            cx, cy, r = (v * scale for v in args)
+            canvas.add(colour, disc(cx, cy, r))
+
+
+def render_icon(size):
+    """The icon as rows of pixels, size pixels square, edges blended."""
+    c = Canvas(size, size, (0, 0, 0, 0))
+    draw_figures(c, ICON, size / 32)
+    return c.render(4)
+
+
 def draw_icon():
-    c = Canvas(32, 32, (0, 0, 0, 0))
-    field = rounded_box(1, 1, 31, 31, 5)
-    c.add((46, 139, 60, 255), field)
-    grid = (120, 196, 120, 255)
-    for i in (8.5, 16.5, 24.5):
-        c.add(grid, lambda x, y, i=i: field(x, y) and abs(x - i) <= 0.5)
-        c.add(grid, lambda x, y, i=i: field(x, y) and abs(y - i) <= 0.5)
-    c.add((255, 255, 255, 255), stroke([(8.5, 24.5), (16.5, 16.5), (16.5, 8.5)], 2.2))
-    c.add((20, 20, 20, 255), disc(16.5, 8.5, 6.0))
-    c.add((242, 53, 115, 255), disc(16.5, 8.5, 4.8))
-    c.add((255, 190, 210, 255), disc(15.0, 7.0, 1.4))
-    write_png(os.path.join(HERE, "icon107.png"), 32, 32, c.render(4), alpha=True)
+    write_png(os.path.join(HERE, "icon107.png"), 32, 32, render_icon(32), alpha=True)
 
 
 def player(c, left, shirt, facing):

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and makes its Debian package,
+# build-package/quillet_<version>_<architecture>.deb. Install that with
+#   sudo apt-get install ./build-package/quillet_*.deb
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/deps.sh
+quillet_ensure_packages
+build=build-package
+# Only what the package holds is built; the tests and benchmarks are not.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target quillet quillet_man_page
+(cd "$build" && cpack >/dev/null)
+ls "$build"/quillet_*.deb
