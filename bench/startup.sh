@@ -4,14 +4,17 @@
 # window being mapped, and to the last drawing into it (for the game, the last
 # tile of the reveal). The times come from the X server's events
 # (quillet-startup-probe). Prints the median of RUNS runs of each and their ratio.
-#   bench/startup.sh [RUNS]      (default 7; the build folder is build/)
+#   bench/startup.sh [RUNS]      (default 7; builds what it needs in build/)
+# With QUILLET_BUILD_DIR set it takes the programs from that built tree as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
-build=build
+build=${QUILLET_BUILD_DIR:-build}
 
-cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j "$(nproc)" --target quillet quillet-startup-probe quillet-minimal-window >/dev/null
+if [ -z "${QUILLET_BUILD_DIR:-}" ]; then
+  cmake -S . -B "$build" >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target quillet quillet-startup-probe quillet-minimal-window >/dev/null
+fi
 probe=$build/bench/quillet-startup-probe
 
 work=$(mktemp -d)
