@@ -26,11 +26,11 @@ echo "package: $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 declared() { tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/ //g' | grep -qx "$1"; }
-owner() {  # the Debian package that holds a library file
-  local path=$1 candidates
-  candidates=("$path" "$(realpath "$path")" "${path#/usr}" "/usr$path")
-  for p in "${candidates[@]}"; do
-    dpkg -S "$p" 2>/dev/null | head -n1 | cut -d: -f1 && return 0
+owner() {  # the Debian package that holds a library file, under any of its names
+  local name found
+  for name in "$1" "$(realpath "$1")" "${1#/usr}" "/usr$1"; do
+    found=$(dpkg -S "$name" 2>/dev/null | head -n1 | cut -d: -f1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
   done
   return 1
 }
