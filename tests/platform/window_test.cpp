@@ -235,18 +235,19 @@ TEST(Window, AnExposeCopiesOnlyTheInvalidatedPiecesNotTheBoxAroundThem)
     window.validateAll();
 
     picture.fillRect({0, 0, 200, 100}, Brush{{0, 255, 0}});
+    // All within the top left quarter, which the offscreen screen grabs at ratio 2 too.
     window.invalidate({10, 10, 20, 20});
-    window.invalidate({150, 60, 160, 70});
+    window.invalidate({70, 30, 80, 40});
     window.clientWidget()->repaint();  // as the window system asks for the whole window
     const QImage screen = window.clientWidget()
                               ->screen()
-                              ->grabWindow(window.frameWidget()->winId(), 0, 0, 200, 100)
+                              ->grabWindow(window.frameWidget()->winId())
                               .toImage();
     const double screenRatio = window.clientWidget()->devicePixelRatioF();
     auto shownAt = [&](int x, int y) { return screen.pixel(QPointF(QPointF(x, y) * screenRatio).toPoint()); };
     EXPECT_EQ(shownAt(15, 15), qRgb(0, 255, 0));
-    EXPECT_EQ(shownAt(155, 65), qRgb(0, 255, 0));
-    EXPECT_EQ(shownAt(80, 40), qRgb(255, 0, 0)) << "between the pieces the screen keeps what it had";
+    EXPECT_EQ(shownAt(75, 35), qRgb(0, 255, 0));
+    EXPECT_EQ(shownAt(40, 25), qRgb(255, 0, 0)) << "between the pieces the screen keeps what it had";
 }
 
 TEST(Window, ClientAreaHasTheAskedSizeAndTheFrameIsNotResizable)
