@@ -2,8 +2,6 @@
 #include "ai/move_search.h"
 
 #include <cstdint>
-#include <functional>
-#include <thread>
 #include <vector>
 
 class Field;
@@ -20,14 +18,12 @@ class Field;
 // candidate, and all have ended when it returns.
 RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates);
 
-// Starts one helper thread of the search; throws std::system_error when it cannot.
-using SearchThreadStarter = std::function<std::thread(std::function<void()>)>;
-
 // The same on at most this many threads (at least one). On one thread its work,
 // and so its node count, is the same on every run. A helper thread that cannot be
 // started leaves its share to the threads that run.
 RootSearch fastSearchCandidatesOn(Field& field, const std::vector<std::int32_t>& candidates, std::size_t threads,
                                   const SearchThreadStarter& startThread = {});
 
-// How many threads fastSearchCandidates searches with: the machine's cores, up to four.
+// How many threads fastSearchCandidates searches with: the processors this process
+// may run on (availableProcessors), up to four.
 std::size_t fastSearchThreads();

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <thread>
 #include <vector>
 
 class Field;
@@ -40,7 +42,8 @@ struct RootAlternative {
 
 struct RootSearch {
     std::int32_t best = minusInfinity;
-    // The first maxAlternatives candidates, in candidate order, that reach best.
+    // The turns the draw chooses among: for the minimax searches the first
+    // maxAlternatives candidates, in candidate order, that reach best.
     std::vector<RootAlternative> alternatives;
     bool stopped = false;       // stopRequested was seen between two candidates
     std::uint64_t nodes = 0;    // turns played during the search
@@ -52,4 +55,8 @@ struct RootSearch {
 // must match exactly.
 RootSearch searchCandidates(Field& field, const std::vector<std::int32_t>& candidates);
 
-using CandidateSearch = RootSearch (*)(Field& field, const std::vector<std::int32_t>& candidates);
+// Starts one helper thread of a search; throws std::system_error when it cannot.
+using SearchThreadStarter = std::function<std::thread(std::function<void()>)>;
+
+// A root search: the candidates of the Field's position in, their best and alternatives out.
+using CandidateSearch = std::function<RootSearch(Field& field, const std::vector<std::int32_t>& candidates)>;

@@ -4,11 +4,14 @@ file(READ ${QUILLET_SUITE_FILE} QUILLET_SUITE_TEXT)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUILLET_SUITE_FILE})
 configure_file(builtin_suite.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/builtin_suite.cpp @ONLY)
 
-add_library(quillet_bench_positions positions.cpp ${CMAKE_CURRENT_BINARY_DIR}/builtin_suite.cpp)
+add_library(quillet_bench_positions positions.cpp two_sides.cpp ${CMAKE_CURRENT_BINARY_DIR}/builtin_suite.cpp)
 target_link_libraries(quillet_bench_positions PUBLIC quillet_ai)
 
+add_library(quillet_match match.cpp match_statistics.cpp)
+target_link_libraries(quillet_match PUBLIC quillet_bench_positions)
+
 add_executable(quillet-bench quillet_bench.cpp)
-target_link_libraries(quillet-bench PRIVATE quillet_bench_positions)
+target_link_libraries(quillet-bench PRIVATE quillet_match)
 
 add_executable(quillet-make-suite make_suite.cpp)
 target_link_libraries(quillet-make-suite PRIVATE quillet_bench_positions)
@@ -31,3 +34,14 @@ add_test(NAME quillet-bench-refused-move-names-its-line
          COMMAND quillet-bench ${PROJECT_SOURCE_DIR}/tests/bench/refused_move.txt)
 set_tests_properties(quillet-bench-refused-move-names-its-line PROPERTIES PASS_REGULAR_EXPRESSION
   "line 4: step 1 is refused")
+
+# The Classic level's signature on the whole built-in suite: any change to its
+# choices or to its work shows here at once.
+add_test(NAME quillet-bench-classic-signature COMMAND quillet-bench)
+set_tests_properties(quillet-bench-classic-signature PROPERTIES PASS_REGULAR_EXPRESSION
+  "\npositions=318 nodes=52057345 ms=[0-9]+\n$")
+# A match prints its summary line last, in its fixed form.
+add_test(NAME quillet-bench-match-line
+         COMMAND quillet-bench --match beginner classic --games 4 --seed 1)
+set_tests_properties(quillet-bench-match-line PROPERTIES PASS_REGULAR_EXPRESSION
+  "\nmatch beginner-classic games=4 wins=[0-9]+ losses=[0-9]+ draws=[0-9]+ elo=-?[0-9]+ low=-?[0-9]+ high=-?[0-9]+ p99ms=[0-9]+,[0-9]+\n$")

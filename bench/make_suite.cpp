@@ -6,11 +6,9 @@
 //   quillet-make-suite 20261218 16
 #include "ai/computer_answer.h"
 #include "ai/turn_choice.h"
-#include "ai/penalty_search.h"
-#include "bench/positions.h"
+#include "bench/two_sides.h"
 #include "game/field.h"
 #include "game/legal_turns.h"
-#include "game/turn_patterns.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -22,32 +20,6 @@
 namespace {
 
 constexpr int randomTurnsInTen = 3;
-constexpr std::uint32_t maxMoves = 400;
-
-// One side's view of the game: its own Field, on which it is the computer.
-struct View {
-    Field field;
-    std::string line;
-
-    void start(bool localFirst)
-    {
-        field.newGame(localFirst);
-        field.stopRequested = false;
-        line = localFirst ? 'L' : 'C';
-    }
-
-    void replay(const Answer& moves)
-    {
-        for (Direction d : moves.steps) {
-            field.step(field.x + dxOf(d), field.y + dyOf(d));
-            appendStep(line, d);
-        }
-        for (const Kick& k : moves.penalty) {
-            field.penaltyKick(field.x + k.length * dxOf(k.direction), field.y + k.length * dyOf(k.direction));
-            appendKick(line, k);
-        }
-    }
-};
 
 Answer computerAnswer(Field& field, std::mt19937& random)
 {
@@ -57,61 +29,21 @@ Answer computerAnswer(Field& field, std::mt19937& random)
     return answerForTurn(field, choice.chosen.row, choice.chosen.replies == 0);
 }
 
-Answer randomTurn(Field& field, std::mt19937& random)
-{
-    Answer answer;
-    const std::vector<std::int32_t> legal = listLegalTurns(field);
-    if (legal.empty()) return blockedAnswer();
-    for (Direction d : turnPatterns().rows[legal[random() % legal.size()]]) {
-        answer.steps.push_back(d);
-        field.applyStep(field.x + dxOf(d), field.y + dyOf(d));
-        if (field.ballInGoal()) break;
-    }
-    for (std::size_t i = 0; i < answer.steps.size(); ++i) field.undo(false);
-    return answer;
-}
-
-Answer plannedKicks(Field& field)
-{
-    Answer kicks;
-    std::int32_t value = 0;
-    std::vector<KickRecord> chain;
-    searchPenaltyKicks(field, value, chain);
-    for (const KickRecord& r : chain) kicks.penalty.push_back({r.direction, r.length});
-    return kicks;
-}
-
-// Moves made by one view reach the other mirrored.
-void replayOnBoth(View& mover, View& other, Answer moves)
-{
-    mover.replay(moves);
-    moves.mirror();
-    other.replay(moves);
-}
-
 std::vector<std::string> playGame(std::uint32_t seed, bool userFirst)
 {
     std::mt19937 random(seed);
-    View computer, user;
-    computer.start(userFirst);
-    user.start(!userFirst);
+    // The computer is side 0, the user's side 1.
+    SideView sides[2];
+    sides[0].start(userFirst);
+    sides[1].start(!userFirst);
     std::vector<std::string> positions;
-    View* toMove = userFirst ? &user : &computer;
-    while (!computer.field.ballInGoal() && computer.field.movesMade() < maxMoves) {
-        View& other = toMove == &computer ? user : computer;
-        positions.push_back(toMove->line);
-        const bool playsRandomly = toMove == &user && static_cast<int>(random() % 10) < randomTurnsInTen;
-        const Answer answer = playsRandomly ? randomTurn(toMove->field, random) : computerAnswer(toMove->field, random);
-        if (answer.doPen) {
-            // The blocked side stays to move once the other has kicked.
-            const Answer kicks = plannedKicks(other.field);
-            if (kicks.penalty.empty()) break;
-            replayOnBoth(other, *toMove, kicks);
-            continue;
-        }
-        replayOnBoth(*toMove, other, answer);
-        toMove = &other;
-    }
+    playOut(
+        sides, userFirst ? 1 : 0,
+        [&](SideView& mover, std::size_t) {
+            const bool playsRandomly = &mover == &sides[1] && static_cast<int>(random() % 10) < randomTurnsInTen;
+            return playsRandomly ? randomTurn(mover.field, random) : computerAnswer(mover.field, random);
+        },
+        [&positions](SideView& mover) { positions.push_back(mover.line); });
     return positions;
 }
 

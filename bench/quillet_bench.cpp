@@ -4,36 +4,45 @@
 #include "ai/computer_answer.h"
 #include "ai/fast_search.h"
 #include "ai/turn_choice.h"
+#include "ai/strength.h"
 #include "bench/builtin_suite.h"
+#include "bench/match.h"
 #include "bench/positions.h"
 #include "game/field.h"
 #include "game/legal_turns.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 namespace {
 
-enum class Mode { Fast, Reference, Compare };
+enum class Mode { Level, Reference, Compare, Match };
 
 struct Options {
     std::uint32_t draw = 0;
-    std::size_t threads = 1;
+    std::size_t threads = 1;   // 0: as in the game
     std::string file;   // empty: the built-in suite; "-": standard input
-    Mode mode = Mode::Fast;
+    Mode mode = Mode::Level;
+    Strength level = Strength::Classic;
+    MatchSettings match;
 };
 
 [[noreturn]] void usage()
 {
-    std::cerr << "usage: quillet-bench [--draw N] [--threads N] [--reference | --compare] [FILE | -]\n"
+    std::cerr << "usage: quillet-bench [--draw N] [--threads N] [--level L] [--reference | --compare] [FILE | -]\n"
+                 "       quillet-bench --match A B --games N --seed S [--threads N] [--parallel P]\n"
                  "  runs the computer's turn on each position of FILE (- for standard input,\n"
-                 "  none for the built-in suite) with the random draw N (default 0);\n"
-                 "  the fast search runs on N threads (default 1; 0: as in the game);\n"
-                 "  --reference uses the plain search, --compare runs both and compares them\n";
+                 "  none for the built-in suite) with the random draw N (default 0) at level L\n"
+                 "  (beginner, classic, strong or master; default classic), searching on N\n"
+                 "  threads (default 1; 0: as in the game); --reference uses the plain search,\n"
+                 "  --compare runs both and compares them; --match plays N games of level A\n"
+                 "  against level B from openings seeded by S, P games at a time (default 1)\n";
     std::exit(2);
 }
 
@@ -45,6 +54,13 @@ std::uint32_t number(const char* text)
     return static_cast<std::uint32_t>(value);
 }
 
+Strength level(const char* text)
+{
+    const std::optional<Strength> strength = strengthNamed(text);
+    if (!strength) usage();
+    return *strength;
+}
+
 Options parseOptions(int argc, char** argv)
 {
     Options options;
@@ -53,8 +69,19 @@ Options parseOptions(int argc, char** argv)
         if (arg == "--draw" && i + 1 < argc) {
             options.draw = number(argv[++i]);
         } else if (arg == "--threads" && i + 1 < argc) {
-            const std::uint32_t threads = number(argv[++i]);
-            options.threads = threads == 0 ? fastSearchThreads() : threads;
+            options.threads = number(argv[++i]);
+        } else if (arg == "--level" && i + 1 < argc) {
+            options.level = level(argv[++i]);
+        } else if (arg == "--match" && i + 2 < argc) {
+            options.mode = Mode::Match;
+            options.match.first = level(argv[++i]);
+            options.match.second = level(argv[++i]);
+        } else if (arg == "--games" && i + 1 < argc) {
+            options.match.games = number(argv[++i]);
+        } else if (arg == "--seed" && i + 1 < argc) {
+            options.match.seed = number(argv[++i]);
+        } else if (arg == "--parallel" && i + 1 < argc) {
+            options.match.parallelGames = std::max<std::uint32_t>(1, number(argv[++i]));
         } else if (arg == "--reference") {
             options.mode = Mode::Reference;
         } else if (arg == "--compare") {
@@ -140,32 +167,26 @@ struct Totals {
     }
 };
 
-std::size_t benchThreads = 1;
-
-RootSearch benchFastSearch(Field& field, const std::vector<std::int32_t>& candidates)
-{
-    return fastSearchCandidatesOn(field, candidates, benchThreads);
-}
-
 double ratio(double reference, double fast) { return fast > 0 ? reference / fast : 0; }
 
 int runPositions(const std::vector<PositionLine>& positions, const Options& options)
 {
     Field field;
     field.stopRequested = false;
+    const CandidateSearch levelSearch = searchAt(options.level, options.threads);
     Totals reference, fast;
     int differences = 0;
     for (const PositionLine& line : positions) {
         replayPosition(field, line);
         if (options.mode != Mode::Compare) {
             const BenchTurn turn = computerTurn(
-                field, options.draw, options.mode == Mode::Reference ? searchCandidates : benchFastSearch);
+                field, options.draw, options.mode == Mode::Reference ? searchCandidates : levelSearch);
             std::cout << describe(turn) << costOf(turn) << "\n";
             (options.mode == Mode::Reference ? reference : fast).add(turn);
             continue;
         }
         const BenchTurn plainTurn = computerTurn(field, options.draw, searchCandidates);
-        const BenchTurn fastTurn = computerTurn(field, options.draw, benchFastSearch);
+        const BenchTurn fastTurn = computerTurn(field, options.draw, levelSearch);
         reference.add(plainTurn);
         fast.add(fastTurn);
         if (describe(plainTurn) == describe(fastTurn)) {
@@ -178,10 +199,10 @@ int runPositions(const std::vector<PositionLine>& positions, const Options& opti
         }
     }
     const std::string count = "positions=" + std::to_string(positions.size());
-    if (options.mode == Mode::Fast) std::cout << count << " " << fast.text() << "\n";
+    if (options.mode == Mode::Level) std::cout << count << " " << fast.text() << "\n";
     if (options.mode == Mode::Reference) std::cout << count << " " << reference.text() << "\n";
     if (options.mode == Mode::Compare) {
-        std::cout << count << " differences=" << differences << " threads=" << benchThreads << "\n"
+        std::cout << count << " differences=" << differences << " threads=" << (options.threads == 0 ? fastSearchThreads() : options.threads) << "\n"
                   << "reference " << reference.text() << "\nfast " << fast.text() << "\n"
                   << "nodes ratio " << ratio(double(reference.nodes), double(fast.nodes)) << ", time ratio "
                   << ratio(double(reference.time.count()), double(fast.time.count())) << "\n";
@@ -205,8 +226,13 @@ std::vector<PositionLine> loadPositions(const std::string& file)
 
 int main(int argc, char** argv)
 {
-    const Options options = parseOptions(argc, argv);
-    benchThreads = options.threads;
+    Options options = parseOptions(argc, argv);
+    if (options.mode == Mode::Match) {
+        if (options.match.games == 0) usage();
+        options.match.threads = options.threads;
+        std::cout << runMatch(options.match, std::cout);
+        return 0;
+    }
     try {
         return runPositions(loadPositions(options.file), options);
     } catch (const PositionError& e) {

@@ -156,7 +156,7 @@ void GameSession::handOver(bool gameOver)
     if (!networkGame) {
         if (gameOver) return;
         awaitingOpponent = true;
-        startComputerTurn(field);
+        startComputerTurn(field, searchAt(selfPlay ? Strength::Classic : strength.load()));
         return;
     }
     if (!gameOver && listLegalTurns(field).empty()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ai/strength.h"
 #include "game/answer.h"
 #include "game/field.h"
 #include "game/session_window.h"
@@ -48,6 +49,9 @@ public:
     std::atomic<bool> selfPlay{false};
     std::atomic<bool> fieldDirty{false};
     std::atomic<bool> noGameYet{true};
+    // The level of the computer's turns against the user, from its next turn on;
+    // self-play always plays Classic.
+    std::atomic<Strength> strength{Strength::Classic};
     Answer outgoingAnswer;
 
     void startGame(bool localFirst);

@@ -92,6 +92,10 @@ void MainWindow::OnCommand(std::uint32_t id)
     case commandAbout: RunAboutDialog(window_); break;
     case commandPlayWithComputer: session_.playWithComputer(); break;
     case commandConnect: ConnectToPartner(); break;
+    case commandStrengthBeginner: session_.strength = Strength::Beginner; break;
+    case commandStrengthClassic: session_.strength = Strength::Classic; break;
+    case commandStrengthStrong: session_.strength = Strength::Strong; break;
+    case commandStrengthMaster: session_.strength = Strength::Master; break;
     default: break;
     }
 }

@@ -4,6 +4,7 @@
 #include "ui/accelerators.h"
 #include "ui/resources.h"
 
+#include <QActionGroup>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,17 +13,31 @@ SharedTexts sharedTexts;
 
 namespace {
 
+void addItems(Window& window, QMenu* menu, const std::vector<MenuItem>& items)
+{
+    QActionGroup* radioGroup = nullptr;
+    for (const MenuItem& item : items) {
+        const QString text = QString::fromUtf8(item.text);
+        if (!item.submenu.empty()) {
+            addItems(window, menu->addMenu(text), item.submenu);
+            continue;
+        }
+        QAction* action = menu->addAction(text);
+        if (item.check != MenuItem::Check::none) {
+            if (!radioGroup) radioGroup = new QActionGroup(menu);
+            radioGroup->addAction(action);
+            action->setCheckable(true);
+            action->setChecked(item.check == MenuItem::Check::radioChecked);
+        }
+        QObject::connect(action, &QAction::triggered, action,
+                         [&window, command = item.command] { window.send({msgCommand, command}); });
+    }
+}
+
 QMenuBar* buildMenuBar(Window& window, std::span<const MenuPopup> popups)
 {
     auto* bar = new QMenuBar;
-    for (const MenuPopup& popup : popups) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(popup.text));
-        for (const MenuItem& item : popup.items) {
-            QAction* action = menu->addAction(QString::fromUtf8(item.text));
-            QObject::connect(action, &QAction::triggered, action,
-                             [&window, command = item.command] { window.send({msgCommand, command}); });
-        }
-    }
+    for (const MenuPopup& popup : popups) addItems(window, bar->addMenu(QString::fromUtf8(popup.text)), popup.items);
     return bar;
 }
 

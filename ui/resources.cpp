@@ -20,7 +20,16 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
 
 const std::vector<MenuPopup> mainMenu = {
     {"&File", {{"E&xit", commandExit}}},
-    {"&Game", {{"&Play with PC  (Ctrl-P)", commandPlayWithComputer}, {"&Connect to ...  (Ctrl-C)", commandConnect}}},
+    {"&Game",
+     {{"&Play with PC  (Ctrl-P)", commandPlayWithComputer},
+      {"&Connect to ...  (Ctrl-C)", commandConnect},
+      {"&Strength",
+       commandNone,
+       MenuItem::Check::none,
+       {{"&Beginner", commandStrengthBeginner, MenuItem::Check::radio},
+        {"&Classic", commandStrengthClassic, MenuItem::Check::radioChecked},
+        {"&Strong", commandStrengthStrong, MenuItem::Check::radio},
+        {"&Master", commandStrengthMaster, MenuItem::Check::radio}}}}},
     {"&Help", {{"&About ...", commandAbout}}},
 };
 

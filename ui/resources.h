@@ -49,10 +49,15 @@ enum TextId : std::uint32_t {
 
 // The commands of the menu and the accelerators, as the low word of msgCommand.
 enum CommandId : std::uint32_t {
+    commandNone = 0,  // an item that opens a submenu
     commandAbout = 104,
     commandExit = 105,
     commandPlayWithComputer = 40000,
     commandConnect = 40001,
+    commandStrengthBeginner = 40002,
+    commandStrengthClassic = 40003,
+    commandStrengthStrong = 40004,
+    commandStrengthMaster = 40005,
 };
 
 // Dialog buttons that end a dialog, as commands of the dialog.
@@ -60,9 +65,14 @@ constexpr std::uint32_t commandOk = 1;
 constexpr std::uint32_t commandCancel = 2;
 
 // Texts may carry "&" before the letter that opens the popup or chooses the item.
+// An item with a submenu opens it and has no command of its own. The radio items
+// of one menu are one group: choosing one checks it and unchecks the others.
 struct MenuItem {
+    enum class Check { none, radio, radioChecked };
     const char* text;
     CommandId command;
+    Check check = Check::none;
+    std::vector<MenuItem> submenu = {};
 };
 struct MenuPopup {
     const char* text;

@@ -31,22 +31,37 @@ struct MenuFixture : testing::Test {
     }
     QList<QMenuBar*> menuBars() const { return window.frameWidget()->findChildren<QMenuBar*>(); }
 
-    // What each item of the menu bar delivers when chosen: popup, item, command.
+    // What each item of the menu bar delivers when chosen: its menu, item, command.
     using Choice = std::tuple<std::string, std::string, std::uint32_t>;
     std::vector<Choice> chooseEveryItem()
     {
         std::vector<Choice> choices;
-        for (QAction* popup : menuBars().front()->actions())
-            for (QAction* item : popup->menu()->actions()) {
-                commands.clear();
-                item->trigger();
-                EXPECT_EQ(commands.size(), 1u) << item->text().toStdString();
-                for (const Message& m : commands) {
-                    EXPECT_EQ(m, (Message{msgCommand, m.wParam, 0}));
-                    choices.emplace_back(popup->text().toStdString(), item->text().toStdString(), m.wParam);
-                }
-            }
+        for (QAction* popup : menuBars().front()->actions()) chooseEveryItemOf(popup->menu(), choices);
         return choices;
+    }
+    void chooseEveryItemOf(QMenu* menu, std::vector<Choice>& choices)
+    {
+        for (QAction* item : menu->actions()) {
+            if (item->menu()) {
+                chooseEveryItemOf(item->menu(), choices);
+                continue;
+            }
+            commands.clear();
+            item->trigger();
+            EXPECT_EQ(commands.size(), 1u) << item->text().toStdString();
+            for (const Message& m : commands) {
+                EXPECT_EQ(m, (Message{msgCommand, m.wParam, 0}));
+                choices.emplace_back(menu->title().toStdString(), item->text().toStdString(), m.wParam);
+            }
+        }
+    }
+    QMenu* submenu(const QString& popupTitle, const QString& title) const
+    {
+        for (QAction* popup : menuBars().front()->actions())
+            if (popup->text() == popupTitle)
+                for (QAction* item : popup->menu()->actions())
+                    if (item->menu() && item->text() == title) return item->menu();
+        return nullptr;
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
     {
@@ -60,9 +75,36 @@ TEST_F(MenuFixture, EveryItemDeliversItsCommand)
         {"&File", "E&xit", 105},
         {"&Game", "&Play with PC  (Ctrl-P)", 40000},
         {"&Game", "&Connect to ...  (Ctrl-C)", 40001},
+        {"&Strength", "&Beginner", 40002},
+        {"&Strength", "&Classic", 40003},
+        {"&Strength", "&Strong", 40004},
+        {"&Strength", "&Master", 40005},
         {"&Help", "&About ...", 104},
     };
     EXPECT_EQ(chooseEveryItem(), expected);
+}
+
+// The levels are one radio group in the Game menu: Classic at start, and each
+// choice checks itself alone.
+TEST_F(MenuFixture, TheStrengthLevelsAreOneRadioGroupStartingAtClassic)
+{
+    QMenu* strength = submenu("&Game", "&Strength");
+    ASSERT_NE(strength, nullptr);
+    auto checked = [strength] {
+        std::vector<std::string> names;
+        for (QAction* level : strength->actions()) {
+            EXPECT_TRUE(level->isCheckable()) << level->text().toStdString();
+            if (level->isChecked()) names.push_back(level->text().toStdString());
+        }
+        return names;
+    };
+    EXPECT_EQ(checked(), std::vector<std::string>{"&Classic"});
+    for (QAction* level : strength->actions()) {
+        level->trigger();
+        EXPECT_EQ(checked(), std::vector<std::string>{level->text().toStdString()});
+        level->trigger();
+        EXPECT_EQ(checked(), std::vector<std::string>{level->text().toStdString()}) << "choosing it again keeps it";
+    }
 }
 
 TEST_F(MenuFixture, AcceleratorsDeliverTheirCommandWhicheverKeysTheLayoutNeeds)
@@ -105,7 +147,7 @@ TEST_F(MenuFixture, LoadingAgainReplacesTheMenuAndTheAccelerators)
 {
     LoadMenuAndTexts(window);
     EXPECT_EQ(menuBars().size(), 1);
-    EXPECT_EQ(chooseEveryItem().size(), 4u);
+    EXPECT_EQ(chooseEveryItem().size(), 8u);
     commands.clear();
     press(Qt::Key_P, Qt::ControlModifier, "\x10");
     EXPECT_EQ(commands.size(), 1u);

@@ -1,0 +1,219 @@
+#include "ai/deep_search.h"
+
+#include "ai/root_work.h"
+#include "ai/search_board.h"
+#include "ai/transposition_table.h"
+#include "game/field.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+namespace {
+
+using Value = SearchValue;
+using Clock = std::chrono::steady_clock;
+using Bound = TranspositionTable::Bound;
+
+// A goal is worth this much less the plies it takes, to the side it favours.
+constexpr Value winValue = 1'000'000;
+constexpr Value decidedValue = winValue - 1000;
+constexpr unsigned tableLog2Slots = 20;
+
+// When the search must give up: a stop request at any time, and the end of the
+// budget once a first depth is done.
+struct Interruption {
+    const std::atomic<bool>& stopRequested;
+    bool timed;
+    Clock::time_point deadline;
+
+    bool due() const { return stopRequested || (timed && Clock::now() >= deadline); }
+};
+
+class DeepAlphaBeta {
+public:
+    DeepAlphaBeta(const Field& field, std::int32_t depth, TranspositionTable& table, const Interruption& interruption)
+        : board(field), depth(depth), table(table), interruption(interruption)
+    {
+    }
+
+    bool interrupted() const { return interrupted_; }
+
+    Value searchCandidate(std::int32_t row, Value alpha, std::int32_t& replies)
+    {
+        const std::int32_t goal = board.goalReachedBy(row);
+        const std::int32_t scoreBefore = board.score;
+        board.play(row);
+        ++nodes;
+        replies = 0;
+        board.forEachLegalRow([&replies](std::int32_t, std::int32_t) { ++replies; });
+        const Value v = goal != 0 ? goal * (winValue - 1) : nodeValue(1, alpha, highestValue);
+        board.takeBack(row, scoreBefore);
+        return v;
+    }
+
+    std::uint64_t nodes = 0;
+
+private:
+    // As the fast search's nodes, the position after the row of this ply, with the
+    // table and the goals added.
+    Value nodeValue(std::int32_t ply, Value alpha, Value beta)
+    {
+        if (++sinceCheck == deepSearchCheckInterval) {
+            sinceCheck = 0;
+            if (interruption.due()) interrupted_ = true;
+        }
+        if (interrupted_) return 0;
+        const bool userMovesNext = ply % 2 == 1;
+        const Value score = board.score;
+        if (ply == depth - 1) return score + frontierValue(userMovesNext);
+
+        const std::int32_t below = depth - ply;
+        std::int32_t tableRow = TranspositionTable::noRow;
+        if (const auto entry = table.probe(board.hash())) {
+            tableRow = entry->bestRow;
+            if (entry->depth >= below) {
+                if (entry->bound == Bound::exact) return entry->value;
+                if (entry->bound == Bound::lower && entry->value >= beta) return entry->value;
+                if (entry->bound == Bound::upper && entry->value <= alpha) return entry->value;
+            }
+        }
+
+        std::array<RowAndSum, turnPatternCount> rows;
+        std::int32_t n = 0;
+        board.forEachLegalRow([&](std::int32_t row, std::int32_t sum) { rows[n++] = {row, sum}; });
+        const Value bonus = userMovesNext ? freedomBonus : -freedomBonus;
+        if (n > wideOpenTurns) return score - bonus;
+        if (n == 0) return score + bonus;
+        std::sort(rows.begin(), rows.begin() + n, [userMovesNext, tableRow](const RowAndSum& a, const RowAndSum& b) {
+            if ((a.row == tableRow) != (b.row == tableRow)) return a.row == tableRow;
+            return userMovesNext ? a.sum < b.sum : a.sum > b.sum;
+        });
+        Value v = userMovesNext ? highestValue : lowestValue;
+        std::int32_t bestRow = rows[0].row;
+        for (std::int32_t i = 0; i < n; ++i) {
+            const std::int32_t row = rows[i].row;
+            Value child;
+            if (const std::int32_t goal = board.goalReachedBy(row)) {
+                child = goal * (winValue - ply - 1);
+            } else {
+                const std::int32_t scoreBefore = board.score;
+                board.play(row);
+                ++nodes;
+                child = userMovesNext ? nodeValue(ply + 1, alpha, std::min(beta, v))
+                                      : nodeValue(ply + 1, std::max(alpha, v), beta);
+                board.takeBack(row, scoreBefore);
+            }
+            if (interrupted_) return 0;
+            if (userMovesNext ? child < v : child > v) {
+                v = child;
+                bestRow = row;
+            }
+            if (userMovesNext ? v <= alpha : v >= beta) break;
+        }
+        const Bound bound = v <= alpha ? Bound::upper : v >= beta ? Bound::lower : Bound::exact;
+        table.store(board.hash(), {static_cast<std::int32_t>(v), below, bound, bestRow});
+        return v;
+    }
+
+    // One ply before the limit the turns are worth their weights.
+    Value frontierValue(bool userMovesNext)
+    {
+        std::int32_t n = 0;
+        std::int32_t best = userMovesNext ? plusInfinity : minusInfinity;
+        board.forEachLegalRow([&](std::int32_t, std::int32_t sum) {
+            ++n;
+            best = userMovesNext ? std::min(best, sum) : std::max(best, sum);
+        });
+        nodes += static_cast<std::uint64_t>(n);
+        const Value bonus = userMovesNext ? freedomBonus : -freedomBonus;
+        if (n > wideOpenTurns) return -bonus;
+        if (n == 0) return bonus;
+        return best;
+    }
+
+    SearchBoard board;
+    std::int32_t depth;
+    TranspositionTable& table;
+    const Interruption& interruption;
+    std::uint64_t sinceCheck = 0;
+    bool interrupted_ = false;
+};
+
+// The candidates best first by the values of the depth just done; those below the
+// best keep their earlier order among themselves.
+std::vector<std::size_t> bestFirst(std::vector<std::size_t> order, const std::vector<CandidateValue>& values)
+{
+    std::stable_sort(order.begin(), order.end(), [&values](std::size_t a, std::size_t b) {
+        const Value va = values[a].exact ? values[a].value : lowestValue;
+        const Value vb = values[b].exact ? values[b].value : lowestValue;
+        return va > vb;
+    });
+    return order;
+}
+
+RootSearch stoppedSearch(std::uint64_t nodes)
+{
+    RootSearch result;
+    result.stopped = true;
+    result.nodes = nodes;
+    return result;
+}
+
+RootSearch forcedChoice(const Field& field, std::int32_t row)
+{
+    SearchBoard board(field);
+    board.play(row);
+    std::int32_t replies = 0;
+    board.forEachLegalRow([&replies](std::int32_t, std::int32_t) { ++replies; });
+    RootSearch result;
+    result.best = board.score;
+    result.alternatives = {{row, replies}};
+    result.nodes = 1;
+    return result;
+}
+
+} // namespace
+
+RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates, const DeepLimits& limits,
+                                std::size_t threads)
+{
+    if (field.stopRequested) return stoppedSearch(0);
+    if (candidates.size() == 1) {
+        field.searchDepth = 1;
+        return forcedChoice(field, candidates.front());
+    }
+    const Clock::time_point start = Clock::now();
+    const bool timed = limits.budget.count() > 0;
+    Interruption interruption{field.stopRequested, false, start + limits.budget};
+    TranspositionTable table(tableLog2Slots);
+    std::vector<std::size_t> order = heaviestFirst(field, candidates);
+    RootSearch chosen;
+    std::uint64_t nodes = 0;
+    for (std::int32_t depth = 2; depth <= limits.maxDepth; ++depth) {
+        RootWork<DeepAlphaBeta> work(field.stopRequested, candidates, order);
+        nodes += work.run(threads, [&] { return DeepAlphaBeta(field, depth, table, interruption); });
+        if (field.stopRequested) return stoppedSearch(nodes);
+        if (work.interrupted()) {
+            // The previous best is searched first, so what this depth has valued
+            // before the budget ran out is the better choice.
+            RootSearch partial = work.result(nodes);
+            if (!partial.alternatives.empty()) {
+                chosen = std::move(partial);
+                field.searchDepth = depth;
+            }
+            break;
+        }
+        chosen = work.result(nodes);
+        field.searchDepth = depth;
+        if (limits.onDepthDone) limits.onDepthDone(depth, nodes);
+        if (chosen.best >= decidedValue || chosen.best <= -decidedValue) break;
+        order = bestFirst(std::move(order), work.values());
+        interruption.timed = timed;
+        // Each depth costs several times the one before: one that cannot get far
+        // within the budget is not begun.
+        if (timed && Clock::now() - start > limits.budget / 2) break;
+    }
+    chosen.nodes = nodes;
+    return chosen;
+}

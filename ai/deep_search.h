@@ -1,0 +1,36 @@
+#pragma once
+#include "ai/move_search.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class Field;
+
+// How far the deep search may go.
+struct DeepLimits {
+    std::int32_t maxDepth;   // in turns, the candidate's own included; at least 2
+    // Zero: no limit. Otherwise the search deepens only while it expects to finish
+    // the next depth within the budget, and gives a depth up at the budget's end.
+    std::chrono::milliseconds budget{0};
+    // Called after each completed depth with the nodes searched so far.
+    std::function<void(std::int32_t depth, std::uint64_t nodes)> onDepthDone;
+};
+
+// How many nodes a worker of the deep search searches between two looks at the
+// stop request and the clock: the most it does after a stop.
+constexpr std::uint64_t deepSearchCheckInterval = 1024;
+
+// The root search of the stronger levels: iterative deepening over whole turns
+// from two turns up, by alpha-beta on copies of the position with a transposition
+// table keyed by the position's hash, the best turn of the previous depth tried
+// first at every node and the root candidates ordered by their previous values.
+// A turn that reaches a goal ends its line, the sooner the better for the side
+// that scores. Each root candidate is searched with alpha one below the best so
+// far, so that its alternatives are all the candidates that tie for the best at
+// the deepest completed depth (searchDepth). A single candidate is answered at
+// once. A stop request ends the search within deepSearchCheckInterval nodes per
+// thread, and the result is then marked stopped.
+RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates, const DeepLimits& limits,
+                                std::size_t threads);

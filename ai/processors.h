@@ -1,0 +1,6 @@
+#pragma once
+#include <cstddef>
+
+// The processors this process may run on: those of its CPU affinity mask (as
+// taskset or a container's cpuset leave it), else the machine's; at least one.
+std::size_t availableProcessors();

@@ -1,0 +1,141 @@
+#pragma once
+#include "ai/move_search.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+// The root of the alpha-beta searches: the candidates shared out among workers one
+// at a time, each searched with alpha one below the best value found by any worker
+// so far. That is never above one below the final best, so every candidate that
+// reaches the final best gets its exact value, whoever searched it and in whichever
+// order, and the alternatives are those of the plain search.
+//
+// A Searcher has searchCandidate(row, alpha, replies) -> value (exact when above
+// alpha), nodes, and interrupted(), true once it gave up in the middle of a
+// candidate (the value is then meaningless).
+
+using SearchValue = std::int64_t;   // windows reach one below the least int32
+constexpr SearchValue lowestValue = std::numeric_limits<SearchValue>::min();
+constexpr SearchValue highestValue = std::numeric_limits<SearchValue>::max();
+
+struct CandidateValue {
+    SearchValue value = lowestValue;
+    bool exact = false;   // false: the candidate is below the best, by how much unknown
+    std::int32_t replies = 0;
+};
+
+template <typename Searcher>
+class RootWork {
+public:
+    // order: the indices of the candidates in the order to search them.
+    RootWork(const std::atomic<bool>& stopRequested, const std::vector<std::int32_t>& candidates,
+             std::vector<std::size_t> order)
+        : stopRequested(stopRequested), candidates(candidates), values_(candidates.size()), order(std::move(order))
+    {
+    }
+
+    // One worker's share, at most limit candidates.
+    void work(Searcher& search, std::size_t limit = candidatesLimitless)
+    {
+        for (std::size_t taken = 0; taken < limit; ++taken) {
+            if (stopRequested) {
+                stopped = true;
+                break;
+            }
+            const std::size_t k = next++;
+            if (k >= candidates.size()) break;
+            const std::size_t i = order[k];
+            const SearchValue best = bestSoFar.load();
+            const SearchValue alpha = best == lowestValue ? lowestValue : best - 1;
+            CandidateValue c;
+            c.value = search.searchCandidate(candidates[i], alpha, c.replies);
+            if (search.interrupted()) {
+                interrupted_ = true;
+                break;
+            }
+            c.exact = c.value > alpha;
+            values_[i] = c;
+            if (c.exact) raiseBest(c.value);
+        }
+    }
+
+    // Runs the root on at most this many threads: the first candidate alone sets a
+    // best for everyone's window, then all share the rest. makeSearcher() gives
+    // each worker its searcher; startThread, when given, starts the helpers.
+    // Returns the nodes of all of them.
+    template <typename MakeSearcher>
+    std::uint64_t run(std::size_t threads, MakeSearcher&& makeSearcher, const SearchThreadStarter& startThread = {})
+    {
+        std::uint64_t nodes = 0;
+        {
+            Searcher first = makeSearcher();
+            work(first, 1);
+            nodes += first.nodes;
+        }
+        const std::size_t workers = std::min(threads, candidates.size());
+        const std::size_t helpers = workers > 1 ? workers - 1 : 0;
+        std::vector<std::uint64_t> helperNodes(helpers);
+        std::vector<std::thread> helperThreads;
+        try {
+            for (std::size_t h = 0; h < helpers; ++h) {
+                auto job = [this, &helperNodes, &makeSearcher, h] {
+                    Searcher search = makeSearcher();
+                    work(search);
+                    helperNodes[h] = search.nodes;
+                };
+                helperThreads.push_back(startThread ? startThread(job) : std::thread(job));
+            }
+        } catch (const std::system_error&) {
+            // The candidates are taken from a shared counter, so the threads that did
+            // start (this one at least) search the ones a missing helper would have.
+        }
+        Searcher search = makeSearcher();
+        work(search);
+        nodes += search.nodes;
+        for (std::thread& t : helperThreads) t.join();
+        for (std::uint64_t n : helperNodes) nodes += n;
+        return nodes;
+    }
+
+    bool interrupted() const { return interrupted_; }
+    const std::vector<CandidateValue>& values() const { return values_; }
+
+    // The candidates that reach the best value, in candidate order.
+    RootSearch result(std::uint64_t nodes) const
+    {
+        RootSearch result;
+        result.stopped = stopped;
+        result.nodes = nodes;
+        if (stopped) return result;
+        for (const CandidateValue& c : values_)
+            if (c.exact && c.value > result.best) result.best = static_cast<std::int32_t>(c.value);
+        for (std::size_t i = 0; i < candidates.size() && result.alternatives.size() < maxAlternatives; ++i)
+            if (values_[i].exact && values_[i].value == result.best)
+                result.alternatives.push_back({candidates[i], values_[i].replies});
+        return result;
+    }
+
+    static constexpr std::size_t candidatesLimitless = std::numeric_limits<std::size_t>::max();
+
+private:
+    void raiseBest(SearchValue v)
+    {
+        SearchValue best = bestSoFar.load();
+        while (v > best && !bestSoFar.compare_exchange_weak(best, v)) {
+        }
+    }
+
+    const std::atomic<bool>& stopRequested;
+    const std::vector<std::int32_t>& candidates;
+    std::vector<CandidateValue> values_;
+    std::vector<std::size_t> order;
+    std::atomic<std::size_t> next{0};
+    std::atomic<SearchValue> bestSoFar{lowestValue};
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> interrupted_{false};
+};

@@ -1,0 +1,53 @@
+#include "ai/strength.h"
+
+#include "ai/beginner_search.h"
+#include "ai/deep_search.h"
+#include "ai/fast_search.h"
+#include "ai/processors.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::array<std::string_view, allStrengths.size()> names = {"beginner", "classic", "strong", "master"};
+
+std::size_t gameThreads(Strength strength)
+{
+    switch (strength) {
+    case Strength::Beginner: return 1;
+    case Strength::Master: return std::min(masterThreads, availableProcessors());
+    default: return fastSearchThreads();
+    }
+}
+
+} // namespace
+
+std::string_view strengthName(Strength strength) { return names[static_cast<std::size_t>(strength)]; }
+
+std::optional<Strength> strengthNamed(std::string_view name)
+{
+    for (Strength s : allStrengths)
+        if (strengthName(s) == name) return s;
+    return std::nullopt;
+}
+
+CandidateSearch searchAt(Strength strength, std::size_t threads)
+{
+    if (threads == 0) threads = gameThreads(strength);
+    switch (strength) {
+    case Strength::Beginner: return beginnerCandidates;
+    case Strength::Classic:
+        return [threads](Field& field, const std::vector<std::int32_t>& candidates) {
+            return fastSearchCandidatesOn(field, candidates, threads);
+        };
+    case Strength::Strong:
+        return [threads](Field& field, const std::vector<std::int32_t>& candidates) {
+            return deepSearchCandidates(field, candidates, DeepLimits{strongDepth, {}, {}}, threads);
+        };
+    case Strength::Master:
+        return [threads](Field& field, const std::vector<std::int32_t>& candidates) {
+            return deepSearchCandidates(field, candidates, DeepLimits{masterMaxDepth, masterBudget, {}}, threads);
+        };
+    }
+    return fastSearchCandidates;
+}

@@ -1,0 +1,121 @@
+#include "bench/match.h"
+
+#include "ai/computer_answer.h"
+#include "ai/turn_choice.h"
+#include "bench/match_statistics.h"
+#include "bench/two_sides.h"
+#include "game/legal_turns.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+namespace {
+
+Answer levelAnswer(Field& field, const CandidateSearch& search, std::mt19937& random)
+{
+    const std::vector<std::int32_t> candidates = listLegalTurns(field);
+    if (candidates.empty()) return blockedAnswer();
+    const TurnChoice choice = chooseTurnFor(field, candidates, random() % 32768, search);
+    return answerForTurn(field, choice.chosen.row, choice.chosen.replies == 0);
+}
+
+} // namespace
+
+PlayedGame playMatchGame(const MatchSettings& settings, const std::array<CandidateSearch, 2>& searches,
+                         std::uint32_t game)
+{
+    PlayedGame played;
+    played.firstKickedOff = game % 2 == 0;
+    // levelOf[side]: side 0 kicks off.
+    const std::array<int, 2> levelOf = played.firstKickedOff ? std::array<int, 2>{0, 1} : std::array<int, 2>{1, 0};
+    std::mt19937 random(settings.seed + game / 2);
+    SideView sides[2];
+    sides[0].start(false);
+    sides[1].start(true);
+    const GameEnd end = playOut(sides, 0, [&](SideView& mover, std::size_t turn) {
+        if (turn < openingTurns) return randomTurn(mover.field, random);
+        const int level = levelOf[&mover == &sides[0] ? 0 : 1];
+        const auto start = std::chrono::steady_clock::now();
+        Answer answer = levelAnswer(mover.field, searches[level], random);
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        played.turnMs[level].push_back(took.count());
+        return answer;
+    });
+    played.turns = end.turns;
+    played.refused = end.refused;
+    if (end.winner >= 0) played.winner = levelOf[end.winner];
+    return played;
+}
+
+namespace {
+
+std::string gameLine(const MatchSettings& settings, std::uint32_t game, const PlayedGame& played)
+{
+    const std::string names[2] = {std::string(strengthName(settings.first)), std::string(strengthName(settings.second))};
+    std::ostringstream line;
+    line << "game " << game + 1 << ": " << names[played.firstKickedOff ? 0 : 1] << " kicks off, "
+         << (played.refused ? "a move refused by the rules"
+             : played.winner < 0 ? "no goal"
+                                 : names[played.winner] + " wins")
+         << " after " << played.turns
+         << " turns\n";
+    return line.str();
+}
+
+long rounded(double value) { return std::lround(value); }
+
+} // namespace
+
+std::string runMatch(const MatchSettings& settings, std::ostream& log)
+{
+    const std::array<CandidateSearch, 2> searches = {searchAt(settings.first, settings.threads),
+                                                     searchAt(settings.second, settings.threads)};
+    std::vector<PlayedGame> played(settings.games);
+    std::atomic<std::uint32_t> next{0};
+    std::mutex logLock;
+    auto player = [&] {
+        for (std::uint32_t game; (game = next++) < settings.games;) {
+            played[game] = playMatchGame(settings, searches, game);
+            const std::lock_guard lock(logLock);
+            log << gameLine(settings, game, played[game]) << std::flush;
+        }
+    };
+    std::vector<std::thread> players;
+    for (std::uint32_t p = 1; p < std::min(settings.parallelGames, settings.games); ++p) players.emplace_back(player);
+    player();
+    for (std::thread& t : players) t.join();
+
+    std::array<std::uint32_t, 2> wins{};
+    std::uint32_t draws = 0, refused = 0;
+    std::array<std::vector<double>, 2> turnMs;
+    for (const PlayedGame& game : played) {
+        refused += game.refused;
+        if (game.winner < 0) ++draws;
+        else ++wins[game.winner];
+        for (int level : {0, 1}) turnMs[level].insert(turnMs[level].end(), game.turnMs[level].begin(), game.turnMs[level].end());
+    }
+    const Strength levels[2] = {settings.first, settings.second};
+    std::ostringstream summary;
+    summary.setf(std::ios::fixed);
+    summary.precision(1);
+    for (int level : {0, 1})
+        summary << strengthName(levels[level]) << ": wins=" << wins[level] << " losses=" << wins[1 - level]
+                << " draws=" << draws << " turns=" << turnMs[level].size()
+                << " median ms=" << percentile(turnMs[level], 0.5) << " p99 ms=" << percentile(turnMs[level], 0.99)
+                << "\n";
+    if (refused > 0) summary << "REFUSED: " << refused << " games ended on a move the rules refused\n";
+    const EloEstimate elo = eloDifference(wins[0], wins[1], draws);
+    summary << "elo " << strengthName(levels[0]) << " over " << strengthName(levels[1]) << ": " << elo.elo
+            << ", 95% interval " << elo.low << " to " << elo.high << "\n";
+    summary << "match " << strengthName(levels[0]) << "-" << strengthName(levels[1]) << " games=" << settings.games
+            << " wins=" << wins[0] << " losses=" << wins[1] << " draws=" << draws << " elo=" << rounded(elo.elo)
+            << " low=" << rounded(elo.low) << " high=" << rounded(elo.high)
+            << " p99ms=" << rounded(percentile(turnMs[0], 0.99)) << "," << rounded(percentile(turnMs[1], 0.99)) << "\n";
+    return summary.str();
+}

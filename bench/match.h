@@ -1,0 +1,40 @@
+#pragma once
+#include "ai/strength.h"
+
+#include <array>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct MatchSettings {
+    Strength first = Strength::Classic;
+    Strength second = Strength::Classic;
+    std::uint32_t games = 0;
+    std::uint32_t seed = 1;
+    std::size_t threads = 1;   // each level's search threads; 0: as in the game
+    std::uint32_t parallelGames = 1;
+};
+
+// Random turns each game opens with, before the levels play.
+constexpr std::size_t openingTurns = 4;
+
+struct PlayedGame {
+    std::int32_t winner = -1;   // 0: the first level, 1: the second, -1: no goal
+    bool refused = false;       // a level's move was refused by the rules
+    bool firstKickedOff = true;
+    std::size_t turns = 0;
+    std::array<std::vector<double>, 2> turnMs;   // each level's time per turn
+};
+
+// Game number game of the match, the levels' searches given in settings' order.
+PlayedGame playMatchGame(const MatchSettings& settings, const std::array<CandidateSearch, 2>& searches,
+                         std::uint32_t game);
+
+// Plays the match: game 2k and 2k + 1 share the opening seeded by seed + k, with
+// the sides swapped, so that each level kicks off once from it. Writes a line per
+// game to log as the games end, and returns the summary: wins, losses and draws
+// and the time per turn of each level, the Elo difference of the first level over
+// the second with its 95% interval, and last the line
+//   match <a>-<b> games=<n> wins=<w> losses=<l> draws=<d> elo=<e> low=<lo> high=<hi> p99ms=<a's>,<b's>
+std::string runMatch(const MatchSettings& settings, std::ostream& log);

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// The Elo difference that a match result shows, with its 95% interval, from the
+// score per game (a win 1, a draw one half) and its standard error. A side that
+// won or lost every game is counted half a game short of it, so that the figures
+// stay finite; they are then a bound.
+struct EloEstimate {
+    double elo, low, high;
+};
+EloEstimate eloDifference(std::uint32_t wins, std::uint32_t losses, std::uint32_t draws);
+
+// The nearest-rank percentile (0 < p <= 1) of the values; 0 for none.
+double percentile(std::vector<double> values, double p);

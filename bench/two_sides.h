@@ -1,0 +1,47 @@
+#pragma once
+#include "game/answer.h"
+#include "game/field.h"
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+// A game between two computer players in one process, without the window. Each
+// side has its own Field, on which it is the computer and attacks the bottom goal;
+// what one side plays reaches the other mirrored, as over the wire.
+struct SideView {
+    Field field;
+    std::string line;   // the position format of quillet-bench, as this side sees it
+
+    // localFirst: the other side makes the first turn.
+    void start(bool localFirst);
+    // Plays the moves with the rules' own step and penaltyKick; false when they
+    // refuse one, which is then left out.
+    bool replay(const Answer& moves);
+};
+
+// The kicks the side plans when the other side is blocked.
+Answer plannedKicks(Field& field);
+
+// A random legal turn, as an answer: steps up to a goal.
+Answer randomTurn(Field& field, std::mt19937& random);
+
+// The mover's answer on its own view; the turn number counts from 0.
+using SideMove = std::function<Answer(SideView& side, std::size_t turn)>;
+
+// A game ends with a goal, or as a draw when a blocked side's opponent has no kick
+// or after this many moves, or at once when the rules refuse a move or a turn stops
+// short of three steps without reaching a goal.
+constexpr std::uint32_t maxGameMoves = 400;
+
+struct GameEnd {
+    std::int32_t winner;   // 0 or 1, or -1 for a draw
+    std::size_t turns;
+    bool refused = false;
+};
+
+// Plays from the views' positions (first to move: sides[toMove]) until the end.
+// Before each move, beforeMove(mover) may look at the position.
+GameEnd playOut(SideView (&sides)[2], std::int32_t toMove, const SideMove& move,
+                const std::function<void(SideView&)>& beforeMove = {});

@@ -1,0 +1,228 @@
+#include "ai/beginner_search.h"
+#include "ai/deep_search.h"
+#include "ai/processors.h"
+#include "ai/strength.h"
+#include "ai/transposition_table.h"
+#include "bench/builtin_suite.h"
+#include "bench/match.h"
+#include "bench/positions.h"
+#include "game/field.h"
+#include "game/legal_turns.h"
+#include "game/turn_patterns.h"
+#include "tests/ai/field_fixtures.h"
+#include "tests/support/field_snapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <future>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Which goal the row's steps reach first from the ball: +1 bottom, -1 top, 0 none.
+std::int32_t goalOfRow(Field& field, std::int32_t row)
+{
+    std::int32_t goal = 0, made = 0;
+    for (Direction d : turnPatterns().rows[row]) {
+        field.applyStep(field.x + dxOf(d), field.y + dyOf(d));
+        ++made;
+        if (field.ballInGoal()) {
+            goal = field.ballInBottomGoal() ? 1 : -1;
+            break;
+        }
+    }
+    for (; made > 0; --made) field.undo(false);
+    return goal;
+}
+
+struct LevelPair {
+    Strength first, second;
+};
+
+class LevelGames : public ::testing::TestWithParam<LevelPair> {};
+
+INSTANTIATE_TEST_SUITE_P(Pairs, LevelGames,
+                         ::testing::Values(LevelPair{Strength::Beginner, Strength::Classic},
+                                           LevelPair{Strength::Classic, Strength::Strong},
+                                           LevelPair{Strength::Master, Strength::Beginner}),
+                         [](const auto& info) {
+                             return std::string(strengthName(info.param.first)) + "_" +
+                                    std::string(strengthName(info.param.second));
+                         });
+
+// Both games of an opening, each level kicking off once: the rules accept every
+// step and kick, every turn is whole unless it reaches a goal, and the game ends.
+TEST_P(LevelGames, EveryTurnAndKickIsLegal)
+{
+    MatchSettings settings;
+    settings.first = GetParam().first;
+    settings.second = GetParam().second;
+    settings.seed = 20261218;
+    const std::array<CandidateSearch, 2> searches = {searchAt(settings.first, 2), searchAt(settings.second, 2)};
+    for (std::uint32_t game : {0u, 1u}) {
+        const PlayedGame played = playMatchGame(settings, searches, game);
+        EXPECT_FALSE(played.refused) << "game " << game;
+        EXPECT_GT(played.turns, openingTurns) << "game " << game;
+        EXPECT_FALSE(played.turnMs[0].empty() || played.turnMs[1].empty()) << "game " << game;
+    }
+}
+
+TEST(Beginner, TakesAGoalItCanReachAndNeverScoresAgainstItselfWhenItNeedNot)
+{
+    struct Case {
+        const char* what;
+        std::int32_t x, y;
+        std::int32_t allowedGoal;   // the goal every alternative must reach, or 0 for none
+    };
+    const Case cases[] = {
+        {"in front of the bottom goal", 11, 28, 1},
+        {"in front of the top goal", 11, 2, 0},
+        {"in the middle", 11, 15, 0},
+    };
+    for (const Case& c : cases) {
+        Field field;
+        openForSearch(field, true);
+        placeBall(field, c.x, c.y);
+        const std::vector<std::int32_t> candidates = listLegalTurns(field);
+        const FieldSnapshot before(field);
+        const RootSearch result = beginnerCandidates(field, candidates);
+        EXPECT_EQ(FieldSnapshot(field), before) << c.what;
+        ASSERT_FALSE(result.alternatives.empty()) << c.what;
+        EXPECT_LE(result.alternatives.size(), (candidates.size() + 1) / 2) << c.what;
+        for (const RootAlternative& a : result.alternatives)
+            EXPECT_EQ(goalOfRow(field, a.row), c.allowedGoal) << c.what << ", row " << a.row;
+    }
+}
+
+// The better half of what it sees: from the open middle it has many turns to
+// choose from, and a draw picks among them.
+TEST(Beginner, ChoosesAmongTheBetterHalf)
+{
+    Field field;
+    openForSearch(field, false);
+    const std::vector<std::int32_t> candidates = listLegalTurns(field);
+    const RootSearch result = beginnerCandidates(field, candidates);
+    EXPECT_EQ(result.alternatives.size(), (candidates.size() + 1) / 2);
+    EXPECT_EQ(field.searchDepth, 1);
+}
+
+TEST(DeepSearch, AForcedChoiceIsAnsweredWithoutASearch)
+{
+    Field field;
+    openForSearch(field, false);
+    const std::int32_t only = listLegalTurns(field).front();
+    const RootSearch result = deepSearchCandidates(field, {only}, {masterMaxDepth, masterBudget, {}}, 2);
+    ASSERT_EQ(result.alternatives.size(), 1u);
+    EXPECT_EQ(result.alternatives[0].row, only);
+    EXPECT_LE(result.nodes, 1u);
+}
+
+// A goal two turns away for the computer: it goes for it, and a turn into its own
+// goal is never among the choices.
+TEST(DeepSearch, ScoresAsSoonAsItCan)
+{
+    Field field;
+    openForSearch(field, true);
+    placeBall(field, 11, 27);
+    const std::vector<std::int32_t> candidates = listLegalTurns(field);
+    const RootSearch result = deepSearchCandidates(field, candidates, {strongDepth, {}, {}}, 1);
+    ASSERT_FALSE(result.alternatives.empty());
+    for (const RootAlternative& a : result.alternatives) EXPECT_EQ(goalOfRow(field, a.row), 1) << "row " << a.row;
+}
+
+class EveryLevel : public ::testing::TestWithParam<Strength> {};
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(allStrengths),
+                         [](const auto& info) { return std::string(strengthName(info.param)); });
+
+TEST_P(EveryLevel, AStopBeforeTheSearchSearchesNothing)
+{
+    Field field;
+    openForSearch(field, false);
+    field.stopRequested = true;
+    const FieldSnapshot before(field);
+    const RootSearch result = searchAt(GetParam(), 2)(field, listLegalTurns(field));
+    EXPECT_TRUE(result.stopped);
+    EXPECT_EQ(result.nodes, 0u);
+    EXPECT_EQ(FieldSnapshot(field), before);
+}
+
+// A deep search with no end of its own, on two candidates of a crowded position of
+// the bench suite, where the seventh turn costs some thirty times the first six:
+// a stop made once six are done ends it long before the seventh could end, which
+// takes a stop seen inside a candidate, not only between two.
+TEST(DeepSearch, AStopEndsItInTheMiddleOfACandidate)
+{
+    std::istringstream suite(builtinSuite);
+    Field field;
+    replayPosition(field, readPositionLines(suite)[20]);
+    field.stopRequested = false;
+    const std::vector<std::int32_t> all = listLegalTurns(field);
+    const std::vector<std::int32_t> two(all.begin(), all.begin() + 2);
+    const FieldSnapshot before(field);
+
+    std::promise<std::uint64_t> sixDone;
+    DeepLimits limits{40, {}, [&](std::int32_t depth, std::uint64_t nodes) {
+                          if (depth == 6) sixDone.set_value(nodes);
+                      }};
+    auto search = std::async(std::launch::async, [&] { return deepSearchCandidates(field, two, limits, 2); });
+    std::future<std::uint64_t> nodesForSix = sixDone.get_future();
+    ASSERT_EQ(nodesForSix.wait_for(300s), std::future_status::ready);
+    field.stopRequested = true;
+    ASSERT_EQ(search.wait_for(300s), std::future_status::ready) << "the stop was not seen";
+    const RootSearch result = search.get();
+    EXPECT_TRUE(result.stopped);
+    EXPECT_LT(result.nodes, 2 * nodesForSix.get()) << "the search went on after the stop";
+    EXPECT_EQ(FieldSnapshot(field), before);
+}
+
+TEST(TranspositionTable, GivesBackWhatWasStoredUnderItsHashOnly)
+{
+    using Entry = TranspositionTable::Entry;
+    using Bound = TranspositionTable::Bound;
+    TranspositionTable table(4);
+    const std::pair<std::uint64_t, Entry> stored[] = {
+        {0x1234'5678'9abc'def0u, {-1'000'000, 24, Bound::upper, 355}},
+        {0x0fed'cba9'8765'4321u, {12, 2, Bound::exact, TranspositionTable::noRow}},
+        {0x5555'aaaa'5555'aaa2u, {-500, 7, Bound::lower, 0}},
+    };
+    for (const auto& [hash, entry] : stored) table.store(hash, entry);
+    for (const auto& [hash, entry] : stored) {
+        const auto found = table.probe(hash);
+        ASSERT_TRUE(found) << hash;
+        EXPECT_EQ((std::tuple{found->value, found->depth, found->bound, found->bestRow}),
+                  (std::tuple{entry.value, entry.depth, entry.bound, entry.bestRow}));
+    }
+    EXPECT_FALSE(table.probe(0x1234'5678'9abc'def0u ^ 0x100)) << "same slot, other position";
+    table.store(0x1234'5678'9abc'def0u ^ 0x100, {1, 3, Bound::exact, 1});
+    EXPECT_FALSE(table.probe(0x1234'5678'9abc'def0u)) << "the slot was taken over";
+}
+
+// The threads of the computer's search follow the process's CPU affinity, as
+// taskset sets it, not the machine's count.
+TEST(Processors, FollowTheAffinityMask)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_EQ(availableProcessors(), static_cast<std::size_t>(CPU_COUNT(&allowed)));
+    std::size_t seenOnOne = 0;
+    std::thread narrowed([&] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &allowed)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        if (sched_setaffinity(0, sizeof one, &one) == 0) seenOnOne = availableProcessors();
+    });
+    narrowed.join();
+    EXPECT_EQ(seenOnOne, 1u);
+}
+
+} // namespace
