@@ -66,7 +66,7 @@ private:
         if (interrupted_) return 0;
         const bool userMovesNext = ply % 2 == 1;
         const Value score = board.score;
-        if (ply == depth - 1) return score + frontierValue(userMovesNext);
+        if (ply == depth - 1) return score + frontier(userMovesNext);
 
         const std::int32_t below = depth - ply;
         std::int32_t tableRow = TranspositionTable::noRow;
@@ -116,20 +116,12 @@ private:
         return v;
     }
 
-    // One ply before the limit the turns are worth their weights.
-    Value frontierValue(bool userMovesNext)
+    Value frontier(bool userMovesNext)
     {
         std::int32_t n = 0;
-        std::int32_t best = userMovesNext ? plusInfinity : minusInfinity;
-        board.forEachLegalRow([&](std::int32_t, std::int32_t sum) {
-            ++n;
-            best = userMovesNext ? std::min(best, sum) : std::max(best, sum);
-        });
+        const Value value = frontierValue(board, userMovesNext, n);
         nodes += static_cast<std::uint64_t>(n);
-        const Value bonus = userMovesNext ? freedomBonus : -freedomBonus;
-        if (n > wideOpenTurns) return -bonus;
-        if (n == 0) return bonus;
-        return best;
+        return value;
     }
 
     SearchBoard board;

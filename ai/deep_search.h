@@ -11,8 +11,9 @@ class Field;
 // How far the deep search may go.
 struct DeepLimits {
     std::int32_t maxDepth;   // in turns, the candidate's own included; at least 2
-    // Zero: no limit. Otherwise the search deepens only while it expects to finish
-    // the next depth within the budget, and gives a depth up at the budget's end.
+    // Zero: no limit. Otherwise a new depth is begun only within the first half of
+    // the budget, and at its end the depth under way gives what it has: the best
+    // of the candidates it has valued, the previous depth's best among them.
     std::chrono::milliseconds budget{0};
     // Called after each completed depth with the nodes searched so far.
     std::function<void(std::int32_t depth, std::uint64_t nodes)> onDepthDone;

@@ -42,7 +42,7 @@ private:
     {
         const bool userMovesNext = ply % 2 == 1;
         const Value score = board.score;
-        if (ply == depth - 1) return score + frontierValue(userMovesNext, n);
+        if (ply == depth - 1) return score + frontier(userMovesNext, n);
 
         std::array<RowAndSum, turnPatternCount> rows;
         n = 0;
@@ -69,21 +69,11 @@ private:
         return v;
     }
 
-    // One ply before the limit the turns are worth their weights, so the node is
-    // the mover's best weight sum, or the bonus of the wide-open or blocked cases.
-    Value frontierValue(bool userMovesNext, std::int32_t& n)
+    Value frontier(bool userMovesNext, std::int32_t& n)
     {
-        n = 0;
-        std::int32_t best = userMovesNext ? plusInfinity : minusInfinity;
-        board.forEachLegalRow([&](std::int32_t, std::int32_t sum) {
-            ++n;
-            best = userMovesNext ? std::min(best, sum) : std::max(best, sum);
-        });
+        const Value value = frontierValue(board, userMovesNext, n);
         nodes += static_cast<std::uint64_t>(n);
-        const Value bonus = userMovesNext ? freedomBonus : -freedomBonus;
-        if (n > wideOpenTurns) return -bonus;
-        if (n == 0) return bonus;
-        return best;
+        return value;
     }
 
     SearchBoard board;

@@ -1,5 +1,7 @@
 #include "ai/search_board.h"
 
+#include "ai/move_search.h"
+
 #include <algorithm>
 #include <random>
 
@@ -128,4 +130,18 @@ std::vector<std::size_t> heaviestFirst(const Field& field, const std::vector<std
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return sumOf[candidates[a]] > sumOf[candidates[b]]; });
     return order;
+}
+
+std::int32_t frontierValue(const SearchBoard& board, bool userMovesNext, std::int32_t& n)
+{
+    n = 0;
+    std::int32_t best = userMovesNext ? plusInfinity : minusInfinity;
+    board.forEachLegalRow([&](std::int32_t, std::int32_t sum) {
+        ++n;
+        best = userMovesNext ? std::min(best, sum) : std::max(best, sum);
+    });
+    const std::int32_t bonus = userMovesNext ? freedomBonus : -freedomBonus;
+    if (n > wideOpenTurns) return -bonus;
+    if (n == 0) return bonus;
+    return best;
 }

@@ -96,6 +96,12 @@ private:
     std::array<std::int32_t, visitedSize> weight{};
 };
 
+// The value of a position one ply before the depth limit, where the turns are
+// worth their weights: the mover's best weight sum, or, when the mover has more
+// than wideOpenTurns or none, freedomBonus for or against it. n becomes the
+// number of the mover's legal turns.
+std::int32_t frontierValue(const SearchBoard& board, bool userMovesNext, std::int32_t& n);
+
 // The indices of the candidates with the heaviest points first (equal ones in list
 // order), so that a high best, and with it a narrow window, is found early.
 std::vector<std::size_t> heaviestFirst(const Field& field, const std::vector<std::int32_t>& candidates);

@@ -1,5 +1,5 @@
-#include "ai/fast_search.h"
 #include "ai/move_search.h"
+#include "ai/strength.h"
 #include "bench/builtin_suite.h"
 #include "bench/positions.h"
 #include "game/field.h"
@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Shards, FastSearchMatchesPlain, ::testing::Range(0, sha
 TEST_P(FastSearchMatchesPlain, SameBestAlternativesAndReplies)
 {
     const std::vector<PositionLine>& positions = comparedPositions();
+    // The Classic level as the game plays it is the fast search.
+    const CandidateSearch classic = searchAt(Strength::Classic);
     Field field;
     field.stopRequested = false;
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < positions.size(); i += shards) {
@@ -129,7 +131,7 @@ TEST_P(FastSearchMatchesPlain, SameBestAlternativesAndReplies)
         if (candidates.empty()) continue;
         const RootSearch plain = searchCandidates(field, candidates);
         const std::int32_t plainDepth = field.searchDepth;
-        const RootSearch fast = fastSearchCandidates(field, candidates);
+        const RootSearch fast = classic(field, candidates);
         ASSERT_EQ(fast.best, plain.best) << positions[i].text;
         ASSERT_EQ(fast.alternatives, plain.alternatives) << positions[i].text;
         ASSERT_EQ(field.searchDepth, plainDepth);

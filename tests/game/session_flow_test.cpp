@@ -56,6 +56,33 @@ TEST_F(SessionFlow, ComputerFirstStartsTheComputerAtOnce)
     EXPECT_FALSE(session.awaitingOpponent);
 }
 
+// The level chosen applies from the computer's next turn; self-play plays Classic
+// whatever is chosen. The depth the search reached tells the levels apart: one
+// turn for Beginner, three for Classic on the opening's many candidates, more
+// for Strong.
+TEST_F(SessionFlow, TheComputerPlaysAtTheChosenStrengthAndSelfPlayAtClassic)
+{
+    struct Case {
+        Strength strength;
+        bool selfPlay;
+        std::int32_t depth;
+    };
+    const Case cases[] = {
+        {Strength::Beginner, false, 1},
+        {Strength::Classic, false, 3},
+        {Strength::Strong, false, strongDepth},
+        {Strength::Beginner, true, 3},
+    };
+    for (const Case& c : cases) {
+        session.strength = c.strength;
+        session.selfPlay = c.selfPlay;
+        session.startGame(false);
+        ASSERT_TRUE(window.deliverAnswer(session)) << strengthName(c.strength);
+        EXPECT_EQ(field().searchDepth, c.depth) << strengthName(c.strength) << (c.selfPlay ? " in self-play" : "");
+    }
+    session.selfPlay = false;
+}
+
 TEST_F(SessionFlow, AnAnswerIsPostedMoveByMoveWithItsPauses)
 {
     Answer turnWithKicks;

@@ -60,6 +60,21 @@ TEST_F(MainWindowTest, PlayWithPcStartsTheFirstGameAtOnceAndAsksBeforeEveryLater
     EXPECT_EQ(boxes[1].flags, boxYesNo | boxIconQuestion);
 }
 
+TEST_F(MainWindowTest, TheStrengthCommandsSetTheComputersLevel)
+{
+    EXPECT_EQ(main.session().strength, Strength::Classic) << "at start";
+    const std::pair<CommandId, Strength> cases[] = {
+        {commandStrengthMaster, Strength::Master},
+        {commandStrengthBeginner, Strength::Beginner},
+        {commandStrengthStrong, Strength::Strong},
+        {commandStrengthClassic, Strength::Classic},
+    };
+    for (const auto& [command, strength] : cases) {
+        main.window().send({msgCommand, command, 0});
+        EXPECT_EQ(main.session().strength, strength) << strengthName(strength);
+    }
+}
+
 TEST_F(MainWindowTest, TheComputersAnswerArrivesThroughTheWindowsMessages)
 {
     main.session().startGame(false);
