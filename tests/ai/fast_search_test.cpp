@@ -1,3 +1,4 @@
+#include "ai/fast_search.h"
 #include "ai/move_search.h"
 #include "ai/strength.h"
 #include "bench/builtin_suite.h"
