@@ -11,6 +11,16 @@ Answer blockedAnswer()
     return answer;
 }
 
+std::vector<Kick> planKicks(Field& field)
+{
+    std::int32_t value = 0;
+    std::vector<KickRecord> chain;
+    std::vector<Kick> kicks;
+    if (!searchPenaltyKicks(field, value, chain)) return kicks;
+    for (const KickRecord& kick : chain) kicks.push_back({kick.direction, kick.length});
+    return kicks;
+}
+
 Answer answerForTurn(Field& field, std::int32_t row, bool opponentStuck)
 {
     Answer answer;
@@ -19,12 +29,7 @@ Answer answerForTurn(Field& field, std::int32_t row, bool opponentStuck)
         field.applyStep(field.x + dxOf(d), field.y + dyOf(d));
         if (field.ballInGoal()) break;
     }
-    if (opponentStuck && !field.ballInGoal()) {
-        std::int32_t value = 0;
-        std::vector<KickRecord> chain;
-        searchPenaltyKicks(field, value, chain);
-        for (const KickRecord& kick : chain) answer.penalty.push_back({kick.direction, kick.length});
-    }
+    if (opponentStuck && !field.ballInGoal()) answer.penalty = planKicks(field);
     for (std::size_t i = 0; i < answer.steps.size(); ++i)
         if (field.history.size() > 1) field.undo(false);
     return answer;

@@ -2,11 +2,16 @@
 #include "game/answer.h"
 
 #include <cstdint>
+#include <vector>
 
 class Field;
 
 // The answer of a computer that has no legal turn: the user's side is to kick.
 Answer blockedAnswer();
+
+// The computer's penalty kicks from the ball, planned by the kick search and taken
+// back again: empty when no chain of kicks exists or a stop was requested.
+std::vector<Kick> planKicks(Field& field);
 
 // The answer for the chosen row: its steps up to and including one that enters a
 // goal, then, when the user's side is left without a legal turn (opponentStuck) and

@@ -12,6 +12,8 @@
 
 namespace {
 
+using Work = std::optional<Answer> (*)(Field&, CandidateSearch);
+
 std::optional<Answer> workOutAnswer(Field& field, CandidateSearch search)
 {
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
@@ -24,19 +26,26 @@ std::optional<Answer> workOutAnswer(Field& field, CandidateSearch search)
     return answer;
 }
 
-} // namespace
+std::optional<Answer> workOutKicks(Field& field, CandidateSearch)
+{
+    Answer answer;
+    answer.penalty = planKicks(field);
+    if (field.stopRequested) return std::nullopt;
+    if (answer.penalty.empty()) return blockedAnswer();
+    return answer;
+}
 
-void computerThreadMain(Field& field, CandidateSearch search)
+void threadMain(Field& field, CandidateSearch search, Work work)
 {
     seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
-    std::optional<Answer> answer = workOutAnswer(field, search);
+    std::optional<Answer> answer = work(field, search);
     // From here on the Field is the owner's again; a new request may wait for
     // this thread, which only has the handler left to run.
     field.computerThinking = false;
     if (answer && field.onAnswer) field.onAnswer(*answer);
 }
 
-bool startComputerTurn(Field& field, CandidateSearch search)
+bool startThread(Field& field, CandidateSearch search, Work work)
 {
     if (field.aiThread.joinable()) {
         if (field.computerThinking) return false;
@@ -45,10 +54,18 @@ bool startComputerTurn(Field& field, CandidateSearch search)
     field.stopRequested = false;
     field.computerThinking = true;
     try {
-        field.aiThread = std::thread(computerThreadMain, std::ref(field), search);
+        field.aiThread = std::thread(threadMain, std::ref(field), search, work);
     } catch (const std::system_error&) {
         field.computerThinking = false;
         return false;
     }
     return true;
 }
+
+} // namespace
+
+void computerThreadMain(Field& field, CandidateSearch search) { threadMain(field, search, workOutAnswer); }
+
+bool startComputerTurn(Field& field, CandidateSearch search) { return startThread(field, search, workOutAnswer); }
+
+bool startComputerKicks(Field& field) { return startThread(field, fastSearchCandidates, workOutKicks); }

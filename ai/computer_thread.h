@@ -11,7 +11,13 @@ class Field;
 // search is the root search the thread uses.
 bool startComputerTurn(Field& field, CandidateSearch search = fastSearchCandidates);
 
-// The body of that thread: seeds the thread's generator with the clock, chooses a
+// Starts the thread that plans only the computer's penalty kicks, for a side to
+// move that is blocked (in self-play: the other copy's computer has no legal
+// turn), and hands field.onAnswer the kicks, or the blocked answer when no chain
+// of kicks exists. Refuses as startComputerTurn does.
+bool startComputerKicks(Field& field);
+
+// The body of the turn's thread: seeds the thread's generator with the clock, chooses a
 // turn, plans kicks, restores the Field and calls onAnswer, unless a stop was
 // requested, in which case it ends without an answer.
 void computerThreadMain(Field& field, CandidateSearch search = fastSearchCandidates);

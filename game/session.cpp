@@ -8,6 +8,7 @@
 #include <cassert>
 #include <ctime>
 #include <iostream>
+#include <utility>
 
 using namespace std::chrono_literals;
 
@@ -140,14 +141,46 @@ void GameSession::ShowGoal(bool topGoal, bool bottomGoal)
     if (!topGoal && !bottomGoal) return;
     if (networkGame) staleAnswers_ = 1;
     if (selfPlay) {
-        window_.pause(pauseAfterSelfPlayGoal);
-        window_.DrawEmptyField();
-        window_.showWholeField();
-        field_->newGame(awaitingOpponent);
+        layOutNextSelfPlayGame(bottomGoal ? "a goal for this copy" : "a goal for the other copy");
         return;
     }
     if (window_.askPlayAgain(topGoal)) restartGame();
     else window_.closeMainWindow();
+}
+
+// The copy whose computer made the last move is still replaying it (awaitingOpponent
+// set), the other is not; so on both copies alike the other side makes the first
+// turn of the next game.
+void GameSession::layOutNextSelfPlayGame(const char* why)
+{
+    std::cerr << "quillet: self-play game " << ++selfPlayGames_ << " over, " << why << '\n';
+    selfPlayBlocked_ = false;
+    selfPlayKicksDue_ = false;
+    window_.pause(pauseAfterSelfPlayGoal);
+    window_.DrawEmptyField();
+    window_.showWholeField();
+    field_->newGame(awaitingOpponent);
+}
+
+// There is no user to kick in self-play. A doPen of the other copy's computer
+// (this copy waits for it) makes the local computer kick in its next answer; a
+// doPen right after a doPen means that neither side can move or kick any more.
+void GameSession::onSelfPlayBlocked()
+{
+    if (selfPlayBlocked_) {
+        layOutNextSelfPlayGame("neither side could move or kick");
+        return;
+    }
+    selfPlayBlocked_ = true;
+    selfPlayKicksDue_ = !awaitingOpponent;
+}
+
+void GameSession::startSelfPlayGame(bool localFirst)
+{
+    if (!field_) return;
+    noGameYet = false;
+    field_->newGame(localFirst);
+    if (!localFirst) handOver(false);
 }
 
 void GameSession::handOver(bool gameOver)
@@ -265,10 +298,12 @@ std::optional<Answer> GameSession::takeAnswerToCheck()
     return answer;
 }
 
+// In self-play the answer is posted here before it goes out, so that the other
+// copy's reply is always replayed after it.
 void GameSession::onComputerAnswer(Answer& answer)
 {
-    if (selfPlay && partner_) partner_->send(encode(answer));
     postAnswer(answer, false);
+    if (selfPlay && partner_) partner_->send(encode(answer));
 }
 
 void GameSession::onAnswerMessage(std::uint32_t code, std::intptr_t param)
@@ -329,9 +364,11 @@ void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
 {
     if (!field_ || (!awaitingOpponent && !selfPlay)) return;
     const Field& field = *field_;
+    if (code == AnswerStep || code == AnswerKick) selfPlayBlocked_ = false;
     switch (code) {
     case AnswerPenalty:
-        penaltyPending = true;
+        if (selfPlay) onSelfPlayBlocked();
+        else penaltyPending = true;
         break;
     case AnswerStep: {
         const auto d = static_cast<Direction>(param);
@@ -347,7 +384,12 @@ void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
     case AnswerEnd:
         if (param != 0) {
             window_.pause(pauseBeforeSelfPlayTurn);
-            handOver(false);
+            if (std::exchange(selfPlayKicksDue_, false)) {
+                awaitingOpponent = true;
+                startComputerKicks(*field_);
+            } else {
+                handOver(false);
+            }
         } else {
             awaitingOpponent = false;
         }

@@ -64,6 +64,11 @@ public:
     // The play-with-the-computer command.
     void playWithComputer();
 
+    // Self-play, GUI thread: the first game, as the init command says. The local
+    // player's side is the other copy's computer: it moves first exactly when
+    // localFirst, otherwise the local computer starts.
+    void startSelfPlayGame(bool localFirst);
+
     void postAnswer(const Answer& answer, bool computerNext);
     void onComputerAnswer(Answer& answer);
     void onAnswerMessage(std::uint32_t code, std::intptr_t param);
@@ -89,6 +94,9 @@ private:
     using Pause = std::function<void(std::chrono::milliseconds)>;
 
     void ShowGoal(bool topGoal, bool bottomGoal);
+    // Self-play: after a goal, and when neither computer can move or kick any more.
+    void layOutNextSelfPlayGame(const char* why);
+    void onSelfPlayBlocked();
     void postAnswerThrough(const Answer& answer, bool computerNext, const PostMessage& post, const Pause& pause);
     void onAnswerMove(std::uint32_t code, std::intptr_t param);
     void checkPartnerAnswer(const Answer& answer);
@@ -107,6 +115,12 @@ private:
     // and is held until that game is laid out here.
     std::int32_t staleAnswers_ = 0;
     std::deque<HeldMessage> held_;
+
+    // Self-play, GUI thread: the answer replayed last was a doPen; the other
+    // copy's computer is blocked, so the local one kicks in its next answer.
+    bool selfPlayBlocked_ = false;
+    bool selfPlayKicksDue_ = false;
+    std::int32_t selfPlayGames_ = 0;
 
     // The partner's replay: open while a partner game runs; the answers whose
     // check message is on its way, in posting order.

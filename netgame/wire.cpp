@@ -46,6 +46,18 @@ std::int32_t receiverResultOfKillServer(std::span<const std::uint8_t> message)
     return senderFirst ? 2 : 1;
 }
 
+vorn::net::Buffer initCommandMessage(bool clientFirst)
+{
+    const std::array<std::uint8_t, initCommandSize> bytes{static_cast<std::uint8_t>(clientFirst ? '1' : '2'), 0};
+    return vorn::net::Buffer(bytes);
+}
+
+std::optional<bool> readInitCommand(std::span<const std::uint8_t> message)
+{
+    if (message.size() != initCommandSize || (message[0] != '1' && message[0] != '2')) return std::nullopt;
+    return message[0] == '1';
+}
+
 std::optional<std::uint32_t> readAnswerLength(std::span<const std::uint8_t> lengthWord)
 {
     if (lengthWord.size() != lengthWordSize) return std::nullopt;

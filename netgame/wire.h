@@ -34,6 +34,13 @@ vorn::net::Buffer killServerMessage(std::int32_t n);
 // first zero byte) ends in '1', otherwise 1.
 std::int32_t receiverResultOfKillServer(std::span<const std::uint8_t> message);
 
+// Self-play's init command, seen from the client that receives it: '1' when the
+// client's computer makes the first turn, '2' when the server's does.
+vorn::net::Buffer initCommandMessage(bool clientFirst);
+// Whether the client's computer makes the first turn, or nothing when the message
+// is not initCommandSize bytes or its first byte is neither '1' nor '2'.
+std::optional<bool> readInitCommand(std::span<const std::uint8_t> message);
+
 // The body count of a length word, or nothing when the word is not four bytes or
 // the count lies outside smallestAnswerBody..largestAnswerBody.
 std::optional<std::uint32_t> readAnswerLength(std::span<const std::uint8_t> lengthWord);

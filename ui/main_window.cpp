@@ -2,6 +2,7 @@
 
 #include "netgame/connect_dialog.h"
 #include "netgame/partner_game.h"
+#include "netgame/self_play.h"
 #include "platform/message_box.h"
 #include "ui/about_dialog.h"
 #include "ui/menu_and_texts.h"
@@ -78,6 +79,9 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
         return 0;
     case msgPartnerLost:
         OnPartnerLost(message.wParam);
+        return 0;
+    case msgSelfPlayInit:
+        session_.startSelfPlayGame(message.wParam != 0);
         return 0;
     default:
         break;

@@ -22,6 +22,7 @@ int runGame(const StartUpHooks& hooks)
     main.RevealField();
     const int exitCode = main.window().destroyed() ? 0 : QApplication::exec();
     closeMessageBoxes();
+    if (hooks.afterWindowLoop) hooks.afterWindowLoop();
     // The partner's connection closes here, so that the partner learns of the end.
     ShutDownPartnerGame();
     return exitCode;

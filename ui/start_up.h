@@ -10,6 +10,8 @@ struct StartUpHooks {
     // Looks at the command line and, when it asks for self-play, sets it up;
     // false makes start-up fail.
     std::function<bool(const QStringList& arguments, MainWindow& window)> startSelfPlay;
+    // Runs after the window loop, while the main window still exists.
+    std::function<void()> afterWindowLoop;
 };
 
 // Starts the game and runs it until the main window is destroyed; returns the
