@@ -64,4 +64,13 @@ std::optional<std::string> findAnswerFault(const Field& position, const Answer& 
     return kicksFault(field, answer.penalty);
 }
 
+std::optional<std::string> findKicksAnswerFault(const Field& position, const Answer& answer)
+{
+    if (answer.doPen != 0 || answer.status != 0) return findAnswerFault(position, answer);
+    if (!answer.steps.empty()) return "steps where kicks are due";
+    Field field;
+    field.copyPositionFrom(position);
+    return kicksFault(field, answer.penalty);
+}
+
 bool isGoalReply(const Answer& answer) { return answer == Answer{}; }

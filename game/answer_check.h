@@ -15,5 +15,10 @@ class Field;
 // the opponent truly has no turn; status 0. The Field is only read.
 std::optional<std::string> findAnswerFault(const Field& field, const Answer& answer);
 
+// The same for self-play's answer to a doPen of the other copy: the kicks of the
+// side that is not blocked, with no steps before them, or doPen again when that
+// side cannot kick either.
+std::optional<std::string> findKicksAnswerFault(const Field& field, const Answer& answer);
+
 // The empty answer with which a copy replies to the goal that ended a game.
 bool isGoalReply(const Answer& answer);

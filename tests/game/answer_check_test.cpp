@@ -111,6 +111,26 @@ TEST(AnswerCheck, OnlyWholeLegalTurnsWithTheKicksTheRulesCallFor)
     }
 }
 
+TEST(AnswerCheck, TheAnswerToABlockedSideIsItsOpponentsKicksOrAnotherDoPen)
+{
+    const Case cases[] = {
+        {"a kick onto a fresh point", blockedNow, steps({}, {{up, 6}}), true},
+        {"doPen of a side that cannot kick either", blockedNow, withDoPen(Answer{}, 1), true},
+        {"no kick", blockedNow, Answer{}, false},
+        {"steps before the kicks", blockedNow, steps({up}, {{up, 6}}), false},
+        {"a kick of length 3", blockedNow, steps({}, {{up, 3}}), false},
+        {"status 1", blockedNow, withStatus(steps({}, {{up, 6}}), 1), false},
+        {"doPen 2", blockedNow, withDoPen(steps({}, {{up, 6}}), 2), false},
+    };
+    for (const Case& c : cases) {
+        Field field;
+        field.newGame(true);
+        c.position(field);
+        const std::optional<std::string> fault = findKicksAnswerFault(field, c.answer);
+        EXPECT_EQ(!fault.has_value(), c.accepted) << c.name << (fault ? ": " + *fault : std::string());
+    }
+}
+
 TEST(AnswerCheck, OnlyTheEmptyAnswerRepliesToAGoal)
 {
     EXPECT_TRUE(isGoalReply(Answer{}));

@@ -2,66 +2,27 @@
 // checks the screen: the field's background, both goal strips and the ball on
 // the centre point. QUILLET_PROGRAM and QUILLET_SCREENSHOT in the environment
 // name another program (the installed one of the package test) and picture.
+#include "tests/support/child_process.h"
+
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <cstdlib>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
+using quillet::testing::Child;
 
 const QRgb background = qRgb(245, 255, 235), goal = qRgb(180, 180, 0), ball = qRgb(242, 53, 115);
-
-// A child process that is ended (and waited for) when it goes out of scope.
-class Child {
-public:
-    Child(std::vector<std::string> argv, std::vector<std::string> extraEnv, const posix_spawn_file_actions_t* files)
-    {
-        std::vector<char*> args, env;
-        for (auto& a : argv) args.push_back(a.data());
-        args.push_back(nullptr);
-        auto overridden = [&extraEnv](const char* entry) {
-            for (const auto& e : extraEnv)
-                if (std::strncmp(entry, e.c_str(), e.find('=') + 1) == 0) return true;
-            return false;
-        };
-        for (char** e = environ; *e; ++e)
-            if (!overridden(*e)) env.push_back(*e);
-        for (auto& e : extraEnv) env.push_back(e.data());
-        env.push_back(nullptr);
-        if (posix_spawnp(&pid_, args[0], files, nullptr, args.data(), env.data()) != 0) pid_ = -1;
-    }
-    ~Child()
-    {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        for (int i = 0; i < 50; ++i) {
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
-            std::this_thread::sleep_for(100ms);
-        }
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-    bool started() const { return pid_ > 0; }
-    bool running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
-
-private:
-    pid_t pid_ = -1;
-};
 
 // Xvfb on the first free display; it writes the display's number to the pipe.
 struct VirtualDisplay {
