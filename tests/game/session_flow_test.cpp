@@ -274,6 +274,60 @@ TEST_F(SessionFlow, InSelfPlayAGoalLaysOutTheNextGameWithoutAQuestion)
     ASSERT_TRUE(window.deliverAnswer(session));
 }
 
+// The ball on (11, 12) with every neighbour entered: the side to move is blocked,
+// and a kick of six up lands on a fresh point.
+void blockTheBall(SessionFixture& f)
+{
+    f.placeBall({11, 12});
+    for (Direction d = 0; d < 9; ++d) f.field().visited[pointIndexOf(11 + dxOf(d), 12 + dyOf(d))] = 1;
+}
+
+Answer doPen()
+{
+    Answer blocked;
+    blocked.doPen = 1;
+    return blocked;
+}
+
+TEST_F(SessionFlow, InSelfPlayTheOtherCopysBlockedComputerIsAnsweredWithKicks)
+{
+    session.selfPlay = true;
+    session.startSelfPlayGame(true);
+    blockTheBall(*this);
+    session.postAnswer(doPen(), true);
+    ASSERT_TRUE(window.deliverAnswer(session));
+    EXPECT_FALSE(session.penaltyPending) << "there is no user to kick";
+    EXPECT_TRUE(session.awaitingOpponent) << "the local computer plans its kicks";
+    ASSERT_TRUE(window.deliverAnswer(session));
+    ASSERT_FALSE(window.moves.empty());
+    EXPECT_EQ(window.moves.front().from, (FieldPoint{11, 12}));
+    EXPECT_EQ(field().history.back().kind, EntryKind::KickPoint) << "the answer is kicks, not steps";
+    EXPECT_FALSE(session.awaitingOpponent);
+}
+
+TEST_F(SessionFlow, InSelfPlayTwoDoPensInARowLayOutTheNextGameWithTheFirstBlockedSideOpening)
+{
+    session.selfPlay = true;
+    session.startSelfPlayGame(true);
+    blockTheBall(*this);
+    session.awaitingOpponent = true;  // the local computer finds itself blocked
+    session.postAnswer(doPen(), false);
+    ASSERT_TRUE(window.deliverAnswer(session));
+    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_EQ(window.emptyFields, 0);
+
+    session.postAnswer(doPen(), true);  // the other copy's computer cannot kick either
+    ASSERT_TRUE(window.deliverOne(session));
+    EXPECT_EQ(window.emptyFields, 1);
+    EXPECT_EQ(ball(), (FieldPoint{11, 15}));
+    EXPECT_FALSE(field().localFirst) << "the local computer, blocked first, opens the next game";
+    ASSERT_TRUE(window.deliverOne(session));
+    EXPECT_TRUE(session.awaitingOpponent);
+    ASSERT_TRUE(window.deliverAnswer(session));
+    EXPECT_EQ(field().movesMade(), 3u) << "an ordinary turn from the kick-off";
+    EXPECT_EQ(window.pauses(), (std::vector{500ms, 100ms}));
+}
+
 TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
 {
     session.playWithComputer();
