@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and starts the game. Arguments go to the game
-# (-s / -c start the two copies of self-play).
+# (-s / -c start the two copies of self-play). Without a display, two copies play
+# each other on a virtual one for a minute and leave a screenshot of each.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -14,7 +15,7 @@ cmake --build build -j "$(nproc)" --target quillet |
        !told { print "Building the game in build/ (the first time takes a while):"; told = 1 }
        { print; fflush() }'
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display to show the game on; to run it in a virtual one: xvfb-run -a ./build/ui/quillet${*:+ $*}"
-  exit 0
+  echo "No display to show the game on: a picture of self-play instead."
+  exec scripts/self_play_pictures.sh
 fi
 exec ./build/ui/quillet "$@"
