@@ -104,8 +104,11 @@ void MainWindow::OnCommand(std::uint32_t id)
     }
 }
 
+// In self-play the game port belongs to the self-play peer, and there is no user
+// to play a partner.
 void MainWindow::ConnectToPartner()
 {
+    if (session_.selfPlay) return;
     const int result = RunConnectDialog(window_, partnerSearch());
     if (result != 1 && result != 2) return;
     session_.clearFieldIfDirty();

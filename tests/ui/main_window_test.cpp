@@ -1,5 +1,7 @@
 #include "main_window_fixture.h"
 
+#include <QDialog>
+
 namespace {
 
 TEST_F(MainWindowTest, TheClientAreaFitsTheWorkAreaAndTheWindowSitsAtItsTop)
@@ -19,6 +21,23 @@ TEST_F(MainWindowTest, StartingAGameAnnouncesWhoGoesFirst)
     EXPECT_EQ(boxes[0].text, "You go first");
     EXPECT_EQ(boxes[0].title, "");
     EXPECT_EQ(boxes[0].flags, boxIconInformation);
+}
+
+TEST_F(MainWindowTest, InSelfPlayTheConnectCommandOpensNoDialog)
+{
+    main.session().selfPlay = true;
+    bool dialogOpened = false;
+    // Runs inside the dialog's own loop, if one opens.
+    QTimer::singleShot(0, [&dialogOpened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogOpened = true;
+            dialog->reject();
+        }
+    });
+    main.window().send({msgCommand, commandConnect, 0});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialogOpened);
+    main.session().selfPlay = false;
 }
 
 TEST_F(MainWindowTest, MouseInputCountsOnlyWhileNeitherTheOpponentMovesNorSelfPlayRuns)
