@@ -36,8 +36,9 @@ using quillet::testing::WaitForBytes;
 using Side = SelfPlayReferee::Side;
 using vorn::net::SocketHandle;
 
-// A computer's turn under a sanitizer, with the other copy searching beside it.
-constexpr auto turnPatience = 60s;
+// A bound for a copy that is stuck, not a measure of speed: a computer's turn under
+// the thread sanitizer, on a machine loaded by other tests, has taken over a minute.
+constexpr auto turnPatience = 300s;
 constexpr auto startPatience = 30s;
 
 std::unique_ptr<Child> startCopy(const char* option)
