@@ -58,16 +58,8 @@ Answer::Answer(std::size_t size, const std::uint8_t* bytes)
     }
 }
 
-namespace {
-
-// A received code outside 0..8 stays as it is, so that the rules refuse it, and
-// no arithmetic on it can overflow.
-Direction mirrored(Direction d) { return d >= 0 && d <= 8 ? opposite(d) : d; }
-
-} // namespace
-
 void Answer::mirror()
 {
-    for (Direction& d : steps) d = mirrored(d);
-    for (Kick& kick : penalty) kick.direction = mirrored(kick.direction);
+    for (Direction& d : steps) d = opposite(d);
+    for (Kick& kick : penalty) kick.direction = opposite(kick.direction);
 }

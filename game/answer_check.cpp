@@ -6,9 +6,6 @@
 namespace {
 
 constexpr std::size_t stepsPerTurn = 3;
-constexpr std::int32_t longestKick = 6;
-
-bool isStepDirection(Direction d) { return d >= 0 && d <= 8 && d != noMove; }
 
 bool sideToMoveIsBlocked(const Field& field) { return listLegalTurns(field).empty(); }
 

@@ -11,13 +11,21 @@ constexpr Direction noMove = 4;
 
 constexpr std::int32_t dxOf(Direction d) { return d % 3 - 1; }
 constexpr std::int32_t dyOf(Direction d) { return d / 3 - 1; }
-constexpr Direction opposite(Direction d) { return 8 - d; }
+// The codes 0..8; a partner may send any 32-bit value.
+constexpr bool isDirectionCode(Direction d) { return d >= 0 && d <= 8; }
+constexpr bool isStepDirection(Direction d) { return isDirectionCode(d) && d != noMove; }
+// A code outside 0..8 is its own image: no arithmetic on a received value can
+// overflow, and it stays out of range for the rules to refuse.
+constexpr Direction opposite(Direction d) { return isDirectionCode(d) ? 8 - d : d; }
 constexpr bool isDiagonal(Direction d) { return d % 2 == 0 && d != noMove; }
 
 constexpr std::int32_t sgn(std::int32_t v) { return (v > 0) - (v < 0); }
 
 // Only the signs count, so a vector of any length gives its direction.
 constexpr Direction directionOf(std::int32_t dx, std::int32_t dy) { return 4 + sgn(dx) + 3 * sgn(dy); }
+
+// The longest penalty kick, in points.
+constexpr std::int32_t longestKick = 6;
 
 struct DirectionAndLength {
     Direction direction;

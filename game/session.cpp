@@ -241,9 +241,7 @@ void GameSession::postAnswerThrough(const Answer& answer, bool computerNext, con
         }
         for (const Kick& kick : answer.penalty) {
             if (!selfPlay) pause(pauseBeforeKick);
-            const std::uint32_t packed = static_cast<std::uint32_t>(kick.length) << 16 |
-                                         (static_cast<std::uint32_t>(kick.direction) & 0xFFFFu);
-            post(AnswerKick, static_cast<std::intptr_t>(packed));
+            post(AnswerKick, packKick(kick));
         }
     }
     post(AnswerEnd, computerNext ? 1 : 0);
@@ -370,15 +368,18 @@ void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
         if (selfPlay) onSelfPlayBlocked();
         else penaltyPending = true;
         break;
+    // Out-of-range values are dropped before any arithmetic on them.
     case AnswerStep: {
+        if (param < 0 || param > 8) break;
         const auto d = static_cast<Direction>(param);
+        if (!isStepDirection(d)) break;
         onPointClicked(field.x + dxOf(d), field.y + dyOf(d), false);
         break;
     }
     case AnswerKick: {
-        const auto d = static_cast<Direction>(param & 0xFFFF);
-        const auto length = static_cast<std::int32_t>(static_cast<std::uint32_t>(param) >> 16);
-        onPointClicked(field.x + length * dxOf(d), field.y + length * dyOf(d), true);
+        const Kick kick = unpackKick(param);
+        if (!isStepDirection(kick.direction) || kick.length < 1 || kick.length > longestKick) break;
+        onPointClicked(field.x + kick.length * dxOf(kick.direction), field.y + kick.length * dyOf(kick.direction), true);
         break;
     }
     case AnswerEnd:

@@ -17,10 +17,24 @@
 enum AnswerCode : std::uint32_t {
     AnswerPenalty = 0,  // the opponent cannot move: the user's side must kick
     AnswerStep = 1,     // lParam: the step's direction
-    AnswerKick = 2,     // lParam: direction in the low 16 bits, length in the high 16 bits
+    AnswerKick = 2,     // lParam: packKick of the kick
     AnswerEnd = 3,      // lParam: 1 when the local computer player answers next, else 0
     AnswerCheck = 4,    // a partner's answer arrives: it is checked whole before its moves
 };
+
+// AnswerKick's lParam holds the whole kick, direction in the low 32 bits and length
+// in the high 32, so that no received value is cut down to a legal-looking one.
+static_assert(sizeof(std::intptr_t) >= 8, "a kick is packed into 64 bits");
+constexpr std::intptr_t packKick(const Kick& kick)
+{
+    return static_cast<std::intptr_t>(std::uint64_t(static_cast<std::uint32_t>(kick.length)) << 32 |
+                                      static_cast<std::uint32_t>(kick.direction));
+}
+constexpr Kick unpackKick(std::intptr_t param)
+{
+    const auto bits = static_cast<std::uint64_t>(param);
+    return {static_cast<Direction>(static_cast<std::uint32_t>(bits)), static_cast<std::int32_t>(bits >> 32)};
+}
 
 // The lines drawn between a point and its eight neighbours.
 LineSet drawnLinesAt(const Field& field, FieldPoint point);

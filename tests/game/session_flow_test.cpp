@@ -99,7 +99,7 @@ TEST_F(SessionFlow, AnAnswerIsPostedMoveByMoveWithItsPauses)
     };
     const std::deque<SessionTestWindow::Posted> turnMessages = {
         {AnswerStep, up}, {AnswerStep, up}, {AnswerStep, right},
-        {AnswerKick, 6 << 16 | up}, {AnswerKick, 4 << 16 | left}, {AnswerEnd, 0}};
+        {AnswerKick, packKick({up, 6})}, {AnswerKick, packKick({left, 4})}, {AnswerEnd, 0}};
     auto withEnd = [](std::deque<SessionTestWindow::Posted> m, std::intptr_t end) {
         m.back().second = end;
         return m;
@@ -116,6 +116,39 @@ TEST_F(SessionFlow, AnAnswerIsPostedMoveByMoveWithItsPauses)
         f.session.postAnswer(c.answer, c.computerNext);
         EXPECT_EQ(f.window.pending(), c.posted) << c.name;
         EXPECT_EQ(f.window.pauses(), c.pauses) << c.name;
+    }
+}
+
+// A replayed answer carries whatever the partner sent: values that only look
+// legal once cut down to 16 bits, or that overflow on the way, move nothing.
+TEST_F(SessionFlow, AReplayedMoveOutOfRangeMovesNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<Direction> steps;
+        std::vector<Kick> kicks;
+    };
+    const Case cases[] = {
+        {"kick of length 65536 + 6", {}, {{up, 65542}}},
+        {"kick in direction 65536 + up", {}, {{65536 + up, 6}}},
+        {"kick of length -1", {}, {{up, -1}}},
+        {"kick of the greatest length", {}, {{up, INT32_MAX}}},
+        {"kick in the least direction", {}, {{INT32_MIN, 6}}},
+        {"steps at the limits", {INT32_MIN, INT32_MAX, -1}, {}},
+        {"steps just outside", {9, 4 - 6}, {}},
+    };
+    for (const Case& c : cases) {
+        SessionFixture f;
+        f.session.startGame(true);
+        f.session.awaitingOpponent = true;
+        Answer answer;
+        answer.steps = c.steps;
+        answer.penalty = c.kicks;
+        f.session.postAnswer(answer, false);
+        ASSERT_TRUE(f.window.deliverAnswer(f.session)) << c.name;
+        EXPECT_EQ(f.ball(), (FieldPoint{kickOffX, kickOffY})) << c.name;
+        EXPECT_EQ(f.field().movesMade(), 0u) << c.name;
+        EXPECT_TRUE(f.window.moves.empty()) << c.name;
     }
 }
 
