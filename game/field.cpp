@@ -164,6 +164,7 @@ std::int32_t Field::penaltyKick(std::int32_t tx, std::int32_t ty)
     const Direction d = directionOf(ux, uy);
     const bool diagonal = ux != 0 && uy != 0;
 
+    const EntryKind replacedKind = history.back().kind;
     history.back().kind = EntryKind::KickStart;
     std::int32_t landing = 1;
     for (std::int32_t i = 0; i < length; ++i) {
@@ -187,7 +188,7 @@ std::int32_t Field::penaltyKick(std::int32_t tx, std::int32_t ty)
             if (crossedCells[c] == 0) crossedCells[c] = 1;
             else c = -1;
         }
-        history.push_back({x, y, p, c, e, scoreBefore, EntryKind::KickPoint});
+        history.push_back({x, y, p, c, e, scoreBefore, EntryKind::KickPoint, i == 0 ? replacedKind : EntryKind::Step});
         x = px;
         y = py;
     }
@@ -196,9 +197,12 @@ std::int32_t Field::penaltyKick(std::int32_t tx, std::int32_t ty)
 
 bool Field::undoPenaltyKick()
 {
-    if (history.back().kind == EntryKind::Step) return false;
-    while (history.back().kind == EntryKind::KickPoint) takeBackLastEntry();
-    // A kick taken from the start position marked the start entry, which is a Step.
-    history.back().kind = history.size() > 1 ? history[history.size() - 2].kind : EntryKind::Step;
+    if (history.back().kind != EntryKind::KickPoint) return false;
+    EntryKind replacedKind = EntryKind::Step;
+    while (history.back().kind == EntryKind::KickPoint) {
+        replacedKind = history.back().replacedKind;
+        takeBackLastEntry();
+    }
+    history.back().kind = replacedKind;
     return true;
 }

@@ -62,6 +62,9 @@ struct HistoryEntry {
     std::int32_t edgeIndex;     // edges index newly marked, or -1
     std::int32_t scoreBefore;
     EntryKind kind;
+    // The first KickPoint of a kick keeps the kind that its KickStart entry had
+    // before, for undoPenaltyKick to restore.
+    EntryKind replacedKind = EntryKind::Step;
     friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
 };
 

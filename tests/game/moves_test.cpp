@@ -190,6 +190,32 @@ TEST(PenaltyKick, AlongDrawnSegmentsLeavesThemDrawnWhenTakenBack)
     EXPECT_EQ(field.edges[edgeIndexOf(11, 14, 1)], 1);
 }
 
+// A kick marks the entry it starts from; taking it back gives that entry its own
+// kind again, whatever came before it, so that the next take-back stops where it should.
+TEST(PenaltyKick, TakenBackRestoresTheKindOfTheEntryItStartedFrom)
+{
+    struct Case {
+        const char* name;
+        bool stepBetween;  // a step between the first kick and the second
+        EntryKind startKind;
+    };
+    const Case cases[] = {{"a kick after a step after a kick", true, EntryKind::Step},
+                          {"a kick after a kick", false, EntryKind::KickPoint}};
+    for (const Case& c : cases) {
+        Field field;
+        ASSERT_EQ(field.penaltyKick(11, 9), 1) << c.name;
+        if (c.stepBetween) {
+            ASSERT_NE(field.step(11, 8), 0) << c.name;
+        }
+        const FieldSnapshot before(field);
+        ASSERT_EQ(field.penaltyKick(field.x, field.y - 6), 1) << c.name;
+        EXPECT_TRUE(field.undoPenaltyKick()) << c.name;
+        EXPECT_EQ(FieldSnapshot(field), before) << c.name;
+        EXPECT_EQ(field.history.back().kind, c.startKind) << c.name;
+        EXPECT_EQ(field.undoPenaltyKick(), !c.stepBetween) << c.name << ": only a kick is taken back";
+    }
+}
+
 TEST(PenaltyKick, IntoEitherGoalLeavesTheBallThere)
 {
     struct Case { std::int32_t bx, by, tx, ty, length; };
