@@ -119,7 +119,9 @@ class FastSearchMatchesPlain : public ::testing::TestWithParam<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Shards, FastSearchMatchesPlain, ::testing::Range(0, shards));
 
-TEST_P(FastSearchMatchesPlain, SameBestAlternativesAndReplies)
+// As the game plays, and on one thread and on four whatever the machine has, so
+// that the merge of the threads' shares is checked everywhere.
+TEST_P(FastSearchMatchesPlain, SameBestAlternativesAndRepliesOnOneAndOnFourThreads)
 {
     const std::vector<PositionLine>& positions = comparedPositions();
     // The Classic level as the game plays it is the fast search.
@@ -136,6 +138,13 @@ TEST_P(FastSearchMatchesPlain, SameBestAlternativesAndReplies)
         ASSERT_EQ(fast.best, plain.best) << positions[i].text;
         ASSERT_EQ(fast.alternatives, plain.alternatives) << positions[i].text;
         ASSERT_EQ(field.searchDepth, plainDepth);
+        for (const std::size_t threads : {1u, 4u}) {
+            field.searchDepth = 0;
+            const RootSearch fast = fastSearchCandidatesOn(field, candidates, threads);
+            ASSERT_EQ(fast.best, plain.best) << positions[i].text << " on " << threads;
+            ASSERT_EQ(fast.alternatives, plain.alternatives) << positions[i].text << " on " << threads;
+            ASSERT_EQ(field.searchDepth, plainDepth) << threads;
+        }
     }
 }
 

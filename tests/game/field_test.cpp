@@ -25,19 +25,29 @@ TEST(FieldLayout, NewGameMarksBorderGoalMouthsOpenAndKickOff)
     EXPECT_EQ(field.score, 0);
 }
 
+// After play, a new game with either side first lays out the field of a fresh
+// Field, and the two ways differ only in whose turn it is.
 TEST(FieldLayout, NewGameAfterPlayLaysOutTheSameFieldBothWays)
 {
-    Field field;
-    field.newGame(false);
-    EXPECT_EQ(field.phase, 3);
-    EXPECT_FALSE(field.localFirst);
-    field.step(12, 14);
-    field.penaltyKick(12, 20);
-    field.newGame(true);
-    const FieldSnapshot first(field);
-    field.newGame(true);
-    EXPECT_EQ(FieldSnapshot(field), first);
-    EXPECT_EQ(field.phase, 0);
+    struct Case {
+        bool localFirst;
+        std::int32_t phase;
+    };
+    std::vector<FieldSnapshot> layouts;
+    for (const Case c : {Case{true, 0}, Case{false, 3}}) {
+        Field fresh, played;
+        fresh.newGame(c.localFirst);
+        ASSERT_NE(played.step(12, 14), 0);
+        ASSERT_NE(played.penaltyKick(12, 20), 0);
+        played.newGame(c.localFirst);
+        EXPECT_EQ(FieldSnapshot(played), FieldSnapshot(fresh)) << c.localFirst;
+        EXPECT_EQ(played.phase, c.phase) << c.localFirst;
+        EXPECT_EQ(played.localFirst, c.localFirst);
+        layouts.emplace_back(played);
+        layouts.back().phase = 0;
+        layouts.back().localFirst = true;
+    }
+    EXPECT_EQ(layouts[0], layouts[1]) << "the same field both ways";
 }
 
 TEST(FieldIndex, Arithmetic)

@@ -272,11 +272,40 @@ TEST_F(SessionFlow, AGameLaidOutDuringASearchStopsItAndIgnoresWhatItPosted)
     EXPECT_EQ(ball(), (FieldPoint{11, 14}));
 }
 
-TEST_F(SessionFlow, ShutdownDuringASearchWaitsForItAndNothingIsReplayed)
+// The computer's thread is held in the first pause of posting its answer until
+// destroyField asks it to stop: destroyField must then wait until the thread has
+// posted the rest, and what it posted moves nothing once the Field is gone.
+TEST(SessionShutdown, DuringASearchWaitsForItAndNothingIsReplayed)
 {
+    struct HeldWindow : SessionTestWindow {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false;
+        const Field* field = nullptr;
+        void pause(std::chrono::milliseconds duration) override
+        {
+            SessionTestWindow::pause(duration);
+            std::unique_lock lock(mutex);
+            held = true;
+            changed.notify_all();
+            // Nothing signals the stop request but the flag itself.
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+            while (!field->stopRequested && std::chrono::steady_clock::now() < deadline) changed.wait_for(lock, 1ms);
+        }
+    };
+    HeldWindow window;
+    GameSession session(window);
+    window.field = session.field();
     session.startGame(false);
+    {
+        std::unique_lock lock(window.mutex);
+        ASSERT_TRUE(window.changed.wait_for(lock, 60s, [&] { return window.held; })) << "no answer from the search";
+    }
     session.destroyField();
     EXPECT_EQ(session.field(), nullptr);
+    const std::deque<SessionTestWindow::Posted> posted = window.pending();
+    ASSERT_EQ(posted.size(), 4u) << "the whole answer is posted before destroyField returns";
+    EXPECT_EQ(posted.back().first, AnswerEnd);
     while (!window.pending().empty()) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_TRUE(window.moves.empty());
 }

@@ -214,15 +214,26 @@ TEST_F(ClientTest, AbortWaitReleasesWaitAllSent)
     EXPECT_FALSE(client->abortWait.WaitFor(0ms));
 }
 
-TEST_F(ClientTest, AbortWaitReleasesAWaitForTheConnection)
+// Nobody listens, so the Client is still calling when the wait is let go; the
+// release is used up by that one waiter, and the call goes on to connect.
+TEST_F(ClientTest, AbortWaitReleasesAWaitForTheConnectionAndTheCallGoesOn)
 {
     Call();
     std::thread teardown([&] { client->abortWait.Set(); });
-    std::optional<std::size_t> reason;
-    ExpectFinishesPromptly("the wait for the connection",
-                           [&] { reason = vorn::net::WaitForAny({&client->connectedEvent, &client->abortWait}); });
+    const auto waitForConnection = [&] {
+        std::optional<std::size_t> reason;
+        ExpectFinishesPromptly("the wait for the connection",
+                               [&] { reason = vorn::net::WaitForAny({&client->connectedEvent, &client->abortWait}); });
+        return reason;
+    };
+    EXPECT_EQ(waitForConnection(), 1u);
     teardown.join();
-    EXPECT_EQ(reason, 1u);
+    EXPECT_FALSE(client->abortWait.WaitFor(0ms)) << "one waiter is released, not the next";
+
+    const auto listener = ListenOnGamePort();
+    const auto partner = AcceptCaller(listener);
+    ASSERT_TRUE(partner.IsOpen());
+    EXPECT_EQ(waitForConnection(), 0u);
 }
 
 struct DestructorCase {

@@ -1,5 +1,8 @@
 #include "platform/message_box.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -11,8 +14,19 @@ TEST(MessageBoxShutdown, AWorkerWaitingForABoxIsReleasedAndLaterCallsReturnAtOnc
 {
     int waiting = -1;
     std::thread worker([&] { waiting = CenteredMessageBox(nullptr, "lost", std::nullopt, boxIconInformation); });
-    closeMessageBoxes();
-    worker.join();
+    // The box is on the screen, so the worker has asked and waits: the loop ends
+    // now, and the worker must return before the box is answered.
+    bool shown = false;
+    setBoxResponder([&](const BoxRequest&) {
+        shown = true;
+        closeMessageBoxes();
+        worker.join();
+        return boxAnsweredOk;
+    });
+    const QDeadlineTimer deadline(std::chrono::seconds(60));
+    while (!shown && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    setBoxResponder(nullptr);
+    ASSERT_TRUE(shown) << "the worker's box was never shown";
     EXPECT_EQ(waiting, boxClosed);
 
     int later = -1;
