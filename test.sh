@@ -3,18 +3,28 @@
 #   ./test.sh                      normal build in build/
 #   ./test.sh --sanitize address   AddressSanitizer + UBSan + leaks, in build-asan/
 #   ./test.sh --sanitize thread    ThreadSanitizer, in build-tsan/
+#   ./test.sh --fuzz SECONDS       the fuzz targets (clang, libFuzzer), in build-fuzz/:
+#                                  each runs SECONDS, all at once; any finding fails
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 
 sanitize=""
+fuzz_seconds=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) sanitize="${2:-}"; shift 2 ;;
     --sanitize=*) sanitize="${1#*=}"; shift ;;
-    *) echo "usage: $0 [--sanitize address|thread]" >&2; exit 2 ;;
+    --fuzz) fuzz_seconds="${2:-}"; shift 2 ;;
+    *) echo "usage: $0 [--sanitize address|thread] [--fuzz SECONDS]" >&2; exit 2 ;;
   esac
 done
+
+if [ -n "$fuzz_seconds" ]; then
+  [[ "$fuzz_seconds" =~ ^[0-9]+$ ]] || { echo "--fuzz wants a number of seconds" >&2; exit 2; }
+  quillet_ensure_packages
+  exec scripts/fuzz.sh "$fuzz_seconds"
+fi
 
 case "$sanitize" in
   "") build=build ;;

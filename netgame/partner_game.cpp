@@ -513,6 +513,19 @@ bool BeginPartnerGame()
     return peer->Receive(Buffer(wire::lengthWordSize));
 }
 
+void AdoptPartnerForTesting(std::shared_ptr<IPeer> peer)
+{
+    PartnerGame& g = game();
+    peer->onReceive = OnServerReceive;
+    std::lock_guard lock(g.stateLock);
+    g.phase = Phase::agreed;
+    ++g.serial;
+    g.lossReported = false;
+    g.peer = std::move(peer);
+    g.peerRole = Role::server;
+    g.expectingBody = false;
+}
+
 void ShutDownPartnerGame()
 {
     PartnerGame& g = game();

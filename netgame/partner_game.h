@@ -1,8 +1,10 @@
 #pragma once
 #include "game/session_window.h"
+#include "net/peer.h"
 #include "netgame/partner_search.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class GameSession;
@@ -35,3 +37,8 @@ bool TakePartnerLost(std::uintptr_t serial);
 bool BeginPartnerGame();
 // After the window loop: every connection closed, every thread joined.
 void ShutDownPartnerGame();
+
+// For the fuzz target, which has no sockets: peer becomes the partner of an
+// agreed game, as a partner that called us would, and its onReceive is set to the
+// handler of such a partner's bytes. BeginPartnerGame then reads from it.
+void AdoptPartnerForTesting(std::shared_ptr<vorn::net::IPeer> peer);

@@ -10,6 +10,7 @@ QUILLET_PACKAGES=(
   iproute2 util-linux
   pkg-config libxcb1-dev libxcb-damage0-dev
   dpkg-dev file groff-base desktop-file-utils appstream
+  clang libclang-rt-14-dev
 )
 
 quillet_missing_packages() {

@@ -1,0 +1,153 @@
+#include "fuzz_support.h"
+#include "netgame/partner_game.h"
+#include "netgame/wire.h"
+#include "tests/game/session_test_window.h"
+#include "tests/support/field_snapshot.h"
+
+#include <deque>
+#include <mutex>
+
+namespace {
+
+using vorn::net::Buffer;
+
+// The partner's connection as the transport would serve it, without a socket:
+// the bytes given to it fill the queued receive Buffers in order, however they
+// are split, and each full Buffer goes to onReceive.
+class FedPeer : public vorn::net::IPeer {
+public:
+    bool Send(Buffer buffer) override { return !buffer.IsEmpty(); }
+    bool Receive(Buffer buffer) override
+    {
+        if (buffer.IsEmpty()) return false;
+        fuzz::require(buffer.Count() <= wire::lengthWordSize + wire::largestAnswerBody, "a receive beyond the bound");
+        receives_.push_back({buffer, 0});
+        return true;
+    }
+    // False when nothing is read any more.
+    bool feed(std::span<const std::uint8_t> bytes)
+    {
+        while (!bytes.empty()) {
+            if (receives_.empty()) return false;
+            Pending& next = receives_.front();
+            const std::size_t n = std::min<std::size_t>(bytes.size(), next.buffer.Count() - next.filled);
+            std::copy_n(bytes.begin(), n, next.buffer.Data() + next.filled);
+            next.filled += n;
+            bytes = bytes.subspan(n);
+            if (next.filled == next.buffer.Count()) {
+                const Buffer full = next.buffer;
+                receives_.pop_front();
+                onReceive(full);
+            }
+        }
+        return true;
+    }
+
+private:
+    struct Pending {
+        Buffer buffer;
+        std::size_t filled;
+    };
+    std::deque<Pending> receives_;
+};
+
+struct MainWindow {
+    std::mutex mutex;
+    std::vector<std::uintptr_t> losses;
+};
+
+MainWindow& mainWindow()
+{
+    static MainWindow window;
+    return window;
+}
+
+bool onMainWindowMessage(const Message& message)
+{
+    MainWindow& window = mainWindow();
+    std::lock_guard lock(window.mutex);
+    if (message.id == msgPartnerLost) window.losses.push_back(message.wParam);
+    return true;
+}
+
+// As the main window: the first news of a loss ends the partner game.
+bool partnerLost(GameSession& session)
+{
+    std::vector<std::uintptr_t> losses;
+    {
+        std::lock_guard lock(mainWindow().mutex);
+        losses.swap(mainWindow().losses);
+    }
+    bool lost = false;
+    for (std::uintptr_t serial : losses)
+        if (TakePartnerLost(serial)) {
+            session.onPartnerLost();
+            lost = true;
+        }
+    return lost;
+}
+
+} // namespace
+
+// The receive path of a running partner game fed arbitrary bytes in arbitrary
+// pieces, between turns of the user's side: nothing is ever asked to be read
+// beyond the bound, nothing of a lost partner reaches the session, and the Field
+// keeps only whole moves (every one of them taken back at the end gives the start).
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    SessionTestWindow window;
+    GameSession session(window);
+    AttachPartnerGame(session, onMainWindowMessage);
+    session.setPartnerLink(&partnerLink());
+    auto peer = std::make_shared<FedPeer>();
+    AdoptPartnerForTesting(peer);
+    session.networkGame = true;
+    session.startGame(in.ConsumeBool());
+    fuzz::require(BeginPartnerGame(), "the game does not begin");
+    Field& field = *session.field();
+    const FieldSnapshot start(field);
+    bool reading = true;
+    while (in.remaining_bytes() > 0 && session.networkGame && !field.ballInGoal()) {
+        if (!session.awaitingOpponent) {
+            if (!fuzz::playUserTurn(session, in)) break;
+            continue;
+        }
+        std::vector<std::uint8_t> piece;
+        if (in.ConsumeBool()) {
+            // In the partner's view, as it would send it.
+            Answer answer = fuzz::partnerAnswer(in, field);
+            answer.mirror();
+            piece = encode(answer);
+        } else {
+            piece = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(1, 40));
+        }
+        // The transport delivers the bytes in pieces of any size.
+        std::span<const std::uint8_t> rest(piece);
+        while (!rest.empty()) {
+            const std::size_t n = in.ConsumeIntegralInRange<std::size_t>(1, rest.size());
+            reading = peer->feed(rest.first(n));
+            rest = rest.subspan(n);
+            while (!window.pending().empty()) fuzz::require(window.deliverOne(session), "a posted message is lost");
+            if (partnerLost(session)) {
+                StartTeardown();
+                break;
+            }
+            if (!reading) break;
+        }
+        if (!session.networkGame || !reading) break;
+    }
+    // Nothing of a partner that is lost reaches the session any more.
+    if (!session.networkGame) {
+        const FieldSnapshot lost(field);
+        peer->feed(in.ConsumeRemainingBytes<std::uint8_t>());
+        fuzz::require(window.pending().empty() && FieldSnapshot(field) == lost, "a lost partner still plays");
+    }
+    fuzz::takeEverythingBack(field);
+    FieldSnapshot end(field);
+    // A partner lost during its turn hands a whole turn to the user's side.
+    if (!session.networkGame) end.phase = start.phase;
+    fuzz::require(end == start, "taking every move back left another Field");
+    ShutDownPartnerGame();
+    return 0;
+}
