@@ -1,0 +1,188 @@
+#pragma once
+// The partner game against a scripted partner at the other end of a raw socket:
+// what the partner game's tests share.
+#include "game/answer.h"
+#include "game/random.h"
+#include "netgame/partner_game.h"
+#include "netgame/wire.h"
+#include "tests/game/session_test_window.h"
+#include "tests/net/support/raw_partner.h"
+#include "tests/netgame/support/far_namespace.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace partner_game_testing {
+
+using quillet::testing::AcceptCaller;
+using quillet::testing::Bytes;
+using quillet::testing::FarNamespace;
+using quillet::testing::ReceiveUpTo;
+using quillet::testing::SeesClose;
+using quillet::testing::SendAll;
+using namespace std::chrono_literals;
+using vorn::net::SocketHandle;
+
+inline constexpr auto patience = 10s;
+
+// What a window is posted, kept for the test to wait on.
+class PostedMessages {
+public:
+    MessageSink sink()
+    {
+        return [this](const Message& m) {
+            std::lock_guard lock(mutex_);
+            messages_.push_back(m);
+            arrived_.notify_all();
+            return true;
+        };
+    }
+    std::optional<Message> next()
+    {
+        std::unique_lock lock(mutex_);
+        if (!arrived_.wait_for(lock, patience, [this] { return !messages_.empty(); })) return std::nullopt;
+        const Message m = messages_.front();
+        messages_.pop_front();
+        return m;
+    }
+    bool empty()
+    {
+        std::lock_guard lock(mutex_);
+        return messages_.empty();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<Message> messages_;
+};
+
+inline sockaddr_in gamePortOf(const char* host)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(6881);
+    ::inet_pton(AF_INET, host, &address.sin_addr);
+    return address;
+}
+
+// The partner's end: calls our game port as the other copy's Client would,
+// retrying while our Server is not yet listening.
+inline SocketHandle CallWhenListening(const char* host = "127.0.0.1")
+{
+    const auto until = std::chrono::steady_clock::now() + patience;
+    const sockaddr_in address = gamePortOf(host);
+    for (;;) {
+        SocketHandle socket(::socket(AF_INET, SOCK_STREAM, 0));
+        if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
+        if (std::chrono::steady_clock::now() > until) return SocketHandle();
+        std::this_thread::sleep_for(10ms);
+    }
+}
+
+// The partner's listening end, on every address of the far namespace.
+inline SocketHandle ListenOnFarGamePort()
+{
+    SocketHandle socket(::socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in address = gamePortOf("0.0.0.0");
+    const int on = 1;
+    ::setsockopt(socket.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (::bind(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(socket.Get(), 4) != 0)
+        return SocketHandle();
+    return socket;
+}
+
+inline Bytes coinBytes(std::int32_t coin)
+{
+    const vorn::net::Buffer b = wire::coinMessage(coin);
+    return Bytes(b.Data(), b.Data() + b.Count());
+}
+
+inline Bytes lengthWord(std::uint32_t length)
+{
+    return {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
+            static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
+}
+
+inline Answer readAnswer(const SocketHandle& socket)
+{
+    const Bytes word = ReceiveUpTo(socket, 4);
+    const std::optional<std::uint32_t> length = wire::readAnswerLength(word);
+    if (!length) throw std::runtime_error("no length word from our side");
+    const Bytes body = ReceiveUpTo(socket, *length);
+    return Answer(body.size(), body.data());
+}
+
+struct PartnerGameOverTheWire : testing::Test {
+    SessionTestWindow window;
+    GameSession session{window};
+    PostedMessages mainWindow, dialog;
+
+    PartnerGameOverTheWire()
+    {
+        AttachPartnerGame(session, mainWindow.sink());
+        session.setPartnerLink(&partnerLink());
+    }
+    ~PartnerGameOverTheWire() override { ShutDownPartnerGame(); }
+
+    // Our side only listens; the partner calls and our side decides at once.
+    // Returns the partner's end and the dialog's result.
+    std::pair<SocketHandle, std::uint32_t> agreeAsTheListeningSide()
+    {
+        EXPECT_TRUE(StartPartnerSearch("", dialog.sink()));
+        SocketHandle partner = CallWhenListening();
+        EXPECT_TRUE(partner.IsOpen());
+        const Bytes killServer = ReceiveUpTo(partner, wire::killServerSize);
+        EXPECT_EQ(killServer.size(), wire::killServerSize);
+        const std::optional<Message> ready = dialog.next();
+        partnerSearch().forgetDialog();  // as the dialog does when it closes
+        EXPECT_TRUE(ready);
+        if (!ready) return {std::move(partner), 0};
+        EXPECT_EQ(lowWord(ready->wParam), commandPartnerReady);
+        const std::uint32_t result = highWord(ready->wParam);
+        EXPECT_EQ(Bytes(killServer.begin(), killServer.begin() + 11), Bytes({'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r'}));
+        EXPECT_EQ(killServer[11], '0' + result) << "the digit is the sender's own result";
+        EXPECT_EQ(killServer[12], 0);
+        return {std::move(partner), result};
+    }
+    void beginGame(std::uint32_t result)
+    {
+        session.networkGame = true;
+        session.startGame(result == 1);
+        ASSERT_TRUE(BeginPartnerGame());
+    }
+    void deliverAnswer() { ASSERT_TRUE(window.deliverAnswer(session)); }
+    // The loss reaches the main window, once.
+    void expectLoss()
+    {
+        const std::optional<Message> lost = mainWindow.next();
+        ASSERT_TRUE(lost);
+        EXPECT_EQ(lost->id, msgPartnerLost);
+        EXPECT_TRUE(TakePartnerLost(lost->wParam));
+        EXPECT_FALSE(TakePartnerLost(lost->wParam)) << "told once";
+        StartTeardown();
+        session.onPartnerLost();
+    }
+};
+
+// The partner in a namespace of its own, listening on the game port as our side does.
+struct PartnerElsewhere : PartnerGameOverTheWire {
+    FarNamespace far;
+    void SetUp() override
+    {
+        if (!far.ready()) GTEST_SKIP() << far.failure();
+    }
+};
+
+} // namespace partner_game_testing
