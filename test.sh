@@ -3,7 +3,6 @@
 #   ./test.sh                      normal build in build/
 #   ./test.sh --sanitize address   AddressSanitizer + UBSan + leaks, in build-asan/
 #   ./test.sh --sanitize thread    ThreadSanitizer, in build-tsan/
-#   ./test.sh --only REGEX         only the test programs whose names match (ctest -L)
 #   ./test.sh --fuzz SECONDS       the fuzz targets (clang, libFuzzer), in build-fuzz/:
 #                                  each runs SECONDS, all at once; any finding fails
 set -euo pipefail
@@ -12,14 +11,12 @@ source scripts/deps.sh
 
 sanitize=""
 fuzz_seconds=""
-only=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --sanitize) sanitize="${2:-}"; shift 2 ;;
     --sanitize=*) sanitize="${1#*=}"; shift ;;
-    --only) only=(-L "${2:-}"); shift 2 ;;
     --fuzz) fuzz_seconds="${2:-}"; shift 2 ;;
-    *) echo "usage: $0 [--sanitize address|thread] [--only REGEX] [--fuzz SECONDS]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--sanitize address|thread] [--fuzz SECONDS]" >&2; exit 2 ;;
   esac
 done
 
@@ -44,4 +41,4 @@ quillet_ensure_packages
 jobs=$(nproc)
 cmake -S . -B "$build" -DQUILLET_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 "${only[@]}"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600

@@ -19,7 +19,6 @@ endif()
 #   NETNS:  the tests open sockets
 #   RATIOS: the GUI tests run again on a screen of each of these device pixel
 #           ratios, as name@<r>x
-# Every test is labelled with its target's name (ctest -L).
 function(quillet_add_test target)
   cmake_parse_arguments(T "GUI;NETNS" "" "SOURCES;LIBS;RATIOS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
@@ -31,16 +30,15 @@ function(quillet_add_test target)
   if(T_NETNS)
     # One namespace for the whole binary; its cases run one after another inside it.
     add_test(NAME ${target} COMMAND ${QUILLET_NETNS_RUNNER} $<TARGET_FILE:${target}>)
-    set_tests_properties(${target} PROPERTIES LABELS ${target})
     if(NOT QUILLET_HAVE_NETNS)
       set_tests_properties(${target} PROPERTIES RUN_SERIAL ON)
     endif()
   else()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${target})
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     foreach(ratio ${T_RATIOS})
       gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_SUFFIX "@${ratio}x"
-                           PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${target}
+                           PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                                       ENVIRONMENT_MODIFICATION "QT_SCALE_FACTOR=set:${ratio}")
     endforeach()
   endif()
