@@ -140,9 +140,9 @@ TEST_P(FastSearchMatchesPlain, SameBestAlternativesAndRepliesOnOneAndOnFourThrea
         ASSERT_EQ(field.searchDepth, plainDepth);
         for (const std::size_t threads : {1u, 4u}) {
             field.searchDepth = 0;
-            const RootSearch fast = fastSearchCandidatesOn(field, candidates, threads);
-            ASSERT_EQ(fast.best, plain.best) << positions[i].text << " on " << threads;
-            ASSERT_EQ(fast.alternatives, plain.alternatives) << positions[i].text << " on " << threads;
+            const RootSearch shared = fastSearchCandidatesOn(field, candidates, threads);
+            ASSERT_EQ(shared.best, plain.best) << positions[i].text << " on " << threads;
+            ASSERT_EQ(shared.alternatives, plain.alternatives) << positions[i].text << " on " << threads;
             ASSERT_EQ(field.searchDepth, plainDepth) << threads;
         }
     }
