@@ -33,8 +33,7 @@ struct Interruption {
 class DeepAlphaBeta {
 public:
     DeepAlphaBeta(const Field& field, std::int32_t depth, TranspositionTable& table, const Interruption& interruption)
-        : board(field), depth(depth), table(table), interruption(interruption),
-          killersAt(static_cast<std::size_t>(depth), Killers{TranspositionTable::noRow, TranspositionTable::noRow})
+        : board(field), depth(depth), table(table), interruption(interruption)
     {
     }
 
@@ -86,13 +85,8 @@ private:
         const Value bonus = userMovesNext ? freedomBonus : -freedomBonus;
         if (n > wideOpenTurns) return score - bonus;
         if (n == 0) return score + bonus;
-        const Killers& killers = killersAt[ply];
-        auto rank = [tableRow, &killers](std::int32_t row) {
-            return row == tableRow ? 0 : row == killers[0] ? 1 : row == killers[1] ? 2 : 3;
-        };
-        std::sort(rows.begin(), rows.begin() + n, [userMovesNext, &rank](const RowAndSum& a, const RowAndSum& b) {
-            const std::int32_t ra = rank(a.row), rb = rank(b.row);
-            if (ra != rb) return ra < rb;
+        std::sort(rows.begin(), rows.begin() + n, [userMovesNext, tableRow](const RowAndSum& a, const RowAndSum& b) {
+            if ((a.row == tableRow) != (b.row == tableRow)) return a.row == tableRow;
             return userMovesNext ? a.sum < b.sum : a.sum > b.sum;
         });
         Value v = userMovesNext ? highestValue : lowestValue;
@@ -115,24 +109,11 @@ private:
                 v = child;
                 bestRow = row;
             }
-            if (userMovesNext ? v <= alpha : v >= beta) {
-                remember(ply, row);
-                break;
-            }
+            if (userMovesNext ? v <= alpha : v >= beta) break;
         }
         const Bound bound = v <= alpha ? Bound::upper : v >= beta ? Bound::lower : Bound::exact;
         table.store(board.hash(), {static_cast<std::int32_t>(v), below, bound, bestRow});
         return v;
-    }
-
-    // A turn that refuted one position often refutes its siblings too, so the last
-    // two turns that cut off at a ply are tried right after the table's best turn.
-    void remember(std::int32_t ply, std::int32_t row)
-    {
-        Killers& killers = killersAt[ply];
-        if (killers[0] == row) return;
-        killers[1] = killers[0];
-        killers[0] = row;
     }
 
     Value frontier(bool userMovesNext)
@@ -147,8 +128,6 @@ private:
     std::int32_t depth;
     TranspositionTable& table;
     const Interruption& interruption;
-    using Killers = std::array<std::int32_t, 2>;
-    std::vector<Killers> killersAt;
     std::uint64_t sinceCheck = 0;
     bool interrupted_ = false;
 };
