@@ -246,6 +246,7 @@ bool Client::ServeSocket(const Readiness& ready)
         writeWanted.Reset();
         allSent.Set();
         writeSet.Remove(socket);
+        sendDrained.notify_all();
     }
     if (ready.Failed(socket)) {
         if (const int error = TakePendingError(socket); error != 0)
@@ -277,6 +278,13 @@ void Client::EndConnection()
         onClose();
     running = false;
     channel.Close();
+    sendDrained.notify_all();
+}
+
+bool Client::Flush(std::chrono::milliseconds limit)
+{
+    std::unique_lock guard(lock);
+    return sendDrained.wait_for(guard, limit, [this] { return !running || channel.sendQueue.empty(); });
 }
 
 } // namespace vorn::net

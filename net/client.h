@@ -10,6 +10,7 @@
 #include "net/waker.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -48,6 +49,7 @@ public:
     // Waits without limit until the send queue has run empty (true) or abortWait is set
     // (false); abortWait is reset either way.
     bool WaitAllSent();
+    bool Flush(std::chrono::milliseconds limit) override;
 
 private:
     EventGroup events;
@@ -87,6 +89,7 @@ private:
 
     Channel channel;
     std::recursive_mutex lock;
+    std::condition_variable_any sendDrained;  // the send queue ran empty, or the connection ended
     Event receivePending{events, Event::ResetMode::manual};
     // Also set while a connection attempt is under way, so that the worker completes it.
     Event writeWanted{events, Event::ResetMode::manual};

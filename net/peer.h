@@ -1,6 +1,8 @@
 #pragma once
 #include "net/buffer.h"
 
+#include <chrono>
+
 namespace vorn::net {
 
 // One connection to a partner, seen from the application: whole Buffers go out and come
@@ -18,6 +20,9 @@ public:
     virtual bool Send(Buffer buffer) = 0;
     // Queue a Buffer to be filled with exactly the next Count() bytes of the stream.
     virtual bool Receive(Buffer buffer) = 0;
+    // Waits until every queued Buffer is written, the connection has ended, or the limit
+    // has passed; true unless the limit passed first. For a last message before closing.
+    virtual bool Flush(std::chrono::milliseconds limit) = 0;
 
     BufferCallback onReceive = nullptr; // a receive Buffer is full; it shares the filled bytes
     BufferCallback onSent = nullptr;    // a send Buffer has been written completely

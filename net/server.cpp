@@ -126,8 +126,10 @@ bool Server::ServeConnection(Channel& channel, const Readiness& ready)
             readSet.Remove(socket);
     }
     if (ready.Writable(socket) && !channel.sendQueue.empty() && channel.ServeWrite(onSent) &&
-        channel.sendQueue.empty())
+        channel.sendQueue.empty()) {
         writeSet.Remove(socket);
+        sendDrained.notify_all();
+    }
     return true;
 }
 
@@ -168,6 +170,16 @@ void Server::CloseConnection(std::map<int, Channel>::iterator connection)
     writeSet.Remove(socket);
     // The Channel closes its socket and releases its queued Buffers as it goes.
     connections.erase(connection);
+    sendDrained.notify_all();
+}
+
+bool Server::Flush(std::chrono::milliseconds limit)
+{
+    std::unique_lock guard(lock);
+    return sendDrained.wait_for(guard, limit, [this] {
+        const auto connection = connections.find(0);
+        return connection == connections.end() || connection->second.sendQueue.empty();
+    });
 }
 
 } // namespace vorn::net

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <map>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -33,6 +34,7 @@ public:
     // Both refuse the Buffer when it is empty or no partner is connected.
     bool Send(Buffer buffer) override;
     bool Receive(Buffer buffer) override;
+    bool Flush(std::chrono::milliseconds limit) override;
 
 private:
     bool Queue(Buffer buffer, std::deque<Buffer> Channel::*queue, SocketSet& set);
@@ -51,6 +53,7 @@ private:
 
     const std::uint32_t maxConnections = 1;
     std::recursive_mutex lock;
+    std::condition_variable_any sendDrained;  // the send queue ran empty, or the connection ended
     SocketHandle listenSocket;
     std::map<int, Channel> connections;
     std::uint32_t acceptedCount = 0;

@@ -8,6 +8,7 @@
 #include "netgame/wire.h"
 
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <iostream>
@@ -25,6 +26,9 @@ using vorn::net::Server;
 namespace {
 
 enum class Role { client, server };
+
+// How long closing the program waits for the last answer to go out.
+constexpr std::chrono::milliseconds lastMessagePatience{1000};
 enum class Phase { idle, searching, agreed };
 
 // Connections are deleted by the teardown, after the chores are done, or as a
@@ -530,6 +534,15 @@ void ShutDownPartnerGame()
 {
     PartnerGame& g = game();
     ForgetDialog();
+    // The last answer (a goal, and then the user closed the window) still reaches
+    // the partner before the connection closes.
+    std::shared_ptr<IPeer> peer;
+    {
+        std::lock_guard lock(g.stateLock);
+        if (g.phase == Phase::agreed) peer = g.peer;
+    }
+    if (peer) peer->Flush(lastMessagePatience);
+    peer.reset();
     if (g.session) g.session->closePartnerReplay();
     {
         std::lock_guard lock(g.teardownLock);

@@ -17,6 +17,7 @@ using vorn::net::Buffer;
 class FedPeer : public vorn::net::IPeer {
 public:
     bool Send(Buffer buffer) override { return !buffer.IsEmpty(); }
+    bool Flush(std::chrono::milliseconds) override { return true; }
     bool Receive(Buffer buffer) override
     {
         if (buffer.IsEmpty()) return false;

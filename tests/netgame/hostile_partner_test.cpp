@@ -41,7 +41,7 @@ struct HostilePartner : PartnerGameOverTheWire {
     void blockTheUserAfterThreeStepsUp()
     {
         Field& field = *session.field();
-        for (const auto [x, y] : {std::pair{10, 11}, {11, 11}, {12, 11}, {10, 12}, {12, 12}, {10, 13}, {12, 13}})
+        for (const auto& [x, y] : {std::pair{10, 11}, {11, 11}, {12, 11}, {10, 12}, {12, 12}, {10, 13}, {12, 13}})
             field.visited[pointIndexOf(x, y)] = 1;
     }
 };

@@ -94,6 +94,19 @@ TEST_F(PartnerGameOverTheWire, EndingTheGameFromThisSideClosesTheConnectionQuiet
     EXPECT_TRUE(mainWindow.empty());
 }
 
+// A user who scores and closes the window at once: the scoring answer still
+// reaches the partner before the connection closes.
+TEST_F(PartnerGameOverTheWire, TheLastAnswerBeforeTheProgramEndsReachesThePartner)
+{
+    auto [partner, result] = agreeAsTheListeningSide();
+    beginGame(1);
+    for (std::int32_t y : {14, 13, 12}) session.onPointClicked(11, y, false);
+    ShutDownPartnerGame();
+    const Answer sent = readAnswer(partner);
+    EXPECT_EQ(sent.steps, (std::vector<Direction>{1, 1, 1}));
+    EXPECT_TRUE(SeesClose(partner));
+}
+
 TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
 {
     for (bool dialogForgotten : {true, false}) {
