@@ -352,10 +352,17 @@ void GameSession::replayHeldMessages()
 void GameSession::refusePartner(const std::string& reason)
 {
     std::cerr << "quillet: the partner's answer is refused: " << reason << '\n';
+    dropPartnerReplay();
+    if (partner_) partner_->partnerFault();
+}
+
+// Nothing more of the partner's is replayed: not what it posts from now on, not
+// what waits for delivery, not what is held for the next game.
+void GameSession::dropPartnerReplay()
+{
     closePartnerReplay();
     window_.discardPendingAnswers();
     held_.clear();
-    if (partner_) partner_->partnerFault();
 }
 
 void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
@@ -410,9 +417,7 @@ void GameSession::onPartnerLost()
 // that was under way is over, and the user's side begins a whole turn.
 void GameSession::endPartnerGame()
 {
-    closePartnerReplay();
-    window_.discardPendingAnswers();
-    held_.clear();
+    dropPartnerReplay();
     staleAnswers_ = 0;
     if (awaitingOpponent && field_ && !field_->ballInGoal()) field_->beginUserTurn();
     awaitingOpponent = false;

@@ -118,6 +118,7 @@ private:
     void replayHeldMessages();
     // The partner broke the protocol: the game with it ends as if it were lost.
     void refusePartner(const std::string& reason);
+    void dropPartnerReplay();
     void endPartnerGame();
 
     SessionWindow& window_;

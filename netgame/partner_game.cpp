@@ -7,7 +7,6 @@
 #include "netgame/chores.h"
 #include "netgame/wire.h"
 
-#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <functional>
