@@ -266,7 +266,8 @@ void GameSession::postPartnerAnswer(const Answer& answer)
         }
         window_.pause(d);
     };
-    postAnswerThrough(answer, false, postWhileOpen, pauseWhileOpen);
+    // In self-play the local computer answers the other copy's answer.
+    postAnswerThrough(answer, selfPlay, postWhileOpen, pauseWhileOpen);
 }
 
 void GameSession::openPartnerReplay()
@@ -323,7 +324,7 @@ void GameSession::onAnswerMessage(std::uint32_t code, std::intptr_t param)
 
 void GameSession::checkPartnerAnswer(const Answer& answer)
 {
-    if (!networkGame || !field_) return;
+    if ((!networkGame && !selfPlay) || !field_) return;
     if (staleAnswers_ > 0) {
         if (!isGoalReply(answer)) refusePartner("moves after the goal");
         return;
@@ -332,11 +333,15 @@ void GameSession::checkPartnerAnswer(const Answer& answer)
         held_.push_back({AnswerCheck, 0, answer});
         return;
     }
-    if (!awaitingOpponent) {
+    // In self-play awaitingOpponent is set while the local computer plays.
+    if (awaitingOpponent.load() == selfPlay.load()) {
         refusePartner("an answer out of turn");
         return;
     }
-    if (const std::optional<std::string> fault = findAnswerFault(*field_, answer)) refusePartner(*fault);
+    // After a doPen of the local computer the other copy owes its kicks.
+    const std::optional<std::string> fault =
+        selfPlay && selfPlayBlocked_ ? findKicksAnswerFault(*field_, answer) : findAnswerFault(*field_, answer);
+    if (fault) refusePartner(*fault);
 }
 
 void GameSession::replayHeldMessages()
@@ -353,7 +358,7 @@ void GameSession::refusePartner(const std::string& reason)
 {
     std::cerr << "quillet: the partner's answer is refused: " << reason << '\n';
     dropPartnerReplay();
-    if (partner_) partner_->partnerFault();
+    if (partner_) partner_->partnerFault(reason);
 }
 
 // Nothing more of the partner's is replayed: not what it posts from now on, not

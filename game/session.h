@@ -88,11 +88,12 @@ public:
     void onAnswerMessage(std::uint32_t code, std::intptr_t param);
     void onPartnerLost();
 
-    // Any thread: the partner's answer, mirrored into this copy's view. It is
-    // posted like the computer's, after a message that has it checked whole on
-    // the GUI thread, and only while the partner game's replay is open.
+    // Any thread: the partner's answer (in self-play the other copy's), mirrored
+    // into this copy's view. It is posted like the computer's, after a message
+    // that has it checked whole on the GUI thread, and only while the replay is
+    // open; an answer the rules refuse goes to the PartnerLink's partnerFault.
     void postPartnerAnswer(const Answer& answer);
-    // A partner game begins: its answers are replayed from now on.
+    // A partner game or self-play begins: its answers are replayed from now on.
     void openPartnerReplay();
     // Any thread: nothing more of the partner's is posted, and a running pause of
     // its replay ends at once.

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A point of the field: column x 0..22, row y 0..30.
@@ -54,7 +55,7 @@ public:
     virtual void send(std::vector<std::uint8_t> bytes) = 0;
     // GUI thread: ends the partner session.
     virtual void endSession() = 0;
-    // GUI thread: the partner sent what the game does not allow; the partner game
-    // ends as if the connection were lost.
-    virtual void partnerFault() = 0;
+    // GUI thread: the partner sent what the game does not allow (reason says
+    // what); the game with it ends.
+    virtual void partnerFault(const std::string& reason) = 0;
 };

@@ -414,7 +414,7 @@ public:
         if (peer) peer->Send(Buffer(bytes));
     }
     void endSession() override { StartTeardown(); }
-    void partnerFault() override { PostPartnerLost(); }
+    void partnerFault(const std::string&) override { PostPartnerLost(); }
 };
 
 class PartnerSearch : public PartnerSearchControl {

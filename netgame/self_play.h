@@ -1,22 +1,15 @@
 #pragma once
-#include "netgame/partner_search.h"
-#include "platform/messages.h"
+#include "netgame/self_play_exchange.h"
 
 #include <QStringList>
 
 class GameSession;
 class Window;
 
-// Posted to the main window when self-play's first game is agreed, in order with
-// the answer messages; the window lays it out with startSelfPlayGame. wParam 1:
-// the local player's side (the other copy) moves first; 0: the local computer.
-constexpr MessageId msgSelfPlayInit = msgUser + 2;
-
 // Self-play: two copies on one machine, computer against computer, game after
 // game. The server copy (-s) listens on the game port, the client copy (-c)
 // calls 127.0.0.1; the server draws who begins and tells the client with the
 // init command; from then on each side's answers go to the other.
-enum class SelfPlayRole { none, server, client };
 
 // The role that the command line asks for: the text after the program's name
 // (its arguments joined by blanks) must be exactly "-c" or "-s".

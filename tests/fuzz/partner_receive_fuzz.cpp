@@ -1,56 +1,14 @@
-#include "fuzz_support.h"
+#include "fed_peer.h"
 #include "netgame/partner_game.h"
 #include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
 #include "tests/support/field_snapshot.h"
 
-#include <deque>
 #include <mutex>
 
 namespace {
 
-using vorn::net::Buffer;
-
-// The partner's connection as the transport would serve it, without a socket:
-// the bytes given to it fill the queued receive Buffers in order, however they
-// are split, and each full Buffer goes to onReceive.
-class FedPeer : public vorn::net::IPeer {
-public:
-    bool Send(Buffer buffer) override { return !buffer.IsEmpty(); }
-    bool Flush(std::chrono::milliseconds) override { return true; }
-    bool Receive(Buffer buffer) override
-    {
-        if (buffer.IsEmpty()) return false;
-        fuzz::require(buffer.Count() <= wire::lengthWordSize + wire::largestAnswerBody, "a receive beyond the bound");
-        receives_.push_back({buffer, 0});
-        return true;
-    }
-    // False when nothing is read any more.
-    bool feed(std::span<const std::uint8_t> bytes)
-    {
-        while (!bytes.empty()) {
-            if (receives_.empty()) return false;
-            Pending& next = receives_.front();
-            const std::size_t n = std::min<std::size_t>(bytes.size(), next.buffer.Count() - next.filled);
-            std::copy_n(bytes.begin(), n, next.buffer.Data() + next.filled);
-            next.filled += n;
-            bytes = bytes.subspan(n);
-            if (next.filled == next.buffer.Count()) {
-                const Buffer full = next.buffer;
-                receives_.pop_front();
-                onReceive(full);
-            }
-        }
-        return true;
-    }
-
-private:
-    struct Pending {
-        Buffer buffer;
-        std::size_t filled;
-    };
-    std::deque<Pending> receives_;
-};
+using fuzz::FedPeer;
 
 struct MainWindow {
     std::mutex mutex;

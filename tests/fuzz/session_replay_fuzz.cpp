@@ -10,7 +10,7 @@ struct QuietPartner : PartnerLink {
     int faults = 0;
     void send(std::vector<std::uint8_t>) override {}
     void endSession() override {}
-    void partnerFault() override { ++faults; }
+    void partnerFault(const std::string&) override { ++faults; }
 };
 
 // The partner's next answer: raw bytes as they come off the wire, or one made

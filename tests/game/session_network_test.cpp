@@ -12,7 +12,7 @@ struct RecordingPartner : PartnerLink {
     int ended = 0, faults = 0;
     void send(std::vector<std::uint8_t> bytes) override { sent.emplace_back(bytes.size() - 4, bytes.data() + 4); }
     void endSession() override { ++ended; }
-    void partnerFault() override { ++faults; }
+    void partnerFault(const std::string&) override { ++faults; }
 };
 
 struct PartnerGame : SessionFixture, testing::Test {

@@ -1,0 +1,175 @@
+#include "fed_peer.h"
+#include "netgame/self_play_exchange.h"
+#include "tests/game/session_test_window.h"
+#include "tests/support/field_snapshot.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace {
+
+using fuzz::FedPeer;
+
+// What self-play tells the main window and the user, from the peer's worker.
+struct Notices {
+    std::mutex mutex;
+    std::optional<bool> init;  // msgSelfPlayInit's localFirst, until the window takes it
+    std::vector<std::string> failures;
+};
+
+Notices& notices()
+{
+    static Notices instance;
+    return instance;
+}
+
+bool onMainWindowMessage(const Message& message)
+{
+    std::lock_guard lock(notices().mutex);
+    fuzz::require(message.id == msgSelfPlayInit && !notices().init, "a message the window does not expect");
+    notices().init = message.wParam != 0;
+    return true;
+}
+
+void onFailure(const std::string& text)
+{
+    std::lock_guard lock(notices().mutex);
+    notices().failures.push_back(text);
+}
+
+bool failed()
+{
+    std::lock_guard lock(notices().mutex);
+    return !notices().failures.empty();
+}
+
+// As the main window: the init command's game is laid out in order with the
+// answer messages, which come after it.
+void deliverPosted(GameSession& session, SessionTestWindow& window)
+{
+    std::optional<bool> init;
+    {
+        std::lock_guard lock(notices().mutex);
+        init = std::exchange(notices().init, std::nullopt);
+    }
+    if (init) session.startSelfPlayGame(*init);
+    while (!window.pending().empty()) fuzz::require(window.deliverOne(session), "a posted message is lost");
+}
+
+// Until the local computer has played and its answer is replayed: then it is the
+// other copy's turn.
+void letOurComputerPlay(GameSession& session, SessionTestWindow& window)
+{
+    deliverPosted(session, window);
+    while (session.awaitingOpponent) {
+        fuzz::require(window.deliverOne(session), "our computer does not answer");
+        deliverPosted(session, window);
+    }
+}
+
+// The kicks of a side whose opponent is blocked, landing where the input says.
+Answer kicksAnswer(FuzzedDataProvider& in, const Field& position)
+{
+    Field field;
+    field.copyPositionFrom(position);
+    Answer answer;
+    for (int kick = 0; kick < 8 && !field.ballInGoal(); ++kick) {
+        const auto targets = fuzz::kickTargets(field);
+        if (targets.empty()) break;
+        const auto [tx, ty] = targets[in.ConsumeIntegralInRange<std::size_t>(0, targets.size() - 1)];
+        answer.penalty.push_back(directionAndLength(tx - field.x, ty - field.y));
+        if (field.penaltyKick(tx, ty) == 1) break;
+    }
+    if (!answer.penalty.empty() && in.ConsumeIntegralInRange(0, 7) == 0)
+        answer.penalty.back().length = in.ConsumeIntegral<std::int32_t>();
+    return answer;
+}
+
+// The other copy's next bytes, in its own view as it would send them: the init
+// command while the client waits for it, most often an answer made from the
+// position with values changed to anything, sometimes bytes of any kind.
+std::vector<std::uint8_t> nextPiece(FuzzedDataProvider& in, const GameSession& session, bool client, const Field& field)
+{
+    if (in.ConsumeIntegralInRange(0, 7) == 0)
+        return in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(1, 40));
+    if (client && session.noGameYet) {
+        const vorn::net::Buffer init = wire::initCommandMessage(in.ConsumeBool());
+        return {init.Data(), init.Data() + init.Count()};
+    }
+    Answer answer =
+        listLegalTurns(field).empty() && in.ConsumeBool() ? kicksAnswer(in, field) : fuzz::partnerAnswer(in, field);
+    answer.mirror();
+    return encode(answer);
+}
+
+} // namespace
+
+// Self-play's receive path, as client or server, fed the other copy's bytes in
+// any pieces through a peer without a socket, the local computer answering each
+// turn: nothing asks to read beyond the bound, a message the exchange cannot take
+// ends self-play with its box ("Wrong answer format: " and why) after which
+// nothing more is read or replayed, and the Field keeps only whole moves (every
+// one of them taken back gives the start of the game under way).
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    {
+        std::lock_guard lock(notices().mutex);
+        notices().init.reset();
+        notices().failures.clear();
+    }
+    SessionTestWindow window;
+    GameSession session(window);
+    const bool client = in.ConsumeBool();
+    FedPeer* peer = nullptr;
+    StartSelfPlayExchange(client ? SelfPlayRole::client : SelfPlayRole::server, session, onMainWindowMessage,
+                          onFailure, [&peer]() -> std::unique_ptr<vorn::net::IPeer> {
+                              auto made = std::make_unique<FedPeer>();
+                              made->onReceive = OnAutoNetReceive;
+                              made->onConnect = OnAutoNetConnect;
+                              peer = made.get();
+                              return made;
+                          });
+    // The other copy's call is taken.
+    if (!client) peer->onConnect();
+    Field& field = *session.field();
+    const FieldSnapshot beforeAnyGame(field);
+    bool reading = true;
+    while (reading && in.remaining_bytes() > 0 && !failed()) {
+        letOurComputerPlay(session, window);
+        const std::vector<std::uint8_t> piece = nextPiece(in, session, client, field);
+        // The transport delivers the bytes in pieces of any size.
+        std::span<const std::uint8_t> rest(piece);
+        while (reading && !rest.empty() && !failed()) {
+            const std::size_t n = in.ConsumeIntegralInRange<std::size_t>(1, rest.size());
+            reading = peer->feed(rest.first(n));
+            rest = rest.subspan(n);
+            deliverPosted(session, window);
+        }
+    }
+    if (failed()) {
+        // Nothing more of the other copy's is read or replayed.
+        letOurComputerPlay(session, window);
+        const FieldSnapshot stopped(field);
+        peer->feed(in.ConsumeRemainingBytes<std::uint8_t>());
+        deliverPosted(session, window);
+        fuzz::require(FieldSnapshot(field) == stopped, "a stopped self-play still plays");
+        std::lock_guard lock(notices().mutex);
+        fuzz::require(notices().failures.size() == 1, "more than one failure box");
+        fuzz::require(notices().failures[0].starts_with("Wrong answer format: "), "a failure of another kind");
+    } else {
+        letOurComputerPlay(session, window);
+    }
+    fuzz::takeEverythingBack(field);
+    if (session.noGameYet) {
+        fuzz::require(FieldSnapshot(field) == beforeAnyGame, "a Field changed before any game");
+    } else {
+        Field start;
+        start.newGame(field.localFirst);
+        fuzz::require(FieldSnapshot(field) == FieldSnapshot(start), "taking every move back left another Field");
+    }
+    session.destroyField();
+    EndSelfPlayExchange();
+    return 0;
+}
