@@ -46,8 +46,8 @@ struct PartnerGame {
     Phase phase = Phase::idle;
     std::shared_ptr<IPeer> peer;
     Role peerRole = Role::server;
-    std::shared_ptr<Client> pendingClient;
-    std::shared_ptr<Server> pendingServer;
+    std::shared_ptr<PendingCall> pendingClient;
+    std::shared_ptr<IPeer> pendingServer;
     std::uintptr_t serial = 0;
     bool lossReported = false;
     bool callAccepted = false;   // our Server has taken the partner's call
@@ -84,6 +84,22 @@ void OnClientReceive(Buffer buffer) { OnPartnerReceive(Role::client, buffer); }
 void OnServerReceive(Buffer buffer) { OnPartnerReceive(Role::server, buffer); }
 void OnClientClose() { OnPartnerClose(Role::client); }
 void OnServerClose() { OnPartnerClose(Role::server); }
+
+// Our Client as the call of a search, and later perhaps the partner's peer.
+class ClientCall : public PendingCall {
+public:
+    explicit ClientCall(const std::string& address) : client_(OnClientReceive, OnClientClose, address, OnClientConnect)
+    {
+    }
+    bool Send(Buffer buffer) override { return client_.Send(buffer); }
+    bool Receive(Buffer buffer) override { return client_.Receive(buffer); }
+    bool Flush(std::chrono::milliseconds limit) override { return client_.Flush(limit); }
+    bool WaitAllSent() override { return client_.WaitAllSent(); }
+    void AbortWait() override { client_.abortWait.Set(); }
+
+private:
+    Client client_;
+};
 
 void PostToDialog(std::uint32_t command, std::uint32_t detail)
 {
@@ -142,7 +158,7 @@ void Settle();
 void CoinToss()
 {
     PartnerGame& g = game();
-    Client* client;
+    PendingCall* client;
     {
         std::lock_guard lock(g.stateLock);
         if (g.phase != Phase::searching || !g.pendingClient) return;
@@ -164,8 +180,8 @@ void Settle()
 {
     PartnerGame& g = game();
     std::int32_t ours, theirs;
-    Client* client;
-    Server* server;
+    PendingCall* client;
+    IPeer* server;
     {
         std::lock_guard lock(g.stateLock);
         if (g.phase != Phase::searching || !g.ownCoin || !g.theirCoin || !g.pendingClient || !g.pendingServer) return;
@@ -221,7 +237,7 @@ void OnClientConnect()
 void OnPartnerConnect()
 {
     PartnerGame& g = game();
-    Server* server;
+    IPeer* server;
     bool decided = false;
     {
         std::lock_guard lock(g.stateLock);
@@ -263,7 +279,7 @@ void OnCoin(const Buffer& buffer)
 void OnKillServer(const Buffer& buffer)
 {
     PartnerGame& g = game();
-    Client* client;
+    PendingCall* client;
     std::shared_ptr<IPeer> doomed;
     {
         std::lock_guard lock(g.stateLock);
@@ -275,7 +291,7 @@ void OnKillServer(const Buffer& buffer)
         doomed = std::move(g.pendingServer);
     }
     // Our Server's worker may be waiting on this Client, which is no longer pending.
-    client->abortWait.Set();
+    client->AbortWait();
     g.chores.dispose(std::move(doomed));
     PostToDialog(commandPartnerReady, static_cast<std::uint32_t>(wire::receiverResultOfKillServer(buffer.Bytes())));
 }
@@ -340,12 +356,26 @@ void OnPartnerClose(Role role)
     if (live) PostPartnerLost();
 }
 
+// Under stateLock: a new search is in hand. A number of the search before, which
+// the partner of then sent before our own was drawn, is no number of this one.
+void BeginSearch(PartnerGame& g)
+{
+    g.phase = Phase::searching;
+    ++g.serial;
+    g.lossReported = false;
+    g.callAccepted = false;
+    g.callAnswered = false;
+    g.expectingBody = false;
+    g.ownCoin.reset();
+    g.theirCoin.reset();
+}
+
 void ConnectThread(const std::string& address)
 {
     PartnerGame& g = game();
     try {
         if (!address.empty()) {
-            auto client = std::make_shared<Client>(OnClientReceive, OnClientClose, address, OnClientConnect);
+            auto client = std::make_shared<ClientCall>(address);
             {
                 std::lock_guard lock(g.stateLock);
                 g.pendingClient = client;
@@ -365,7 +395,7 @@ void ConnectThread(const std::string& address)
         }
         g.chores.dispose(std::move(late));
     } catch (const std::exception&) {
-        std::shared_ptr<Client> client;
+        std::shared_ptr<PendingCall> client;
         {
             std::lock_guard lock(g.stateLock);
             client = std::move(g.pendingClient);
@@ -380,8 +410,8 @@ void TeardownThread()
 {
     PartnerGame& g = game();
     if (g.connectThread.joinable()) g.connectThread.join();
-    std::shared_ptr<Client> client;
-    std::shared_ptr<Server> server;
+    std::shared_ptr<PendingCall> client;
+    std::shared_ptr<IPeer> server;
     std::shared_ptr<IPeer> peer;
     {
         std::lock_guard lock(g.stateLock);
@@ -393,7 +423,7 @@ void TeardownThread()
     }
     // A Server's worker or a chore waiting for our Client's number to go out is let
     // go; the chores, which use the connections, end before they are deleted.
-    if (client) client->abortWait.Set();
+    if (client) client->AbortWait();
     g.chores.flush();
     server.reset();
     peer.reset();
@@ -463,12 +493,7 @@ bool StartPartnerSearch(const std::string& address, MessageSink dialog)
     if (g.connectThread.joinable()) g.connectThread.join();
     {
         std::lock_guard lock(g.stateLock);
-        g.phase = Phase::searching;
-        ++g.serial;
-        g.lossReported = false;
-        g.callAccepted = false;
-        g.callAnswered = false;
-        g.expectingBody = false;
+        BeginSearch(g);
     }
     try {
         g.connectThread = std::thread(ConnectThread, address);
@@ -528,6 +553,36 @@ void AdoptPartnerForTesting(std::shared_ptr<IPeer> peer)
     g.peerRole = Role::server;
     g.expectingBody = false;
 }
+
+void AdoptSearchForTesting(std::shared_ptr<PendingCall> call, std::shared_ptr<IPeer> server, MessageSink dialog)
+{
+    PartnerGame& g = game();
+    {
+        std::lock_guard lock(g.teardownLock);
+        if (g.teardownThread.joinable()) g.teardownThread.join();
+    }
+    {
+        std::lock_guard lock(g.notifyLock);
+        g.notifyWindow = std::move(dialog);
+    }
+    server->onConnect = OnPartnerConnect;
+    server->onReceive = OnServerReceive;
+    server->onClose = OnServerClose;
+    if (call) {
+        call->onConnect = OnClientConnect;
+        call->onReceive = OnClientReceive;
+        call->onClose = OnClientClose;
+    }
+    {
+        std::lock_guard lock(g.stateLock);
+        BeginSearch(g);
+        g.pendingClient = call;
+        g.pendingServer = std::move(server);
+    }
+    if (call) call->Receive(Buffer(wire::killServerSize));
+}
+
+void FinishChoresForTesting() { game().chores.flush(); }
 
 void ShutDownPartnerGame()
 {

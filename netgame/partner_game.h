@@ -38,7 +38,25 @@ bool BeginPartnerGame();
 // After the window loop: every connection closed, every thread joined.
 void ShutDownPartnerGame();
 
-// For the fuzz target, which has no sockets: peer becomes the partner of an
-// agreed game, as a partner that called us would, and its onReceive is set to the
-// handler of such a partner's bytes. BeginPartnerGame then reads from it.
+// Our own call of a search, which the handshake may have to wait for: until our
+// coin number has gone out (false when the wait was let go), and letting such a
+// wait go. Our Client, or the fuzz target's connection without a socket.
+class PendingCall : public vorn::net::IPeer {
+public:
+    virtual bool WaitAllSent() = 0;
+    virtual void AbortWait() = 0;
+};
+
+// For the fuzz targets, which have no sockets. AdoptPartnerForTesting: peer
+// becomes the partner of an agreed game, as a partner that called us would, and
+// its onReceive is set to the handler of such a partner's bytes;
+// BeginPartnerGame then reads from it. AdoptSearchForTesting: a search is under
+// way with server as our listening connection and call (none when we only
+// listen) as our call, each given the handlers and the first read that the
+// search gives its own; the target calls their onConnect as the transport
+// would. FinishChoresForTesting waits until the work that the handshake hands
+// to a thread of its own is done.
 void AdoptPartnerForTesting(std::shared_ptr<vorn::net::IPeer> peer);
+void AdoptSearchForTesting(std::shared_ptr<PendingCall> call, std::shared_ptr<vorn::net::IPeer> server,
+                           MessageSink dialog);
+void FinishChoresForTesting();

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="$1"
 build=build-fuzz
-targets=(answer_fuzz rules_fuzz session_replay_fuzz partner_receive_fuzz self_play_receive_fuzz)
+targets=(answer_fuzz rules_fuzz session_replay_fuzz partner_receive_fuzz self_play_receive_fuzz handshake_fuzz)
 
 CXX=clang++ cmake -S . -B "$build" -DQUILLET_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -5,23 +5,29 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace fuzz {
 
 // A connection as the transport would serve it, without a socket: the bytes
-// given to feed fill the queued receive Buffers in order, however they are
-// split, and each full Buffer goes to onReceive on the feeding thread. What is
-// sent is kept. No receive may be larger than a length word and the largest body.
-class FedPeer : public vorn::net::IPeer {
+// given to it wait, as in a socket, until a receive Buffer is queued, fill the
+// queued Buffers in order however they are split, and each full Buffer goes to
+// onReceive on the thread that feeds or pumps. No receive may be larger than a
+// length word and the largest body. Base is IPeer or an interface built on it.
+template <class Base = vorn::net::IPeer>
+class FedPeer : public Base {
 public:
+    // Told of each Buffer sent (true) and each one filled (false), as it happens.
+    std::function<void(bool sent, const vorn::net::Buffer&)> watch;
+
     bool Send(vorn::net::Buffer buffer) override
     {
         if (buffer.IsEmpty()) return false;
-        std::lock_guard lock(mutex_);
-        sent_.push_back(buffer);
+        if (watch) watch(true, buffer);
         return true;
     }
     bool Flush(std::chrono::milliseconds) override { return true; }
@@ -29,31 +35,43 @@ public:
     {
         if (buffer.IsEmpty()) return false;
         require(buffer.Count() <= wire::lengthWordSize + wire::largestAnswerBody, "a receive beyond the bound");
+        std::lock_guard lock(mutex_);
         receives_.push_back({buffer, 0});
         return true;
     }
-    // False when nothing is read any more.
+    // False when bytes wait that nothing reads.
     bool feed(std::span<const std::uint8_t> bytes)
     {
-        while (!bytes.empty()) {
-            if (receives_.empty()) return false;
-            Pending& next = receives_.front();
-            const std::size_t n = std::min<std::size_t>(bytes.size(), next.buffer.Count() - next.filled);
-            std::copy_n(bytes.begin(), n, next.buffer.Data() + next.filled);
-            next.filled += n;
-            bytes = bytes.subspan(n);
-            if (next.filled == next.buffer.Count()) {
-                const vorn::net::Buffer full = next.buffer;
-                receives_.pop_front();
-                onReceive(full);
-            }
-        }
-        return true;
+        unread_.insert(unread_.end(), bytes.begin(), bytes.end());
+        pump();
+        return unread_.empty();
     }
-    std::vector<vorn::net::Buffer> takeSent()
+    // Fills what has been queued since from the bytes that wait; true when a
+    // Buffer was filled.
+    bool pump()
     {
-        std::lock_guard lock(mutex_);
-        return std::exchange(sent_, {});
+        bool filled = false;
+        while (!unread_.empty()) {
+            std::optional<vorn::net::Buffer> full;
+            {
+                std::lock_guard lock(mutex_);
+                if (receives_.empty()) break;
+                Pending& next = receives_.front();
+                const std::size_t n = std::min<std::size_t>(unread_.size(), next.buffer.Count() - next.filled);
+                std::copy_n(unread_.begin(), n, next.buffer.Data() + next.filled);
+                unread_.erase(unread_.begin(), unread_.begin() + static_cast<std::ptrdiff_t>(n));
+                next.filled += n;
+                if (next.filled == next.buffer.Count()) {
+                    full = next.buffer;
+                    receives_.pop_front();
+                }
+            }
+            if (!full) continue;
+            filled = true;
+            if (watch) watch(false, *full);
+            this->onReceive(*full);
+        }
+        return filled;
     }
 
 private:
@@ -61,9 +79,9 @@ private:
         vorn::net::Buffer buffer;
         std::size_t filled;
     };
-    std::deque<Pending> receives_;
     std::mutex mutex_;
-    std::vector<vorn::net::Buffer> sent_;
+    std::deque<Pending> receives_;
+    std::deque<std::uint8_t> unread_;
 };
 
 } // namespace fuzz

@@ -8,7 +8,7 @@
 
 namespace {
 
-using fuzz::FedPeer;
+using FedPeer = fuzz::FedPeer<>;
 
 struct MainWindow {
     std::mutex mutex;

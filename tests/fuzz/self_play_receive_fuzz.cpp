@@ -9,7 +9,7 @@
 
 namespace {
 
-using fuzz::FedPeer;
+using FedPeer = fuzz::FedPeer<>;
 
 // What self-play tells the main window and the user, from the peer's worker.
 struct Notices {
