@@ -213,7 +213,9 @@ TEST_F(SelfPlayCopy, ThreeStepsUpAndTheKickOwedAreReplayedAndAnswered)
     Field& field = *main.session().field();
     blockOurComputerAfterThreeStepsUp(field);
     SendAll(other, onTheWire(threeUpAndAKickUp(6)));
-    ASSERT_TRUE(processUntil([this] { return WaitForBytes(other, 0ms); })) << "our copy does not answer";
+    // Once our computer's answer is replayed here as well, the Field is ours to read.
+    ASSERT_TRUE(processUntil([this] { return WaitForBytes(other, 0ms) && !main.session().awaitingOpponent; }))
+        << "our copy does not answer";
     EXPECT_TRUE(ReadAnswerMessage(other)) << "our computer's answer";
     EXPECT_TRUE(std::any_of(field.history.begin(), field.history.end(),
                             [](const HistoryEntry& e) { return e.kind == EntryKind::KickPoint; }))
@@ -251,8 +253,9 @@ TEST_F(SelfPlayCopy, APeerThatNeverReadsHoldsUpNeitherOurTurnNorTheEnd)
 {
     startClient();
     sendInit(true);
+    // The Field is read only once the computer has let it go.
     ASSERT_TRUE(processUntil([this] {
-        return main.session().field()->history.size() > 1 && !main.session().awaitingOpponent;
+        return !main.session().awaitingOpponent && main.session().field()->history.size() > 1;
     })) << "our computer's turn is played and replayed";
     expectAQuietEnd(*this);
 }
