@@ -6,7 +6,6 @@
 #include "game/legal_turns.h"
 #include "game/random.h"
 
-#include <ctime>
 #include <optional>
 #include <system_error>
 
@@ -37,7 +36,7 @@ std::optional<Answer> workOutKicks(Field& field, CandidateSearch)
 
 void threadMain(Field& field, CandidateSearch search, Work work)
 {
-    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    seedRandom(replayableSeed());
     std::optional<Answer> answer = work(field, search);
     // From here on the Field is the owner's again; a new request may wait for
     // this thread, which only has the handler left to run.

@@ -1,5 +1,12 @@
 #include "game/random.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
 namespace {
 
 thread_local std::uint32_t state = 1;
@@ -15,3 +22,23 @@ std::int32_t drawRandom()
     state = state * 1103515245u + 12345u;
     return static_cast<std::int32_t>((state / 65536u) % 32768u);
 }
+
+std::uint32_t clockSeed()
+{
+    const auto thread = std::hash<std::thread::id>{}(std::this_thread::get_id());
+    return static_cast<std::uint32_t>(std::time(nullptr)) + static_cast<std::uint32_t>(getpid()) +
+           static_cast<std::uint32_t>(thread);
+}
+
+std::optional<std::uint32_t> seedFromEnvironment()
+{
+    const char* text = std::getenv("QUILLET_SEED");
+    if (!text || *text < '0' || *text > '9') return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0' || value > UINT32_MAX) return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+std::uint32_t replayableSeed() { return seedFromEnvironment().value_or(clockSeed()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 // The program's pseudo-random generator: one per thread, so that the computer
 // player's thread and the window thread never share or disturb each other's
@@ -9,3 +10,13 @@ constexpr std::int32_t randomMax = 32767;
 
 void seedRandom(std::uint32_t seed);
 std::int32_t drawRandom();
+
+// A seed that differs from run to run and from thread to thread: the clock, the
+// process and the thread.
+std::uint32_t clockSeed();
+
+// The seed of the game's own choices (who begins, the computer's draw among equal
+// turns): QUILLET_SEED when it holds a decimal number below 2^32, so that a game, a
+// test or a fuzz input can be played again exactly; the clock's otherwise.
+std::uint32_t replayableSeed();
+std::optional<std::uint32_t> seedFromEnvironment();

@@ -6,7 +6,6 @@
 #include "game/random.h"
 
 #include <cassert>
-#include <ctime>
 #include <iostream>
 #include <utility>
 
@@ -79,7 +78,7 @@ void GameSession::startGame(bool localFirst)
 }
 void GameSession::startRandomGame()
 {
-    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    seedRandom(replayableSeed());
     startGame(drawRandom() % 2 == 0);
 }
 

@@ -8,8 +8,6 @@
 #include "netgame/wire.h"
 
 #include <chrono>
-#include <ctime>
-#include <functional>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -141,14 +139,14 @@ std::int32_t SendKillServer(IPeer& peer)
     return n;
 }
 
-// Each toss draws from the generator of the thread it runs on, seeded first.
+// Each toss draws from the generator of the thread it runs on, seeded first. Never
+// from a fixed seed: two copies given the same one would toss equal numbers forever.
 void SeedThisThread()
 {
     thread_local bool seeded = false;
     if (seeded) return;
     seeded = true;
-    const auto threadSeed = static_cast<std::uint32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
-    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)) + threadSeed);
+    seedRandom(clockSeed());
 }
 
 void Settle();

@@ -6,10 +6,8 @@
 #include "netgame/wire.h"
 
 #include <atomic>
-#include <ctime>
 #include <mutex>
 #include <stdexcept>
-#include <thread>
 
 using vorn::net::Buffer;
 using vorn::net::IPeer;
@@ -108,8 +106,7 @@ SelfPlayLink& link()
 // answer of ours can overtake it.
 void OnAutoNetConnect()
 {
-    const auto threadSeed = static_cast<std::uint32_t>(std::hash<std::thread::id>{}(std::this_thread::get_id()));
-    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)) + threadSeed);
+    seedRandom(replayableSeed());
     const bool clientFirst = drawRandom() % 2 == 0;
     IPeer* peer = Peer();
     if (!peer) return;

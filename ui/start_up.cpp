@@ -9,12 +9,10 @@
 #include <QApplication>
 #include <QScreen>
 
-#include <ctime>
-#include <unistd.h>
 
 int runGame(const StartUpHooks& hooks)
 {
-    seedRandom(static_cast<std::uint32_t>(std::time(nullptr)) + static_cast<std::uint32_t>(getpid()));
+    seedRandom(replayableSeed());
     MainWindow main;
     if (hooks.startSelfPlay && !hooks.startSelfPlay(QCoreApplication::arguments(), main)) return 0;
     LoadMenuAndTexts(main.window());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,6 +44,30 @@ TEST(Random, ThreadsDoNotShareTheGenerator)
     other.join();
     for (int i = 0; i < 25; ++i) mine.push_back(drawRandom());
     EXPECT_EQ(mine, expected);
+}
+
+// QUILLET_SEED fixes the game's seed only when it is a whole decimal number that fits
+// in 32 bits; anything else leaves the clock's.
+TEST(Random, SeedFromTheEnvironment)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::uint32_t> seed;
+    };
+    const Case cases[] = {
+        {"0", 0u},          {"12345", 12345u}, {"4294967295", 4294967295u}, {"4294967296", std::nullopt},
+        {"", std::nullopt}, {"-1", std::nullopt}, {" 7", std::nullopt},     {"7x", std::nullopt},
+        {"+7", std::nullopt}, {"99999999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        setenv("QUILLET_SEED", c.text, 1);
+        EXPECT_EQ(seedFromEnvironment(), c.seed) << '"' << c.text << '"';
+        if (c.seed) {
+            EXPECT_EQ(replayableSeed(), *c.seed) << '"' << c.text << '"';
+        }
+    }
+    unsetenv("QUILLET_SEED");
+    EXPECT_EQ(seedFromEnvironment(), std::nullopt);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/game/session_test_window.h"
 #include "tests/support/field_snapshot.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -104,6 +105,14 @@ std::vector<std::uint8_t> nextPiece(FuzzedDataProvider& in, const GameSession& s
 }
 
 } // namespace
+
+// The computer's draws among equal turns come from a fixed seed, so that an input
+// that failed plays the same way again.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    setenv("QUILLET_SEED", "1", 1);
+    return 0;
+}
 
 // Self-play's receive path, as client or server, fed the other copy's bytes in
 // any pieces through a peer without a socket, the local computer answering each
