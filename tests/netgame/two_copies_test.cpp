@@ -5,6 +5,7 @@
 #include "netgame/partner_game.h"
 #include "platform/message_box.h"
 #include "tests/netgame/support/far_namespace.h"
+#include "tests/support/child_process.h"
 #include "tests/support/random_user.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"
@@ -17,20 +18,15 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 #if defined(__SANITIZE_THREAD__)
 // As in every GUI test: Qt is not built with the thread sanitizer, and only the
@@ -40,6 +36,8 @@ extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented
 
 namespace {
 
+using quillet::testing::Child;
+using quillet::testing::ChildOutput;
 using quillet::testing::FarNamespace;
 
 // ---- One copy, driven from inside --------------------------------------------
@@ -141,31 +139,12 @@ private:
 
 std::string selfPath;
 
-struct Copy {
-    pid_t pid = -1;
-    int output = -1;
-};
-
-Copy spawnCopy(const CopyOptions& options)
+std::unique_ptr<Child> spawnCopy(const CopyOptions& options)
 {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    const std::string games = std::to_string(options.games), seed = std::to_string(options.seed);
-    std::vector<std::string> words = {selfPath, "--copy", "--partner=" + options.partner, "--games=" + games,
-                                      "--seed=" + seed};
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    Copy copy;
-    if (posix_spawn(&copy.pid, selfPath.c_str(), &actions, nullptr, argv.data(), environ) != 0) copy.pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
-    copy.output = pipeEnds[0];
-    return copy;
+    return std::make_unique<Child>(
+        std::vector<std::string>{selfPath, "--copy", "--partner=" + options.partner,
+                                 "--games=" + std::to_string(options.games), "--seed=" + std::to_string(options.seed)},
+        std::vector<std::string>{}, nullptr, ChildOutput::captured);
 }
 
 struct Finished {
@@ -174,22 +153,16 @@ struct Finished {
     int lostNotices = 0;
 };
 
-// Reads the copy's report to its end and waits for it.
-Finished finish(Copy copy)
+// Reads the copy's report to its end and waits for it; a copy still at work
+// after patience is ended.
+Finished finish(Child& copy, std::chrono::milliseconds patience)
 {
     Finished finished;
-    std::string text;
-    char chunk[4096];
-    for (ssize_t n; (n = ::read(copy.output, chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<std::size_t>(n));
-    ::close(copy.output);
-    int status = 0;
-    ::waitpid(copy.pid, &status, 0);
-    finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : copy.readToEnd(patience)) {
         if (line.rfind("game ", 0) == 0) finished.paths.push_back(line.substr(5));
         if (line.rfind("lost ", 0) == 0) finished.lostNotices = std::stoi(line.substr(5));
     }
+    finished.exitCode = copy.waitForExit(std::chrono::seconds(10)).value_or(-1);
     return finished;
 }
 
@@ -220,22 +193,14 @@ TEST(TwoCopies, FindEachOtherThroughTheDialogAndPlayWholeGamesInStep)
         FarNamespace far;
         if (!far.ready()) GTEST_SKIP() << far.failure();
         const int games = 2;
-        Copy farCopy;
+        std::unique_ptr<Child> farCopy;
         far.start([&] { farCopy = spawnCopy({c.farTypes ? FarNamespace::nearAddress : "", games, c.farSeed}); });
         far.join();
-        const Copy nearCopy = spawnCopy({c.nearTypes ? FarNamespace::farAddress : "", games, c.nearSeed});
-        ASSERT_GT(farCopy.pid, 0);
-        ASSERT_GT(nearCopy.pid, 0);
-        auto nearDone = std::async(std::launch::async, finish, nearCopy);
-        auto farDone = std::async(std::launch::async, finish, farCopy);
-        const bool inTime = nearDone.wait_for(std::chrono::minutes(5)) == std::future_status::ready &&
-                            farDone.wait_for(std::chrono::minutes(5)) == std::future_status::ready;
-        if (!inTime) {
-            ::kill(nearCopy.pid, SIGKILL);
-            ::kill(farCopy.pid, SIGKILL);
-        }
-        const Finished nearResult = nearDone.get(), farResult = farDone.get();
-        ASSERT_TRUE(inTime);
+        const std::unique_ptr<Child> nearCopy = spawnCopy({c.nearTypes ? FarNamespace::farAddress : "", games, c.nearSeed});
+        ASSERT_TRUE(farCopy->started());
+        ASSERT_TRUE(nearCopy->started());
+        auto farDone = std::async(std::launch::async, [&] { return finish(*farCopy, std::chrono::minutes(5)); });
+        const Finished nearResult = finish(*nearCopy, std::chrono::minutes(5)), farResult = farDone.get();
         EXPECT_EQ(nearResult.exitCode, 0);
         EXPECT_EQ(farResult.exitCode, 0);
         ASSERT_EQ(nearResult.paths.size(), static_cast<std::size_t>(games));
