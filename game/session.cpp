@@ -73,6 +73,8 @@ void GameSession::startGame(bool localFirst)
     // Set before the notice: the partner may open the game while it is shown.
     awaitingOpponent = networkGame && !localFirst;
     window_.announceFirstTurn(localFirst);
+    // The window may have been closed while the notice was open.
+    if (!field_) return;
     if (networkGame) replayHeldMessages();
     else if (!localFirst) handOver(false);
 }

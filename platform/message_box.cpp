@@ -84,7 +84,9 @@ int showBox(QWidget* ownerWidget, const QString& text, const std::optional<QStri
         QTimer::singleShot(0, &box, [&box, &text, flags, ownerWidget] {
             const BoxRequest request{text, box.windowTitle(), flags, box.frameGeometry(),
                                      ownerWidget ? ownerWidget->frameGeometry() : QRect()};
-            QAbstractButton* button = box.button(buttonOf(responder(request)));
+            const int answer = responder(request);
+            if (answer == boxClosed) return;
+            QAbstractButton* button = box.button(buttonOf(answer));
             if (button == nullptr) button = box.buttons().front();
             button->click();
         });

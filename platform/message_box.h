@@ -51,6 +51,7 @@ struct BoxRequest {
     QRect ownerRect;
 };
 // The responder is asked once the box is on the screen, from within the box's own
-// loop, and its answer presses that button. An empty responder leaves boxes to the user.
+// loop, and its answer presses that button; boxClosed leaves the box open, as a
+// person who has not answered yet. An empty responder leaves boxes to the user.
 using BoxResponder = std::function<int(const BoxRequest&)>;
 void setBoxResponder(BoxResponder responder);

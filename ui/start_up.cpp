@@ -2,6 +2,7 @@
 
 #include "game/random.h"
 #include "netgame/partner_game.h"
+#include "netgame/self_play.h"
 #include "platform/message_box.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"
@@ -9,6 +10,18 @@
 #include <QApplication>
 #include <QScreen>
 
+
+StartUpHooks selfPlayHooks()
+{
+    StartUpHooks hooks;
+    hooks.startSelfPlay = [](const QStringList& arguments, MainWindow& main) {
+        const WindowHandle handle = main.window().handle();
+        return StartSelfPlay(selfPlayRoleOf(arguments), main.session(),
+                             [handle](const Message& message) { return handle.post(message); }, main.window());
+    };
+    hooks.afterWindowLoop = ShutDownSelfPlay;
+    return hooks;
+}
 
 int runGame(const StartUpHooks& hooks)
 {

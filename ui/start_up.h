@@ -14,6 +14,9 @@ struct StartUpHooks {
     std::function<void()> afterWindowLoop;
 };
 
+// The program's own hooks: self-play as the command line asks for it.
+StartUpHooks selfPlayHooks();
+
 // Starts the game and runs it until the main window is destroyed; returns the
 // process's exit code.
 int runGame(const StartUpHooks& hooks = {});
