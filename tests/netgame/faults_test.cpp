@@ -51,7 +51,7 @@ constexpr bool sanitized = false;
 constexpr int closeRounds = sanitized ? 10 : 50;
 // A bound for a copy that is stuck, not a measure of speed: a sanitizer build on
 // a loaded machine starts slowly.
-constexpr auto stuckAfter = 20s;
+constexpr auto stuckAfter = 120s;
 // How soon after the close the program must have ended, and what the process's
 // exit may add to it: a sanitizer checks the whole process as it exits.
 constexpr auto shutdownLimit = 2s;
