@@ -156,11 +156,13 @@ private:
         if (session.networkGame) return playPartnerTurn(session, *field);
         if (session.noGameYet) return command(commandPlayWithComputer);
         act([this, p = user_.next(*field, session.penaltyPending)] {
+            // The Field is read only while the computer is not at work on it.
+            const std::uint32_t movesBefore = main_->session().field()->movesMade();
             clickNow(p);
-            GameSession& s = main_->session();
-            if (!s.awaitingOpponent || s.networkGame || !s.field()) return;
+            const GameSession& s = main_->session();
+            if (!s.awaitingOpponent || s.networkGame) return;
             handedOver_ = true;
-            movesAtHandOver_ = s.field()->movesMade();
+            movesAtHandOver_ = movesBefore + 1;
         });
     }
 
