@@ -17,7 +17,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #if defined(__SANITIZE_THREAD__)
 // As in every GUI test: Qt is not built with the thread sanitizer, and only the
@@ -304,50 +307,64 @@ void playPartner(const SocketHandle& listener, Partner partner)
     }
 }
 
-TEST(ClosingTheWindow, EndsTheProgramWithinTwoSecondsWithEveryThreadJoined)
+struct CloseCase {
+    const char* name;  // also the test's, after the slash
+    CopyScript script;
+    Partner partner;
+};
+
+std::vector<CloseCase> closeCases()
 {
-    struct Case {
-        const char* name;
-        CopyScript script;
-        Partner partner;
-    };
-    const auto searching = changed(againstTheComputer(CloseMoment::computerSearching), [](CopyScript& s) { s.master = true; });
-    const auto paced = changed(calling(FarNamespace::farAddress, CloseMoment::replayPause), [](CopyScript& s) { s.paced = true; });
-    const Case cases[] = {
-        {"while the computer searches", searching, Partner::none},
-        {"during the partner search", calling(FarNamespace::farAddress, CloseMoment::partnerSearch), Partner::none},
-        {"in a pause of the partner's answer", paced, Partner::sendsAThreeStepAnswer},
-        {"with the lost-connection notice open", calling(FarNamespace::farAddress, CloseMoment::lostNotice),
+    const CopyScript searching =
+        changed(againstTheComputer(CloseMoment::computerSearching), [](CopyScript& s) { s.master = true; });
+    const CopyScript paced =
+        changed(calling(FarNamespace::farAddress, CloseMoment::replayPause), [](CopyScript& s) { s.paced = true; });
+    return {
+        {"WhileTheComputerSearches", searching, Partner::none},
+        {"DuringThePartnerSearch", calling(FarNamespace::farAddress, CloseMoment::partnerSearch), Partner::none},
+        {"InAPauseOfThePartnersAnswer", paced, Partner::sendsAThreeStepAnswer},
+        {"WithTheLostConnectionNoticeOpen", calling(FarNamespace::farAddress, CloseMoment::lostNotice),
          Partner::dropsTheConnection},
-        {"with the first-turn notice open", againstTheComputer(CloseMoment::firstTurnNotice), Partner::none},
+        {"WithTheFirstTurnNoticeOpen", againstTheComputer(CloseMoment::firstTurnNotice), Partner::none},
+        {"WithThePlayAgainQuestionOpen", againstTheComputer(CloseMoment::playAgainQuestion), Partner::none},
     };
+}
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+// One ctest entry a case, so that they run side by side, each in a namespace of its own.
+class ClosingTheWindow : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingTheWindow, EndsTheProgramWithinTwoSecondsWithEveryThreadJoined)
+{
+    const CloseCase& c = GetParam();
     FarNamespace far;
     if (!far.ready()) GTEST_SKIP() << far.failure();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SocketHandle listener;
-        if (c.partner != Partner::none) {
-            far.start([&] { listener = ListenOnFarGamePort(); });
-            far.join();
-            ASSERT_TRUE(listener.IsOpen());
-        }
-        long slowest = 0;
-        bool clean = true;
-        for (int round = 0; round < closeRounds && clean; ++round) {
-            SCOPED_TRACE("round " + std::to_string(round + 1));
-            CopyScript script = c.script;
-            script.seed = static_cast<unsigned>(round + 1);
-            if (c.partner != Partner::none) far.start([&] { playPartner(listener, c.partner); });
-            Copy copy(script);
-            ASSERT_TRUE(copy.started());
-            const CopyEnd end = copy.finish();
-            if (c.partner != Partner::none) far.join();
-            clean = expectCleanEndAfterClose(end);
-            slowest = std::max(slowest, end.shutdownMs);
-        }
-        std::printf("%s: the slowest of %d shutdowns took %ld ms\n", c.name, closeRounds, slowest);
+    SocketHandle listener;
+    if (c.partner != Partner::none) {
+        far.start([&] { listener = ListenOnFarGamePort(); });
+        far.join();
+        ASSERT_TRUE(listener.IsOpen());
     }
+    long slowest = 0;
+    bool clean = true;
+    for (int round = 0; round < closeRounds && clean; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        CopyScript script = c.script;
+        script.seed = static_cast<unsigned>(round + 1);
+        if (c.partner != Partner::none) far.start([&] { playPartner(listener, c.partner); });
+        Copy copy(script);
+        ASSERT_TRUE(copy.started());
+        const CopyEnd end = copy.finish();
+        if (c.partner != Partner::none) far.join();
+        clean = expectCleanEndAfterClose(end);
+        slowest = std::max(slowest, end.shutdownMs);
+    }
+    std::printf("the slowest of %d shutdowns took %ld ms\n", closeRounds, slowest);
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEveryMoment, ClosingTheWindow, testing::ValuesIn(closeCases()),
+                         [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 
@@ -355,7 +372,7 @@ int main(int argc, char** argv)
 {
     selfPath = std::filesystem::read_symlink("/proc/self/exe").string();
     if (argc > 1 && std::strcmp(argv[1], "--copy") == 0)
-        return quillet::testing::runScriptedCopy(quillet::testing::parseCopyArguments(argc, argv), argc, argv);
+        return quillet::testing::runScriptedCopy(quillet::testing::parseCopyArguments(argc, argv), argv[0]);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -38,6 +38,7 @@ const std::map<std::string, CloseMoment> closeMoments = {
     {"replay-pause", CloseMoment::replayPause},
     {"lost-notice", CloseMoment::lostNotice},
     {"first-turn-notice", CloseMoment::firstTurnNotice},
+    {"play-again-question", CloseMoment::playAgainQuestion},
     {"played-on", CloseMoment::playedOn},
 };
 
@@ -107,6 +108,9 @@ public:
         setBoxResponder([this](const BoxRequest& r) { return answer(r); });
         QObject::connect(&driver_, &QTimer::timeout, [this] { drive(); });
     }
+    ~ScriptedUser() { setBoxResponder(nullptr); }
+    ScriptedUser(const ScriptedUser&) = delete;
+    ScriptedUser& operator=(const ScriptedUser&) = delete;
 
     // From the start-up's self-play hook: the window exists, nothing is shown yet.
     void attach(MainWindow& main)
@@ -122,10 +126,12 @@ private:
         say("box " + r.text.toStdString());
         const bool lost = r.text == sharedTexts.partnerLost;
         const bool firstTurn = r.text == sharedTexts.youGoFirst || r.text == sharedTexts.iGoFirst;
+        const bool playAgain = r.text == sharedTexts.youWin || r.text == sharedTexts.youLose;
         if (lost) ++finalReport.lostNotices;
         if (lost || r.text == loadText(textUnableToConnect)) connectionFailed_ = true;
         if ((script_.close == CloseMoment::lostNotice && lost) ||
-            (script_.close == CloseMoment::firstTurnNotice && firstTurn)) {
+            (script_.close == CloseMoment::firstTurnNotice && firstTurn) ||
+            (script_.close == CloseMoment::playAgainQuestion && playAgain)) {
             QTimer::singleShot(0, [this] { closeWindow(); });
             return boxClosed;
         }
@@ -253,8 +259,9 @@ private:
         }
     }
 
-    // Through the window's platform window, the way the window system's close
-    // request comes in.
+    // Through the window's platform window, the road that the window manager's
+    // close request takes. Qt drops that request while a modal box or dialog is
+    // open over the window; this one gets through, as a close that does arrive.
     void closeWindow()
     {
         if (closed_) return;
@@ -306,7 +313,7 @@ CopyScript parseCopyArguments(int argc, char** argv)
     return script;
 }
 
-int runScriptedCopy(const CopyScript& script, int /*argc*/, char** argv)
+int runScriptedCopy(const CopyScript& script, char* programName)
 {
     // The sanitizers' own threads start with the first thread of the program; one
     // started and joined here makes them part of the count at the start.
@@ -318,7 +325,7 @@ int runScriptedCopy(const CopyScript& script, int /*argc*/, char** argv)
     std::atexit(reportAtExit);
 
     // The program sees only its own command line.
-    std::vector<char*> programArguments = {argv[0]};
+    std::vector<char*> programArguments = {programName};
     std::vector<std::string> words = script.commandLine;
     for (std::string& w : words) programArguments.push_back(w.data());
     int programArgc = static_cast<int>(programArguments.size());

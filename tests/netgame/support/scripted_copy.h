@@ -16,6 +16,7 @@ enum class CloseMoment {
     replayPause,         // between two steps of the partner's answer on the screen
     lostNotice,          // "Connection to the partner was lost" is open
     firstTurnNotice,     // the box that says who begins is open
+    playAgainQuestion,   // after a goal, the question whether to play again is open
     playedOn,            // after a lost partner, the computer has answered twice
 };
 
@@ -41,6 +42,6 @@ CopyScript parseCopyArguments(int argc, char** argv);
 // object is gone, "lost <n>", "computer <n>" (the computer's answers after a
 // connection failed), "threads <n>" (threads beyond the one that runs main) and,
 // when it closed the window, "shutdown-ms <ms>" from the close to that moment.
-int runScriptedCopy(const CopyScript& script, int argc, char** argv);
+int runScriptedCopy(const CopyScript& script, char* programName);
 
 } // namespace quillet::testing
