@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -311,6 +312,8 @@ struct CloseCase {
     const char* name;  // also the test's, after the slash
     CopyScript script;
     Partner partner;
+    // Boxes that must each have been the one open at a close, in some round.
+    std::vector<std::string> openAtSomeClose = {};
 };
 
 std::vector<CloseCase> closeCases()
@@ -325,7 +328,9 @@ std::vector<CloseCase> closeCases()
         {"InAPauseOfThePartnersAnswer", paced, Partner::sendsAThreeStepAnswer},
         {"WithTheLostConnectionNoticeOpen", calling(FarNamespace::farAddress, CloseMoment::lostNotice),
          Partner::dropsTheConnection},
-        {"WithTheFirstTurnNoticeOpen", againstTheComputer(CloseMoment::firstTurnNotice), Partner::none},
+        // Who begins is drawn from the clock, so rounds go on until each notice has been seen.
+        {"WithTheFirstTurnNoticeOpen", againstTheComputer(CloseMoment::firstTurnNotice), Partner::none,
+         {"You go first", "I go first"}},
         {"WithThePlayAgainQuestionOpen", againstTheComputer(CloseMoment::playAgainQuestion), Partner::none},
     };
 }
@@ -348,7 +353,12 @@ TEST_P(ClosingTheWindow, EndsTheProgramWithinTwoSecondsWithEveryThreadJoined)
     }
     long slowest = 0;
     bool clean = true;
-    for (int round = 0; round < closeRounds && clean; ++round) {
+    std::set<std::string> openAtClose;
+    const auto allSeen = [&] {
+        return std::all_of(c.openAtSomeClose.begin(), c.openAtSomeClose.end(),
+                           [&](const std::string& box) { return openAtClose.count(box) > 0; });
+    };
+    for (int round = 0; clean && (round < closeRounds || (!allSeen() && round < 4 * closeRounds)); ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
         CopyScript script = c.script;
         script.seed = static_cast<unsigned>(round + 1);
@@ -359,7 +369,10 @@ TEST_P(ClosingTheWindow, EndsTheProgramWithinTwoSecondsWithEveryThreadJoined)
         if (c.partner != Partner::none) far.join();
         clean = expectCleanEndAfterClose(end);
         slowest = std::max(slowest, end.shutdownMs);
+        if (!end.boxes.empty()) openAtClose.insert(end.boxes.back());
     }
+    for (const std::string& box : c.openAtSomeClose)
+        EXPECT_EQ(openAtClose.count(box), 1u) << "never closed with \"" << box << "\" open";
     std::printf("the slowest of %d shutdowns took %ld ms\n", closeRounds, slowest);
 }
 
