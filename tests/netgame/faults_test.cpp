@@ -107,7 +107,8 @@ public:
         const auto left = std::max(0ms, std::chrono::duration_cast<std::chrono::milliseconds>(
                                             limit - std::chrono::steady_clock::now()));
         end_.exitCode = child_->waitForExit(left);
-        end_.endedInTime = end_.exitCode.has_value();
+        // Its output closed as it ended, and was read at once: the end is seen now.
+        end_.endedInTime = end_.exitCode.has_value() && std::chrono::steady_clock::now() <= limit;
         if (!end_.exitCode) end_.exitCode = child_->waitForExit(stuckAfter);
         return end_;
     }
