@@ -1,0 +1,120 @@
+// The window of a copy of the game closed at six moments, each many times in a
+// row: the process ends within two seconds of the close, with exit code 0 and
+// every thread joined.
+#include "netgame/wire.h"
+#include "tests/netgame/support/copy_under_test.h"
+#include "tests/netgame/support/far_namespace.h"
+#include "tests/netgame/support/partner_game_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace quillet::testing;
+using partner_game_testing::ListenOnFarGamePort;
+using vorn::net::SocketHandle;
+
+// Each way of closing is tried this often, fewer times where a sanitizer makes
+// every start of a copy slow.
+constexpr int closeRounds = sanitized ? 10 : 50;
+
+// The partner's side of one round, in the far namespace: it takes our call,
+// moves first, and then does what the case wants.
+enum class Partner { none, sendsAThreeStepAnswer, dropsTheConnection };
+
+void playPartner(const SocketHandle& listener, Partner partner)
+{
+    SocketHandle caller;
+    const auto deadline = std::chrono::steady_clock::now() + stuckAfter;
+    while (!caller.IsOpen() && std::chrono::steady_clock::now() < deadline) caller = AcceptCaller(listener);
+    if (!caller.IsOpen()) return;
+    const vorn::net::Buffer decision = wire::killServerMessage(1);
+    SendAll(caller, Bytes(decision.Data(), decision.Data() + decision.Count()));
+    if (partner == Partner::dropsTheConnection) return;
+    Answer answer;
+    answer.steps = {1, 1, 1};  // straight ahead, from the partner's side
+    SendAll(caller, encode(answer));
+    // The connection stays up until our side closes it.
+    while (!SeesClose(caller) && std::chrono::steady_clock::now() < deadline) {
+    }
+}
+
+struct CloseCase {
+    const char* name;  // also the test's, after the slash
+    CopyScript script;
+    Partner partner;
+    // Boxes that must each have been the one open at a close, in some round.
+    std::vector<std::string> openAtSomeClose = {};
+};
+
+std::vector<CloseCase> closeCases()
+{
+    const CopyScript searching =
+        changed(againstTheComputer(CloseMoment::computerSearching), [](CopyScript& s) { s.master = true; });
+    const CopyScript paced =
+        changed(calling(FarNamespace::farAddress, CloseMoment::replayPause), [](CopyScript& s) { s.paced = true; });
+    return {
+        {"WhileTheComputerSearches", searching, Partner::none},
+        {"DuringThePartnerSearch", calling(FarNamespace::farAddress, CloseMoment::partnerSearch), Partner::none},
+        {"InAPauseOfThePartnersAnswer", paced, Partner::sendsAThreeStepAnswer},
+        {"WithTheLostConnectionNoticeOpen", calling(FarNamespace::farAddress, CloseMoment::lostNotice),
+         Partner::dropsTheConnection},
+        // Who begins is drawn from the clock, so rounds go on until each notice has been seen.
+        {"WithTheFirstTurnNoticeOpen", againstTheComputer(CloseMoment::firstTurnNotice), Partner::none,
+         {"You go first", "I go first"}},
+        {"WithThePlayAgainQuestionOpen", againstTheComputer(CloseMoment::playAgainQuestion), Partner::none},
+    };
+}
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+// One ctest entry a case, so that they run side by side, each in a namespace of its own.
+class ClosingTheWindow : public testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingTheWindow, EndsTheProgramWithinTwoSecondsWithEveryThreadJoined)
+{
+    const CloseCase& c = GetParam();
+    FarNamespace far;
+    if (!far.ready()) GTEST_SKIP() << far.failure();
+    SocketHandle listener;
+    if (c.partner != Partner::none) {
+        far.start([&] { listener = ListenOnFarGamePort(); });
+        far.join();
+        ASSERT_TRUE(listener.IsOpen());
+    }
+    long slowest = 0;
+    bool clean = true;
+    std::set<std::string> openAtClose;
+    const auto allSeen = [&] {
+        return std::all_of(c.openAtSomeClose.begin(), c.openAtSomeClose.end(),
+                           [&](const std::string& box) { return openAtClose.count(box) > 0; });
+    };
+    for (int round = 0; clean && (round < closeRounds || (!allSeen() && round < 4 * closeRounds)); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        CopyScript script = c.script;
+        script.seed = static_cast<unsigned>(round + 1);
+        if (c.partner != Partner::none) far.start([&] { playPartner(listener, c.partner); });
+        Copy copy(script);
+        ASSERT_TRUE(copy.started());
+        const CopyEnd end = copy.finish();
+        if (c.partner != Partner::none) far.join();
+        clean = expectCleanEndAfterClose(end);
+        slowest = std::max(slowest, end.shutdownMs);
+        if (!end.boxes.empty()) openAtClose.insert(end.boxes.back());
+    }
+    for (const std::string& box : c.openAtSomeClose)
+        EXPECT_EQ(openAtClose.count(box), 1u) << "never closed with \"" << box << "\" open";
+    std::printf("the slowest of %d shutdowns took %ld ms\n", closeRounds, slowest);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryMoment, ClosingTheWindow, testing::ValuesIn(closeCases()),
+                         [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+
+} // namespace

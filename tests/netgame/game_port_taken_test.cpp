@@ -1,0 +1,46 @@
+// The game port held by another program when a copy of the game wants it.
+#include "tests/netgame/support/copy_under_test.h"
+#include "tests/netgame/support/partner_game_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quillet::testing;
+using partner_game_testing::ListenOnFarGamePort;
+using vorn::net::SocketHandle;
+
+TEST(GamePortTaken, TheUserIsToldAndTheProgramGoesOnOrEndsCleanly)
+{
+    struct Case {
+        const char* name;
+        CopyScript script;
+        const char* box;
+        int computerAnswersAtLeast;
+    };
+    const Case cases[] = {
+        {"a partner search: the computer is played instead", calling("", CloseMoment::playedOn),
+         "Unable to connect to specified address", 2},
+        {"self-play: the program ends",
+         changed(againstTheComputer(CloseMoment::never), [](CopyScript& s) { s.commandLine = {"-s"}; }),
+         "Cannot connect to peer: bind() failure. error code:98", 0},
+    };
+    // Another program's listener on the game port of every address here.
+    const SocketHandle taken = ListenOnFarGamePort();
+    ASSERT_TRUE(taken.IsOpen()) << "the game port could not be taken";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Copy copy(c.script);
+        ASSERT_TRUE(copy.started());
+        const CopyEnd end = copy.finish();
+        ASSERT_FALSE(end.boxes.empty());
+        EXPECT_EQ(end.boxes.front(), c.box) << "the first box";
+        EXPECT_EQ(countOf(end.boxes, c.box), 1);
+        EXPECT_EQ(end.exitCode, 0);
+        EXPECT_EQ(end.threadsLeft, 0) << "threads left at the end";
+        EXPECT_GE(end.computerAnswers, c.computerAnswersAtLeast);
+        if (c.script.close != CloseMoment::never) expectCleanEndAfterClose(end);
+    }
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The partner's program killed with SIGKILL at three moments, two whole copies of
+// the game in network namespaces of their own: the copy left is told once, plays
+// on against the computer and ends cleanly when its window is closed.
+#include "tests/netgame/support/copy_under_test.h"
+#include "tests/netgame/support/far_namespace.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using namespace quillet::testing;
+
+// An address beside the two namespaces' own where nobody answers.
+constexpr const char* nobodysAddress = "10.66.0.9";
+
+// A connection on the game port, in either direction, is up in this namespace
+// (the game listens on IPv6 and IPv4 both).
+bool gamePortConnectionUp()
+{
+    for (const char* path : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        std::ifstream table(path);
+        std::string line;
+        std::getline(table, line);
+        while (std::getline(table, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state;
+            fields >> slot >> local >> remote >> state;
+            const bool gamePort = local.ends_with(":1AE1") || remote.ends_with(":1AE1");
+            if (gamePort && state == "01") return true;
+        }
+    }
+    return false;
+}
+
+bool waitForGamePortConnection()
+{
+    const auto deadline = std::chrono::steady_clock::now() + stuckAfter;
+    while (!gamePortConnectionUp()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+TEST(PartnerKilled, TheCopyLeftIsToldOnceAndPlaysOnAgainstTheComputerUntilClosed)
+{
+    struct Case {
+        const char* name;
+        CopyScript left, killed;
+        std::function<bool(Copy& killed)> killWhen;
+    };
+    const auto connectionUp = [](Copy&) { return waitForGamePortConnection(); };
+    const auto secondTurn = [](Copy& killed) { return killed.waitFor("turn 2"); };
+    const auto boxHeld = [](Copy& killed) { return killed.waitFor("holding"); };
+    const CopyScript playsOn = calling(FarNamespace::farAddress, CloseMoment::playedOn);
+    const CopyScript listens = changed(calling(""), [](CopyScript& s) { s.seed = 3; });
+    const Case cases[] = {
+        {"in the handshake, once the partner has taken our call", playsOn, calling(nobodysAddress), connectionUp},
+        {"in the handshake, once we have taken the partner's call", calling(nobodysAddress, CloseMoment::playedOn),
+         calling(FarNamespace::nearAddress), connectionUp},
+        {"in a game", playsOn, listens, secondTurn},
+        {"while a box of the partner's is open", playsOn,
+         changed(listens, [](CopyScript& s) { s.holdRestartQuestion = true; }), boxHeld},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FarNamespace far;
+        if (!far.ready()) GTEST_SKIP() << far.failure();
+        std::unique_ptr<Copy> killed;
+        far.start([&] { killed = std::make_unique<Copy>(c.killed); });
+        far.join();
+        Copy left(c.left);
+        ASSERT_TRUE(killed->started());
+        ASSERT_TRUE(left.started());
+        ASSERT_TRUE(c.killWhen(*killed)) << "the copies never came to the moment of the kill";
+        killed->process().signal(SIGKILL);
+        EXPECT_EQ(killed->finish().exitCode, 128 + SIGKILL);
+
+        const CopyEnd end = left.finish();
+        EXPECT_EQ(end.lostNotices, 1);
+        EXPECT_EQ(countOf(end.boxes, "Connection to the partner was lost"), 1);
+        EXPECT_GE(end.computerAnswers, 2) << "play goes on against the computer";
+        expectCleanEndAfterClose(end);
+    }
+}
+
+} // namespace
