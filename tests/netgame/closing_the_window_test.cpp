@@ -23,7 +23,7 @@ using vorn::net::SocketHandle;
 
 // Each way of closing is tried this often, fewer times where a sanitizer makes
 // every start of a copy slow.
-constexpr int closeRounds = sanitized ? 10 : 50;
+constexpr int closeRounds = sanitized ? 20 : 50;
 
 // The partner's side of one round, in the far namespace: it takes our call,
 // moves first, and then does what the case wants.
