@@ -66,7 +66,7 @@ std::vector<CloseCase> closeCases()
         {"InAPauseOfThePartnersAnswer", paced, Partner::sendsAThreeStepAnswer},
         {"WithTheLostConnectionNoticeOpen", calling(FarNamespace::farAddress, CloseMoment::lostNotice),
          Partner::dropsTheConnection},
-        // Who begins is drawn from the clock, so rounds go on until each notice has been seen.
+        // The rounds' seeds make either side begin.
         {"WithTheFirstTurnNoticeOpen", againstTheComputer(CloseMoment::firstTurnNotice), Partner::none,
          {"You go first", "I go first"}},
         {"WithThePlayAgainQuestionOpen", againstTheComputer(CloseMoment::playAgainQuestion), Partner::none},
@@ -92,11 +92,7 @@ TEST_P(ClosingTheWindow, EndsTheProgramWithinTwoSecondsWithEveryThreadJoined)
     long slowest = 0;
     bool clean = true;
     std::set<std::string> openAtClose;
-    const auto allSeen = [&] {
-        return std::all_of(c.openAtSomeClose.begin(), c.openAtSomeClose.end(),
-                           [&](const std::string& box) { return openAtClose.count(box) > 0; });
-    };
-    for (int round = 0; clean && (round < closeRounds || (!allSeen() && round < 4 * closeRounds)); ++round) {
+    for (int round = 0; round < closeRounds && clean; ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
         CopyScript script = c.script;
         script.seed = static_cast<unsigned>(round + 1);

@@ -13,8 +13,10 @@ Copy::Copy(const CopyScript& script)
 {
     std::vector<std::string> argv = {copyProgram};
     for (const std::string& word : copyArguments(script)) argv.push_back(word);
-    child_ = std::make_unique<Child>(argv, std::vector<std::string>{"QT_QPA_PLATFORM=offscreen"}, nullptr,
-                                     ChildOutput::captured);
+    // The game's own choices follow the script's seed too, so that a round plays the same way again.
+    child_ = std::make_unique<Child>(
+        argv, std::vector<std::string>{"QT_QPA_PLATFORM=offscreen", "QUILLET_SEED=" + std::to_string(script.seed)},
+        nullptr, ChildOutput::captured);
 }
 
 bool Copy::waitFor(const std::string& prefix)
