@@ -66,7 +66,7 @@ private:
         if (interrupted_) return 0;
         const bool userMovesNext = ply % 2 == 1;
         const Value score = board.score;
-        if (ply == depth - 1) return score + frontier(userMovesNext);
+        if (ply == depth - 1) return frontier(userMovesNext, alpha, beta);
 
         const std::int32_t below = depth - ply;
         std::int32_t tableRow = TranspositionTable::noRow;
@@ -116,10 +116,10 @@ private:
         return v;
     }
 
-    Value frontier(bool userMovesNext)
+    Value frontier(bool userMovesNext, Value alpha, Value beta)
     {
         std::int32_t n = 0;
-        const Value value = frontierValue(board, userMovesNext, n);
+        const Value value = boundedFrontierValue(board, userMovesNext, alpha, beta, n);
         nodes += static_cast<std::uint64_t>(n);
         return value;
     }

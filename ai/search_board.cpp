@@ -145,3 +145,32 @@ std::int32_t frontierValue(const SearchBoard& board, bool userMovesNext, std::in
     if (n == 0) return bonus;
     return best;
 }
+
+std::int64_t boundedFrontierValue(const SearchBoard& board, bool userMovesNext, std::int64_t alpha, std::int64_t beta,
+                                  std::int32_t& n)
+{
+    // Once the mover has a turn, its value is at least as good for it as the better
+    // of the best turn so far and a wide open field's bonus, whatever else it has;
+    // once it has more than wideOpenTurns, the bonus is its value.
+    n = 0;
+    const std::int64_t score = board.score;
+    std::int32_t best = userMovesNext ? plusInfinity : minusInfinity;
+    bool cut = false;
+    auto visit = [&](std::int32_t, std::int32_t sum) {
+        ++n;
+        if (userMovesNext) {
+            best = std::min(best, sum);
+            cut = score + std::max(best, -freedomBonus) <= alpha;
+        } else {
+            best = std::max(best, sum);
+            cut = score + std::min(best, freedomBonus) >= beta;
+        }
+        return !cut && n <= wideOpenTurns;
+    };
+    board.forEachLegalRow(visit);
+    const std::int32_t bonus = userMovesNext ? freedomBonus : -freedomBonus;
+    if (cut) return score + (userMovesNext ? std::max(best, -freedomBonus) : std::min(best, freedomBonus));
+    if (n > wideOpenTurns) return score - bonus;
+    if (n == 0) return score + bonus;
+    return score + best;
+}

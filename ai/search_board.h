@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 // What the fast searches work on: a copy of the marks that decide the legal turns
@@ -48,10 +49,12 @@ public:
     std::int32_t score;
 
     // Calls visit(row, sum) for every legal row, in table order, skipping whole
-    // groups as the rules' listing does.
+    // groups as the rules' listing does. A visit that returns a bool ends the
+    // listing by returning false.
     template <typename Visit>
     void forEachLegalRow(Visit&& visit) const
     {
+        constexpr bool stoppable = std::is_same_v<std::invoke_result_t<Visit&, std::int32_t, std::int32_t>, bool>;
         const TurnPatternTable& table = turnPatterns();
         const auto& offsets = rowOffsets();
         const std::int32_t p0 = pointIndexOf(x, y), c0 = (y + 1) * cellColumns + x;
@@ -67,8 +70,15 @@ public:
                 for (std::int32_t subEnd : table.subgroupEnd[g]) {
                     if (free(subStart, 1)) {
                         const std::int32_t w12 = w1 + weight[p0 + offsets[subStart].point[1]];
-                        for (std::int32_t row = subStart; row < subEnd; ++row)
-                            if (free(row, 2)) visit(row, w12 + weight[p0 + offsets[row].point[2]]);
+                        for (std::int32_t row = subStart; row < subEnd; ++row) {
+                            if (!free(row, 2)) continue;
+                            const std::int32_t sum = w12 + weight[p0 + offsets[row].point[2]];
+                            if constexpr (stoppable) {
+                                if (!visit(row, sum)) return;
+                            } else {
+                                visit(row, sum);
+                            }
+                        }
                     }
                     subStart = subEnd;
                 }
@@ -101,6 +111,12 @@ private:
 // than wideOpenTurns or none, freedomBonus for or against it. n becomes the
 // number of the mover's legal turns.
 std::int32_t frontierValue(const SearchBoard& board, bool userMovesNext, std::int32_t& n);
+
+// As score + frontierValue, but the listing ends once the value is known to be at
+// most alpha or at least beta, and the value is then that bound; n becomes the
+// number of turns listed.
+std::int64_t boundedFrontierValue(const SearchBoard& board, bool userMovesNext, std::int64_t alpha, std::int64_t beta,
+                                  std::int32_t& n);
 
 // The indices of the candidates with the heaviest points first (equal ones in list
 // order), so that a high best, and with it a narrow window, is found early.
