@@ -19,6 +19,7 @@ using Bound = TranspositionTable::Bound;
 constexpr Value winValue = 1'000'000;
 constexpr Value decidedValue = winValue - 1000;
 constexpr unsigned tableLog2Slots = 20;
+constexpr std::int32_t pickedOneByOne = 3;
 
 // When the search must give up: a stop request at any time, and the end of the
 // budget once a first depth is done.
@@ -81,17 +82,24 @@ private:
 
         std::array<RowAndSum, turnPatternCount> rows;
         std::int32_t n = 0;
-        board.forEachLegalRow([&](std::int32_t row, std::int32_t sum) { rows[n++] = {row, sum}; });
+        board.forEachLegalRow([&](std::int32_t row, std::int32_t sum) {
+            rows[n++] = {row, sum};
+            return n <= wideOpenTurns;
+        });
         const Value bonus = userMovesNext ? freedomBonus : -freedomBonus;
         if (n > wideOpenTurns) return score - bonus;
         if (n == 0) return score + bonus;
-        std::sort(rows.begin(), rows.begin() + n, [userMovesNext, tableRow](const RowAndSum& a, const RowAndSum& b) {
+        const auto before = [userMovesNext, tableRow](const RowAndSum& a, const RowAndSum& b) {
             if ((a.row == tableRow) != (b.row == tableRow)) return a.row == tableRow;
             return userMovesNext ? a.sum < b.sum : a.sum > b.sum;
-        });
+        };
         Value v = userMovesNext ? highestValue : lowestValue;
-        std::int32_t bestRow = rows[0].row;
+        std::int32_t bestRow = TranspositionTable::noRow;
         for (std::int32_t i = 0; i < n; ++i) {
+            // Most nodes cut after their first few turns: those are picked one at a
+            // time, and only a node that goes on sorts the rest.
+            if (i < pickedOneByOne) std::iter_swap(rows.begin() + i, std::min_element(rows.begin() + i, rows.begin() + n, before));
+            else if (i == pickedOneByOne) std::sort(rows.begin() + i, rows.begin() + n, before);
             const std::int32_t row = rows[i].row;
             Value child;
             if (const std::int32_t goal = board.goalReachedBy(row)) {
@@ -100,8 +108,7 @@ private:
                 const std::int32_t scoreBefore = board.score;
                 board.play(row);
                 ++nodes;
-                child = userMovesNext ? nodeValue(ply + 1, alpha, std::min(beta, v))
-                                      : nodeValue(ply + 1, std::max(alpha, v), beta);
+                child = childValue(ply, userMovesNext, alpha, beta, v, i == 0);
                 board.takeBack(row, scoreBefore);
             }
             if (interrupted_) return 0;
@@ -114,6 +121,23 @@ private:
         const Bound bound = v <= alpha ? Bound::upper : v >= beta ? Bound::lower : Bound::exact;
         table.store(board.hash(), {static_cast<std::int32_t>(v), below, bound, bestRow});
         return v;
+    }
+
+    // The first child gets the whole window. The others are first only tested
+    // against the best so far with a null window, which cuts far more, and are
+    // searched again with the whole window only when they beat it.
+    Value childValue(std::int32_t ply, bool userMovesNext, Value alpha, Value beta, Value v, bool first)
+    {
+        if (userMovesNext) {
+            const Value b = std::min(beta, v);
+            if (first) return nodeValue(ply + 1, alpha, b);
+            const Value test = nodeValue(ply + 1, b - 1, b);
+            return test < b && test > alpha ? nodeValue(ply + 1, alpha, b) : test;
+        }
+        const Value a = std::max(alpha, v);
+        if (first) return nodeValue(ply + 1, a, beta);
+        const Value test = nodeValue(ply + 1, a, a + 1);
+        return test > a && test < beta ? nodeValue(ply + 1, a, beta) : test;
     }
 
     Value frontier(bool userMovesNext, Value alpha, Value beta)
