@@ -207,7 +207,9 @@ RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& c
     RootSearch chosen;
     std::uint64_t nodes = 0;
     for (std::int32_t depth = 2; depth <= limits.maxDepth; ++depth) {
-        RootWork<DeepAlphaBeta> work(field.stopRequested, candidates, order);
+        // The previous depth's best is a close guess at this one's.
+        const Value expected = depth > 2 ? Value{chosen.best} : lowestValue;
+        RootWork<DeepAlphaBeta> work(field.stopRequested, candidates, order, expected);
         nodes += work.run(threads, [&] { return DeepAlphaBeta(field, depth, table, interruption); });
         if (field.stopRequested) return stoppedSearch(nodes);
         if (work.interrupted()) {

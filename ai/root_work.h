@@ -32,10 +32,13 @@ struct CandidateValue {
 template <typename Searcher>
 class RootWork {
 public:
-    // order: the indices of the candidates in the order to search them.
+    // order: the indices of the candidates in the order to search them. expected:
+    // a guess at the best value, or lowestValue for none; with a guess the helpers
+    // need not wait for the first candidate (see run).
     RootWork(const std::atomic<bool>& stopRequested, const std::vector<std::int32_t>& candidates,
-             std::vector<std::size_t> order)
-        : stopRequested(stopRequested), candidates(candidates), values_(candidates.size()), order(std::move(order))
+             std::vector<std::size_t> order, SearchValue expected = lowestValue)
+        : stopRequested(stopRequested), candidates(candidates), values_(candidates.size()), order(std::move(order)),
+          expected(expected)
     {
     }
 
@@ -49,30 +52,25 @@ public:
             }
             const std::size_t k = next++;
             if (k >= candidates.size()) break;
-            const std::size_t i = order[k];
             const SearchValue best = bestSoFar.load();
-            const SearchValue alpha = best == lowestValue ? lowestValue : best - 1;
-            CandidateValue c;
-            c.value = search.searchCandidate(candidates[i], alpha, c.replies);
-            if (search.interrupted()) {
-                interrupted_ = true;
-                break;
-            }
-            c.exact = c.value > alpha;
-            values_[i] = c;
-            if (c.exact) raiseBest(c.value);
+            const SearchValue alpha = best != lowestValue ? best - 1 : k > 0 && expected != lowestValue ? expected - 1
+                                                                                                     : lowestValue;
+            if (!value(search, order[k], alpha)) break;
         }
     }
 
     // Runs the root on at most this many threads: the first candidate alone sets a
-    // best for everyone's window, then all share the rest. makeSearcher() gives
-    // each worker its searcher; startThread, when given, starts the helpers.
-    // Returns the nodes of all of them.
+    // best for everyone's window, then all share the rest. With a guess at the
+    // best, the helpers start at once on the next candidates with the guess as
+    // their window until the first is done, and at the end those that the guess
+    // left below it but that may reach the best are searched again with the best's
+    // window. makeSearcher() gives each worker its searcher; startThread, when
+    // given, starts the helpers. Returns the nodes of all of them.
     template <typename MakeSearcher>
     std::uint64_t run(std::size_t threads, MakeSearcher&& makeSearcher, const SearchThreadStarter& startThread = {})
     {
         std::uint64_t nodes = 0;
-        {
+        if (expected == lowestValue) {
             Searcher first = makeSearcher();
             work(first, 1);
             nodes += first.nodes;
@@ -99,6 +97,7 @@ public:
         nodes += search.nodes;
         for (std::thread& t : helperThreads) t.join();
         for (std::uint64_t n : helperNodes) nodes += n;
+        if (expected != lowestValue) nodes += valueAgainTheGuessedOnes(makeSearcher());
         return nodes;
     }
 
@@ -123,6 +122,37 @@ public:
     static constexpr std::size_t candidatesLimitless = std::numeric_limits<std::size_t>::max();
 
 private:
+    // Values candidate i with alpha; false when the searcher gave up inside it.
+    bool value(Searcher& search, std::size_t i, SearchValue alpha)
+    {
+        CandidateValue c;
+        c.value = search.searchCandidate(candidates[i], alpha, c.replies);
+        if (search.interrupted()) {
+            interrupted_ = true;
+            return false;
+        }
+        c.exact = c.value > alpha;
+        values_[i] = c;
+        if (c.exact) raiseBest(c.value);
+        return true;
+    }
+
+    // A candidate below the guess has its value as an upper bound: it needs the
+    // best's window only when that bound reaches the best.
+    std::uint64_t valueAgainTheGuessedOnes(Searcher&& search)
+    {
+        for (std::size_t i = 0; i < candidates.size() && !stopped && !interrupted_; ++i) {
+            if (stopRequested) {
+                stopped = true;
+                break;
+            }
+            const CandidateValue& c = values_[i];
+            if (c.exact || c.value == lowestValue || c.value < bestSoFar.load()) continue;
+            if (!value(search, i, bestSoFar.load() - 1)) break;
+        }
+        return search.nodes;
+    }
+
     void raiseBest(SearchValue v)
     {
         SearchValue best = bestSoFar.load();
@@ -135,6 +165,7 @@ private:
     std::vector<CandidateValue> values_;
     std::vector<std::size_t> order;
     std::atomic<std::size_t> next{0};
+    SearchValue expected;
     std::atomic<SearchValue> bestSoFar{lowestValue};
     std::atomic<bool> stopped{false};
     std::atomic<bool> interrupted_{false};
