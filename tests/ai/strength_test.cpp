@@ -1,6 +1,8 @@
 #include "ai/beginner_search.h"
 #include "ai/deep_search.h"
 #include "ai/processors.h"
+#include "ai/root_work.h"
+#include "ai/search_board.h"
 #include "ai/strength.h"
 #include "ai/transposition_table.h"
 #include "bench/builtin_suite.h"
@@ -179,6 +181,74 @@ TEST(DeepSearch, AStopEndsItInTheMiddleOfACandidate)
     EXPECT_TRUE(result.stopped);
     EXPECT_LT(result.nodes, 2 * nodesForSix.get()) << "the search went on after the stop";
     EXPECT_EQ(FieldSnapshot(field), before);
+}
+
+// The positions of the bench suite and those one turn after each of the first
+// ones: crowded, wide open and blocked sides among them.
+std::vector<SearchBoard> suiteBoards()
+{
+    std::istringstream suite(builtinSuite);
+    std::vector<SearchBoard> boards;
+    Field field;
+    for (const PositionLine& line : readPositionLines(suite)) {
+        replayPosition(field, line);
+        boards.emplace_back(field);
+        if (boards.size() > 400) continue;
+        SearchBoard board(field);
+        board.forEachLegalRow([&](std::int32_t row, std::int32_t) {
+            SearchBoard after = board;
+            after.play(row);
+            boards.push_back(after);
+        });
+    }
+    return boards;
+}
+
+// Inside the window the value is the whole listing's; outside, a bound on the
+// same side of the window as that value, never past it.
+TEST(BoundedFrontier, IsTheFrontierValueOrABoundOnTheRightSideOfTheWindow)
+{
+    std::size_t cut = 0, checked = 0;
+    for (const SearchBoard& board : suiteBoards())
+        for (bool userMovesNext : {true, false}) {
+            std::int32_t all = 0;
+            const SearchValue exact = board.score + frontierValue(board, userMovesNext, all);
+            for (SearchValue offset : {-600, -50, -1, 0, 1, 50, 600}) {
+                const SearchValue edge = exact + offset;
+                const std::pair<SearchValue, SearchValue> windows[] = {
+                    {lowestValue, highestValue}, {edge, edge + 1}, {edge, highestValue}, {lowestValue, edge}};
+                for (const auto& [alpha, beta] : windows) {
+                    std::int32_t listed = 0;
+                    const SearchValue v = boundedFrontierValue(board, userMovesNext, alpha, beta, listed);
+                    ++checked;
+                    cut += listed < all;
+                    if (exact <= alpha) EXPECT_TRUE(v >= exact && v <= alpha) << v << " for " << exact << " at most " << alpha;
+                    else if (exact >= beta) EXPECT_TRUE(v <= exact && v >= beta) << v << " for " << exact << " at least " << beta;
+                    else EXPECT_EQ(v, exact) << "window " << alpha << ".." << beta;
+                    EXPECT_LE(listed, all);
+                }
+            }
+        }
+    EXPECT_GT(cut, checked / 4) << "the listing should end early often";
+}
+
+// Helpers that start on the next candidates with a guessed window before the first
+// is done still find every candidate that ties for the best, with its value.
+TEST(DeepSearch, ChoosesTheSameOnOneThreadAsOnFour)
+{
+    std::istringstream suite(builtinSuite);
+    const std::vector<PositionLine> lines = readPositionLines(suite);
+    Field field;
+    for (std::size_t i = 0; i < lines.size(); i += 3) {
+        replayPosition(field, lines[i]);
+        field.stopRequested = false;
+        const std::vector<std::int32_t> candidates = listLegalTurns(field);
+        if (candidates.empty()) continue;
+        const RootSearch one = deepSearchCandidates(field, candidates, {strongDepth, {}, {}}, 1);
+        const RootSearch four = deepSearchCandidates(field, candidates, {strongDepth, {}, {}}, 4);
+        EXPECT_EQ(four.best, one.best) << "line " << lines[i].lineNumber;
+        EXPECT_EQ(four.alternatives, one.alternatives) << "line " << lines[i].lineNumber;
+    }
 }
 
 TEST(TranspositionTable, GivesBackWhatWasStoredUnderItsHashOnly)
