@@ -1,5 +1,6 @@
 #include "ai/deep_search.h"
 
+#include "ai/kick_reach.h"
 #include "ai/root_work.h"
 #include "ai/search_board.h"
 #include "ai/transposition_table.h"
@@ -67,7 +68,7 @@ private:
         if (interrupted_) return 0;
         const bool userMovesNext = ply % 2 == 1;
         const Value score = board.score;
-        if (ply == depth - 1) return frontier(userMovesNext, alpha, beta);
+        if (ply == depth - 1) return frontier(userMovesNext, ply, alpha, beta);
 
         const std::int32_t below = depth - ply;
         std::int32_t tableRow = TranspositionTable::noRow;
@@ -88,7 +89,7 @@ private:
         });
         const Value bonus = userMovesNext ? freedomBonus : -freedomBonus;
         if (n > wideOpenTurns) return score - bonus;
-        if (n == 0) return score + bonus;
+        if (n == 0) return blocked(userMovesNext, ply, score + bonus);
         const auto before = [userMovesNext, tableRow](const RowAndSum& a, const RowAndSum& b) {
             if ((a.row == tableRow) != (b.row == tableRow)) return a.row == tableRow;
             return userMovesNext ? a.sum < b.sum : a.sum > b.sum;
@@ -140,12 +141,20 @@ private:
         return test > a && test < beta ? nodeValue(ply + 1, a, beta) : test;
     }
 
-    Value frontier(bool userMovesNext, Value alpha, Value beta)
+    Value frontier(bool userMovesNext, std::int32_t ply, Value alpha, Value beta)
     {
         std::int32_t n = 0;
         const Value value = boundedFrontierValue(board, userMovesNext, alpha, beta, n);
         nodes += static_cast<std::uint64_t>(n);
-        return value;
+        return n == 0 ? blocked(userMovesNext, ply, value) : value;
+    }
+
+    // The side to move has no turn, so the other kicks: kicks that can reach its
+    // goal end the game.
+    Value blocked(bool userMovesNext, std::int32_t ply, Value otherwise) const
+    {
+        const std::int32_t kicker = userMovesNext ? 1 : -1;
+        return kicksCanScore(board, kicker) ? kicker * (winValue - ply - 1) : otherwise;
     }
 
     SearchBoard board;

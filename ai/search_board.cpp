@@ -113,6 +113,38 @@ void SearchBoard::takeBack(std::int32_t row, std::int32_t scoreBefore)
     score = scoreBefore;
 }
 
+SearchBoard::KickFlight SearchBoard::kick(Direction d, std::int32_t length)
+{
+    KickFlight flight{x, y, {}, 0};
+    for (std::int32_t i = 0; i < length; ++i) {
+        const std::int32_t nx = x + dxOf(d), ny = y + dyOf(d);
+        if (std::uint8_t& point = visited[pointIndexOf(nx, ny)]; point == 0) {
+            point = 1;
+            flight.marks[flight.count++] = pointIndexOf(nx, ny);
+        }
+        if (isDiagonal(d)) {
+            if (std::uint8_t& cell = crossed[cellIndexOf(x, y, nx, ny)]; cell == 0) {
+                cell = 1;
+                flight.marks[flight.count++] = visitedSize + cellIndexOf(x, y, nx, ny);
+            }
+        }
+        x = nx;
+        y = ny;
+    }
+    return flight;
+}
+
+void SearchBoard::undoKick(const KickFlight& flight)
+{
+    for (std::int32_t i = 0; i < flight.count; ++i) {
+        const std::int32_t mark = flight.marks[i];
+        if (mark < visitedSize) visited[mark] = 0;
+        else crossed[mark - visitedSize] = 0;
+    }
+    x = flight.fromX;
+    y = flight.fromY;
+}
+
 std::int32_t SearchBoard::goalReachedBy(std::int32_t row) const
 {
     const std::int32_t p0 = pointIndexOf(x, y);

@@ -94,6 +94,21 @@ public:
     // ends there, whatever the row's later steps would do.
     std::int32_t goalReachedBy(std::int32_t row) const;
 
+    std::int32_t ballX() const { return x; }
+    std::int32_t ballY() const { return y; }
+    bool entered(std::int32_t pointIndex) const { return visited[pointIndex] != 0; }
+
+    // A penalty kick's flight enters the points it passes and, on a diagonal,
+    // crosses their cells; the flight keeps what it marked, for undoKick. The
+    // score and the hash are left alone: kicks are looked at, not searched.
+    struct KickFlight {
+        std::int32_t fromX, fromY;
+        std::array<std::int32_t, 12> marks;   // indices into visited, then crossed + visitedSize
+        std::int32_t count = 0;
+    };
+    KickFlight kick(Direction d, std::int32_t length);
+    void undoKick(const KickFlight& flight);
+
     // Of the marks, the ball and the points entered since the copy: equal
     // positions of one search have equal hashes.
     std::uint64_t hash() const { return hash_; }

@@ -1,5 +1,7 @@
 #include "ai/beginner_search.h"
 #include "ai/deep_search.h"
+#include "ai/kick_reach.h"
+#include "ai/penalty_search.h"
 #include "ai/processors.h"
 #include "ai/root_work.h"
 #include "ai/search_board.h"
@@ -249,6 +251,36 @@ TEST(DeepSearch, ChoosesTheSameOnOneThreadAsOnFour)
         EXPECT_EQ(four.best, one.best) << "line " << lines[i].lineNumber;
         EXPECT_EQ(four.alternatives, one.alternatives) << "line " << lines[i].lineNumber;
     }
+}
+
+// The deep search's look at a blocked side's kicks sees the goals that the
+// computer's own kick search finds, from wherever the ball stands one turn after
+// positions of the bench suite: the first eighteen, open ones, and two crowded ones
+// where many chains score (the kick search takes seconds on most crowded ones).
+TEST(KickReach, ScoresWhereTheKickSearchScores)
+{
+    std::istringstream suite(builtinSuite);
+    const std::vector<PositionLine> lines = readPositionLines(suite);
+    std::vector<std::size_t> chosen = {19, 23};
+    for (std::size_t i = 0; i < 18; ++i) chosen.push_back(i);
+    Field field;
+    std::size_t goals = 0, positions = 0;
+    for (std::size_t i : chosen) {
+        const PositionLine& line = lines[i];
+        replayPosition(field, line);
+        field.stopRequested = false;
+        for (std::int32_t row : listLegalTurns(field)) {
+            playPattern(field, row);
+            std::int32_t value = 0;
+            std::vector<KickRecord> chain;
+            const bool searchScores = searchPenaltyKicks(field, value, chain) && value == std::numeric_limits<std::int32_t>::max();
+            EXPECT_EQ(kicksCanScore(SearchBoard(field), 1), searchScores) << "line " << line.lineNumber << ", row " << row;
+            goals += searchScores;
+            ++positions;
+            takeBackPattern(field);
+        }
+    }
+    EXPECT_GT(goals, 50u) << "of " << positions;
 }
 
 TEST(TranspositionTable, GivesBackWhatWasStoredUnderItsHashOnly)
