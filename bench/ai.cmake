@@ -40,6 +40,11 @@ set_tests_properties(quillet-bench-refused-move-names-its-line PROPERTIES PASS_R
 add_test(NAME quillet-bench-classic-signature COMMAND quillet-bench)
 set_tests_properties(quillet-bench-classic-signature PROPERTIES PASS_REGULAR_EXPRESSION
   "\npositions=318 nodes=52057345 ms=[0-9]+\n$")
+# Strong's signature: its search is depth-bound, so on one thread its work is the
+# same on every run, and a change to its choices or its work shows here.
+add_test(NAME quillet-bench-strong-signature COMMAND quillet-bench --level strong)
+set_tests_properties(quillet-bench-strong-signature PROPERTIES PASS_REGULAR_EXPRESSION
+  "\npositions=318 nodes=61035925 ms=[0-9]+\n$")
 # A match prints its summary line last, in its fixed form.
 add_test(NAME quillet-bench-match-line
          COMMAND quillet-bench --match beginner classic --games 4 --seed 1)
