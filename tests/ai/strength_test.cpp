@@ -157,7 +157,7 @@ TEST_P(EveryLevel, AStopBeforeTheSearchSearchesNothing)
 }
 
 // A deep search with no end of its own, on two candidates of a crowded position of
-// the bench suite, where the seventh turn costs some thirty times the first six:
+// the bench suite, where the seventh turn costs some five times the first six:
 // a stop made once six are done ends it long before the seventh could end, which
 // takes a stop seen inside a candidate, not only between two.
 TEST(DeepSearch, AStopEndsItInTheMiddleOfACandidate)
