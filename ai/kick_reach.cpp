@@ -28,7 +28,10 @@ struct Chain {
     bool blockedSideCanMove() const
     {
         bool any = false;
-        board.forEachLegalRow([&any](std::int32_t, std::int32_t) { return !(any = true); });
+        board.forEachLegalRow([&any](std::int32_t, std::int32_t) {
+            any = true;
+            return false;
+        });
         return any;
     }
 
