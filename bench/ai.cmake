@@ -35,16 +35,20 @@ add_test(NAME quillet-bench-refused-move-names-its-line
 set_tests_properties(quillet-bench-refused-move-names-its-line PROPERTIES PASS_REGULAR_EXPRESSION
   "line 4: step 1 is refused")
 
-# The Classic level's signature on the whole built-in suite: any change to its
-# choices or to its work shows here at once.
-add_test(NAME quillet-bench-classic-signature COMMAND quillet-bench)
-set_tests_properties(quillet-bench-classic-signature PROPERTIES PASS_REGULAR_EXPRESSION
-  "\npositions=318 nodes=52057345 ms=[0-9]+\n$")
-# Strong's signature: its search is depth-bound, so on one thread its work is the
-# same on every run, and a change to its choices or its work shows here.
-add_test(NAME quillet-bench-strong-signature COMMAND quillet-bench --level strong)
-set_tests_properties(quillet-bench-strong-signature PROPERTIES PASS_REGULAR_EXPRESSION
-  "\npositions=318 nodes=61035925 ms=[0-9]+\n$")
+# The signatures search on one thread, so the thread sanitizer has nothing to see
+# in them, and under it they take minutes.
+if(NOT QUILLET_SANITIZE STREQUAL "thread")
+  # The Classic level's signature on the whole built-in suite: any change to its
+  # choices or to its work shows here at once.
+  add_test(NAME quillet-bench-classic-signature COMMAND quillet-bench)
+  set_tests_properties(quillet-bench-classic-signature PROPERTIES PASS_REGULAR_EXPRESSION
+    "\npositions=318 nodes=52057345 ms=[0-9]+\n$")
+  # Strong's signature: its search is depth-bound, so on one thread its work is the
+  # same on every run, and a change to its choices or its work shows here.
+  add_test(NAME quillet-bench-strong-signature COMMAND quillet-bench --level strong)
+  set_tests_properties(quillet-bench-strong-signature PROPERTIES PASS_REGULAR_EXPRESSION
+    "\npositions=318 nodes=61035925 ms=[0-9]+\n$")
+endif()
 # A match prints its summary line last, in its fixed form.
 add_test(NAME quillet-bench-match-line
          COMMAND quillet-bench --match beginner classic --games 4 --seed 1)
