@@ -13,7 +13,9 @@
 #                                              as ./test.sh --sanitize address does;
 #                                              needs root for the namespace)
 # Logs (each copy's standard error, sanitizer logs, memory after every game) go to
-# build-asan/soak/, emptied at the start.
+# build-asan/soak/, emptied at the start. With QUILLET_BUILD_DIR set it takes the
+# programs from that built tree as they are; QUILLET_SOAK_LOGS names another folder
+# for the logs. Exit code 77 where no private network namespace can be made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-300}
@@ -28,13 +30,15 @@ readonly RSS_BOUND_KB=20000
 readonly STALL_SECONDS=600  # no game over for this long: a copy is stuck
 readonly CLOSE_SECONDS=60   # for a copy to end after its window is closed
 
-build="$PWD/build-asan"
-out="$build/soak"
+build=$(realpath "${QUILLET_BUILD_DIR:-build-asan}")
+out=$(realpath -m "${QUILLET_SOAK_LOGS:-$build/soak}")
 if [ -z "${QUILLET_SOAK_INSIDE:-}" ]; then
-  cmake -S . -B "$build" -DQUILLET_SANITIZE=address >/dev/null
-  cmake --build "$build" -j "$(nproc)" --target quillet quillet-close-windows >/dev/null
+  if [ -z "${QUILLET_BUILD_DIR:-}" ]; then
+    cmake -S . -B "$build" -DQUILLET_SANITIZE=address >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target quillet quillet-close-windows >/dev/null
+  fi
   tests/run-in-netns.sh --check ||
-    { echo "cannot make a private network namespace here (run as root)" >&2; exit 1; }
+    { echo "cannot make a private network namespace here (run as root)" >&2; exit 77; }
   exec unshare -n sh -c 'ip link set lo up && exec "$@"' sh env QUILLET_SOAK_INSIDE=1 "$0" "$games" "$every"
 fi
 
