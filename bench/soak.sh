@@ -14,7 +14,8 @@
 #                                              needs root for the namespace)
 # Logs (each copy's standard error, sanitizer logs, memory after every game) go to
 # build-asan/soak/, emptied at the start. With QUILLET_BUILD_DIR set it takes the
-# programs from that built tree as they are; QUILLET_SOAK_LOGS names another folder
+# programs from that built tree as they are (build/ shows the program's memory
+# without the sanitizer's own); QUILLET_SOAK_LOGS names another folder
 # for the logs. Exit code 77 where no private network namespace can be made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -87,7 +88,7 @@ rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null || echo 0;
 
 declare -A last_count next_mark
 for role in "${roles[@]}"; do last_count[$role]=0; next_mark[$role]=$every; done
-echo "Soak: $games games of self-play under AddressSanitizer, logs in $out"
+echo "Soak: $games games of self-play by $build/ui/quillet, logs in $out"
 start=$(date +%s)
 last_progress=$start
 failures=()
