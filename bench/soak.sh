@@ -26,7 +26,10 @@ every=${2:-50}
 
 # Flat memory: the median over the last EVERY games against the median over
 # games EVERY+1..2*EVERY, since one game's figure under the sanitizer swings by
-# tens of MB (its quarantine holds 256 MB of freed blocks of any mixture).
+# tens of MB (its quarantine holds 256 MB of freed blocks of any mixture). Over the
+# 200 games between the middles of those stretches 20 MB is 100 KB a game: a back
+# buffer or a thread kept each game crosses it many times over; memory that nothing
+# points to any more is the leak checker's part at the end, whatever its size.
 readonly RSS_BOUND_KB=20000
 readonly STALL_SECONDS=600  # no game over for this long: a copy is stuck
 readonly CLOSE_SECONDS=60   # for a copy to end after its window is closed
