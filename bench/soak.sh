@@ -74,11 +74,14 @@ display=":$(tr -dc 0-9 < "$out/display")"
 [ "$display" != ":" ] || { echo "Xvfb did not start:" >&2; cat "$out/xvfb.log" >&2; exit 1; }
 
 # As ./test.sh --sanitize address, with the real display's suppressions (the smoke
-# test's), and every report written to a file instead of standard error. Options
-# given in ASAN_OPTIONS come first, so that these win over them (quarantine_size_mb=0
-# shows the program's memory without the sanitizer's quarantine of freed blocks).
+# test's), and every report written to a file instead of standard error. Without
+# the sanitizer's quarantine of freed blocks (256 MB of ever-changing mixtures,
+# which grows the copies by some 50 MB over 300 games whatever the program does),
+# so that the memory measured is the program's; ASAN_OPTIONS=quarantine_size_mb=256
+# puts it back. Options given in ASAN_OPTIONS come after that default and before
+# the soak's own, which win.
 supp="$PWD/tests/sanitizers"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:suppressions=$supp/asan.supp:log_path=$out/asan"
+export ASAN_OPTIONS="quarantine_size_mb=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}:detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:suppressions=$supp/asan.supp:log_path=$out/asan"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$out/ubsan"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=xcb
