@@ -38,11 +38,14 @@ TEST_F(PartnerGameOverTheWire, ALengthWordOutsideTheBoundsOrABadBodyEndsTheGameA
     };
     Bytes undecodable = lengthWord(13);
     for (std::uint8_t b : Bytes{0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0}) undecodable.push_back(b);
+    Bytes wholeBound = lengthWord(wire::largestAnswerBody);
+    wholeBound.resize(wholeBound.size() + wire::largestAnswerBody, 0xFF);
     const Case cases[] = {
         {"length 0", lengthWord(0)},
         {"length 1", lengthWord(1)},
         {"length 4, which must not pass for a length word", lengthWord(4)},
         {"length 12", lengthWord(12)},
+        {"the bound, with a body of that size that does not decode", wholeBound},
         {"one past the bound", lengthWord(wire::largestAnswerBody + 1)},
         {"length 0x7FFFFFFF", lengthWord(0x7FFFFFFF)},
         {"length 0xFFFFFFFF", lengthWord(0xFFFFFFFF)},
