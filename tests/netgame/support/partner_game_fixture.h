@@ -7,6 +7,7 @@
 #include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
 #include "tests/net/support/raw_partner.h"
+#include "tests/netgame/support/length_word.h"
 #include "tests/netgame/support/far_namespace.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ namespace partner_game_testing {
 
 using quillet::testing::AcceptCaller;
 using quillet::testing::Bytes;
+using quillet::testing::lengthWord;
 using quillet::testing::FarNamespace;
 using quillet::testing::ReceiveUpTo;
 using quillet::testing::SeesClose;
@@ -107,12 +109,6 @@ inline Bytes coinBytes(std::int32_t coin)
 {
     const vorn::net::Buffer b = wire::coinMessage(coin);
     return Bytes(b.Data(), b.Data() + b.Count());
-}
-
-inline Bytes lengthWord(std::uint32_t length)
-{
-    return {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
-            static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
 }
 
 inline Answer readAnswer(const SocketHandle& socket)

@@ -2,6 +2,7 @@
 #include "netgame/self_play.h"
 #include "netgame/wire.h"
 #include "tests/net/support/raw_partner.h"
+#include "tests/netgame/support/length_word.h"
 #include "tests/netgame/support/self_play_referee.h"
 #include "tests/netgame/support/self_play_wire.h"
 #include "tests/ui/main_window_fixture.h"
@@ -19,6 +20,7 @@ namespace self_play_testing {
 
 using quillet::testing::AcceptCaller;
 using quillet::testing::Bytes;
+using quillet::testing::lengthWord;
 using quillet::testing::CallGamePort;
 using quillet::testing::CallIsRefused;
 using quillet::testing::CallUntilAnswered;
@@ -115,11 +117,5 @@ private:
 struct SelfPlayServerCopy : SelfPlayCopy {
     SelfPlayServerCopy() : SelfPlayCopy(Side::server) {}
 };
-
-inline Bytes lengthWord(std::uint32_t length)
-{
-    return {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
-            static_cast<std::uint8_t>(length >> 16), static_cast<std::uint8_t>(length >> 24)};
-}
 
 } // namespace self_play_testing
