@@ -26,7 +26,7 @@ xcb_atom_t atomNamed(xcb_connection_t* x, const char* name)
 {
     Reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 bool isShown(xcb_connection_t* x, xcb_window_t window)

@@ -12,6 +12,7 @@
 #   nice -n 19 bench/soak.sh [GAMES [EVERY]]   (default 300 and 50; builds build-asan/
 #                                              as ./test.sh --sanitize address does;
 #                                              needs root for the namespace)
+# Installs what is missing, as ./test.sh does.
 # Logs (each copy's standard error, sanitizer logs, memory after every game) go to
 # build-asan/soak/, emptied at the start. With QUILLET_BUILD_DIR set it takes the
 # programs from that built tree as they are (build/ shows the program's memory
@@ -37,6 +38,8 @@ readonly CLOSE_SECONDS=60   # for a copy to end after its window is closed
 build=$(realpath "${QUILLET_BUILD_DIR:-build-asan}")
 out=$(realpath -m "${QUILLET_SOAK_LOGS:-$build/soak}")
 if [ -z "${QUILLET_SOAK_INSIDE:-}" ]; then
+  source scripts/deps.sh
+  quillet_ensure_packages
   if [ -z "${QUILLET_BUILD_DIR:-}" ]; then
     cmake -S . -B "$build" -DQUILLET_SANITIZE=address >/dev/null
     cmake --build "$build" -j "$(nproc)" --target quillet quillet-close-windows >/dev/null
