@@ -582,6 +582,13 @@ void AdoptSearchForTesting(std::shared_ptr<PendingCall> call, std::shared_ptr<IP
 
 void FinishChoresForTesting() { game().chores.flush(); }
 
+bool CallAnsweredForTesting()
+{
+    PartnerGame& g = game();
+    std::lock_guard lock(g.stateLock);
+    return g.phase == Phase::searching && g.callAnswered;
+}
+
 void ShutDownPartnerGame()
 {
     PartnerGame& g = game();

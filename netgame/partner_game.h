@@ -60,3 +60,7 @@ void AdoptPartnerForTesting(std::shared_ptr<vorn::net::IPeer> peer);
 void AdoptSearchForTesting(std::shared_ptr<PendingCall> call, std::shared_ptr<vorn::net::IPeer> server,
                            MessageSink dialog);
 void FinishChoresForTesting();
+// For the fault tests: our Client's call of the search in hand has been taken,
+// as our own worker saw it. The partner's kernel takes the call before then, and
+// a call that breaks in between was never taken for us: the Client calls again.
+bool CallAnsweredForTesting();

@@ -53,15 +53,18 @@ TEST(PartnerKilled, TheCopyLeftIsToldOnceAndPlaysOnAgainstTheComputerUntilClosed
     struct Case {
         const char* name;
         CopyScript left, killed;
-        std::function<bool(Copy& killed)> killWhen;
+        std::function<bool(Copy& left, Copy& killed)> killWhen;
     };
-    const auto connectionUp = [](Copy&) { return waitForGamePortConnection(); };
-    const auto secondTurn = [](Copy& killed) { return killed.waitFor("turn 2"); };
-    const auto boxHeld = [](Copy& killed) { return killed.waitFor("holding"); };
+    // Our kernel has the connection before our Client's worker sees it; a kill in
+    // between is a call that failed, and the Client calls again.
+    const auto callAnswered = [](Copy& left, Copy&) { return left.waitFor("call-answered"); };
+    const auto connectionUp = [](Copy&, Copy&) { return waitForGamePortConnection(); };
+    const auto secondTurn = [](Copy&, Copy& killed) { return killed.waitFor("turn 2"); };
+    const auto boxHeld = [](Copy&, Copy& killed) { return killed.waitFor("holding"); };
     const CopyScript playsOn = calling(FarNamespace::farAddress, CloseMoment::playedOn);
     const CopyScript listens = changed(calling(""), [](CopyScript& s) { s.seed = 3; });
     const Case cases[] = {
-        {"in the handshake, once the partner has taken our call", playsOn, calling(nobodysAddress), connectionUp},
+        {"in the handshake, once the partner has taken our call", playsOn, calling(nobodysAddress), callAnswered},
         {"in the handshake, once we have taken the partner's call", calling(nobodysAddress, CloseMoment::playedOn),
          calling(FarNamespace::nearAddress), connectionUp},
         {"in a game", playsOn, listens, secondTurn},
@@ -78,7 +81,7 @@ TEST(PartnerKilled, TheCopyLeftIsToldOnceAndPlaysOnAgainstTheComputerUntilClosed
         Copy left(c.left);
         ASSERT_TRUE(killed->started());
         ASSERT_TRUE(left.started());
-        ASSERT_TRUE(c.killWhen(*killed)) << "the copies never came to the moment of the kill";
+        ASSERT_TRUE(c.killWhen(left, *killed)) << "the copies never came to the moment of the kill";
         killed->process().signal(SIGKILL);
         EXPECT_EQ(killed->finish().exitCode, 128 + SIGKILL);
 

@@ -1,5 +1,6 @@
 #include "tests/netgame/support/scripted_copy.h"
 
+#include "netgame/partner_game.h"
 #include "platform/message_box.h"
 #include "tests/support/random_user.h"
 #include "ui/main_window.h"
@@ -147,6 +148,10 @@ private:
         // Nothing before the window loop runs: start-up shows and reveals first.
         if (!main_ || closed_ || QThread::currentThread()->loopLevel() == 0) return;
         if (main_->window().destroyed()) return;
+        if (!callAnsweredTold_ && CallAnsweredForTesting()) {
+            callAnsweredTold_ = true;
+            say("call-answered");
+        }
         if (QWidget* modal = QApplication::activeModalWidget()) {
             if (!qobject_cast<QMessageBox*>(modal)) useConnectDialog(*modal);
             return;
@@ -276,7 +281,7 @@ private:
     QTimer driver_;
     MainWindow* main_ = nullptr;
     bool begun_ = false, typed_ = false, closed_ = false, acting_ = false;
-    bool connectionFailed_ = false, handedOver_ = false;
+    bool connectionFailed_ = false, handedOver_ = false, callAnsweredTold_ = false;
     std::uint32_t movesAtHandOver_ = 0;
     int turns_ = 0;
 };
