@@ -2,12 +2,11 @@
 
 #include "ai/penalty_search.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace {
 
-constexpr std::array<Direction, 8> kickDirections = {8, 7, 6, 5, 3, 2, 1, 0};
 // Chains that branch on many entered points are not followed past this many kicks.
 constexpr std::int32_t kicksLooked = 256;
 
@@ -17,13 +16,6 @@ struct Chain {
     std::array<std::int32_t, maxKickChain> keys{};
     std::size_t length = 0;
     std::int32_t looked = 0;
-
-    // In front of the attacked goal shorter kicks may end in its mouth.
-    bool inKickArea() const
-    {
-        const std::int32_t goalY = goalSide > 0 ? bottomGoalY : topGoalY;
-        return board.ballX() >= 3 && board.ballX() <= 19 && std::abs(goalY - board.ballY()) <= 6;
-    }
 
     bool blockedSideCanMove() const
     {
@@ -39,14 +31,14 @@ struct Chain {
     {
         if (length == maxKickChain) return false;
         const std::int32_t x = board.ballX(), y = board.ballY();
-        for (Direction d : kickDirections) {
-            const std::int32_t key = pointIndexOf(x, y) * 16 + d;
-            bool used = false;
-            for (std::size_t i = 0; i < length; ++i) used = used || keys[i] == key;
+        const bool shortKicks = inKickArea(x, y, goalSide > 0 ? bottomGoalY : topGoalY);
+        for (Direction d : kickOrder) {
+            const std::int32_t key = kickKey(pointIndexOf(x, y), d);
+            const bool used = std::find(keys.begin(), keys.begin() + length, key) != keys.begin() + length;
             if (used || ++looked > kicksLooked) continue;
             // The shortest legal kick: into a goal mouth, or of exactly six points
             // onto the field off its lines.
-            for (std::int32_t kick = inKickArea() ? 1 : 6; kick <= 6; ++kick) {
+            for (std::int32_t kick = shortKicks ? 1 : 6; kick <= 6; ++kick) {
                 const std::int32_t tx = x + kick * dxOf(d), ty = y + kick * dyOf(d);
                 if (tx < 1 || tx > fieldColumns - 2 || ty < topGoalY || ty > bottomGoalY) break;
                 if (isGoalMouth(tx, ty)) {

@@ -10,11 +10,6 @@ namespace {
 
 constexpr std::int32_t goalValue = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t noValue = std::numeric_limits<std::int32_t>::min();
-constexpr Direction kickOrder[] = {8, 7, 6, 5, 3, 2, 1, 0};
-
-// In front of the bottom goal shorter kicks are tried too: only those that end in
-// the goal mouth are legal.
-bool ballInKickArea(const Field& field) { return field.x >= 3 && field.x <= 19 && field.y >= 24; }
 
 bool keyUsed(const std::vector<KickRecord>& chain, std::int32_t key)
 {
@@ -29,7 +24,7 @@ struct KickMade {
 // Makes the shortest legal kick in direction d, if there is one.
 bool kickInDirection(Field& field, Direction d, KickMade& made)
 {
-    const std::int32_t first = ballInKickArea(field) ? 1 : 6;
+    const std::int32_t first = inKickArea(field.x, field.y, bottomGoalY) ? 1 : 6;
     for (std::int32_t length = first; length <= 6; ++length) {
         const std::int32_t tx = field.x + length * dxOf(d), ty = field.y + length * dyOf(d);
         if (tx < 1 || tx > fieldColumns - 2 || ty < 0 || ty > fieldRows - 1) return false;
@@ -53,7 +48,7 @@ bool searchPenaltyKicks(Field& field, std::int32_t& value, std::vector<KickRecor
     std::int32_t best = noValue;
     std::vector<KickRecord> bestChain;
     for (Direction d : kickOrder) {
-        const std::int32_t key = pointIndexOf(field.x, field.y) * 16 + d;
+        const std::int32_t key = kickKey(pointIndexOf(field.x, field.y), d);
         if (keyUsed(chain, key)) continue;
         KickMade made;
         if (!kickInDirection(field, d, made)) continue;

@@ -2,6 +2,7 @@
 #include "game/direction.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 class Field;
@@ -16,6 +17,18 @@ struct KickRecord {
 };
 
 constexpr std::size_t maxKickChain = 10;
+
+// The directions that kicks are tried in, in order (4, the ball's own point, is none).
+constexpr Direction kickOrder[] = {8, 7, 6, 5, 3, 2, 1, 0};
+
+constexpr std::int32_t kickKey(std::int32_t pointIndex, Direction d) { return pointIndex * 16 + d; }
+
+// In front of the goal on row goalY kicks shorter than six are tried too: only
+// those that end in its mouth are legal, and only from here can they reach it.
+inline bool inKickArea(std::int32_t x, std::int32_t y, std::int32_t goalY)
+{
+    return x >= 3 && x <= 19 && std::abs(goalY - y) <= 6;
+}
 
 // Plans the computer's penalty kicks from the ball's position: depth first over
 // the directions 8, 7, ... 0, taking the first chain that reaches the bottom goal
