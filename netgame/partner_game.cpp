@@ -582,11 +582,12 @@ void AdoptSearchForTesting(std::shared_ptr<PendingCall> call, std::shared_ptr<IP
 
 void FinishChoresForTesting() { game().chores.flush(); }
 
-bool CallAnsweredForTesting()
+SearchCallsTaken SearchCallsTakenForTesting()
 {
     PartnerGame& g = game();
     std::lock_guard lock(g.stateLock);
-    return g.phase == Phase::searching && g.callAnswered;
+    if (g.phase != Phase::searching) return {};
+    return {g.callAnswered, g.callAccepted};
 }
 
 void ShutDownPartnerGame()

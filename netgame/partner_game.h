@@ -60,7 +60,11 @@ void AdoptPartnerForTesting(std::shared_ptr<vorn::net::IPeer> peer);
 void AdoptSearchForTesting(std::shared_ptr<PendingCall> call, std::shared_ptr<vorn::net::IPeer> server,
                            MessageSink dialog);
 void FinishChoresForTesting();
-// For the fault tests: our Client's call of the search in hand has been taken,
-// as our own worker saw it. The partner's kernel takes the call before then, and
-// a call that breaks in between was never taken for us: the Client calls again.
-bool CallAnsweredForTesting();
+// For the fault tests: the calls of the search in hand that have been taken, as
+// our own workers saw them. The kernels have a call up before then, and a call
+// that breaks in between was never taken for us: our Client calls again.
+struct SearchCallsTaken {
+    bool ourCallAnswered = false;      // our Client's call
+    bool partnerCallAccepted = false;  // the partner's call, by our Server
+};
+SearchCallsTaken SearchCallsTakenForTesting();

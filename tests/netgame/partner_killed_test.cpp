@@ -7,10 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
 #include <functional>
-#include <sstream>
-#include <thread>
 
 namespace {
 
@@ -19,35 +16,6 @@ using namespace quillet::testing;
 // An address beside the two namespaces' own where nobody answers.
 constexpr const char* nobodysAddress = "10.66.0.9";
 
-// A connection on the game port, in either direction, is up in this namespace
-// (the game listens on IPv6 and IPv4 both).
-bool gamePortConnectionUp()
-{
-    for (const char* path : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        std::ifstream table(path);
-        std::string line;
-        std::getline(table, line);
-        while (std::getline(table, line)) {
-            std::istringstream fields(line);
-            std::string slot, local, remote, state;
-            fields >> slot >> local >> remote >> state;
-            const bool gamePort = local.ends_with(":1AE1") || remote.ends_with(":1AE1");
-            if (gamePort && state == "01") return true;
-        }
-    }
-    return false;
-}
-
-bool waitForGamePortConnection()
-{
-    const auto deadline = std::chrono::steady_clock::now() + stuckAfter;
-    while (!gamePortConnectionUp()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
 TEST(PartnerKilled, TheCopyLeftIsToldOnceAndPlaysOnAgainstTheComputerUntilClosed)
 {
     struct Case {
@@ -55,10 +23,11 @@ TEST(PartnerKilled, TheCopyLeftIsToldOnceAndPlaysOnAgainstTheComputerUntilClosed
         CopyScript left, killed;
         std::function<bool(Copy& left, Copy& killed)> killWhen;
     };
-    // Our kernel has the connection before our Client's worker sees it; a kill in
-    // between is a call that failed, and the Client calls again.
+    // A call is taken when the left copy has seen it taken: the kernel has it up
+    // before then, and a kill in between is a call that failed, which the Client
+    // makes again.
     const auto callAnswered = [](Copy& left, Copy&) { return left.waitFor("call-answered"); };
-    const auto connectionUp = [](Copy&, Copy&) { return waitForGamePortConnection(); };
+    const auto callAccepted = [](Copy& left, Copy&) { return left.waitFor("call-accepted"); };
     const auto secondTurn = [](Copy&, Copy& killed) { return killed.waitFor("turn 2"); };
     const auto boxHeld = [](Copy&, Copy& killed) { return killed.waitFor("holding"); };
     const CopyScript playsOn = calling(FarNamespace::farAddress, CloseMoment::playedOn);
@@ -66,7 +35,7 @@ TEST(PartnerKilled, TheCopyLeftIsToldOnceAndPlaysOnAgainstTheComputerUntilClosed
     const Case cases[] = {
         {"in the handshake, once the partner has taken our call", playsOn, calling(nobodysAddress), callAnswered},
         {"in the handshake, once we have taken the partner's call", calling(nobodysAddress, CloseMoment::playedOn),
-         calling(FarNamespace::nearAddress), connectionUp},
+         calling(FarNamespace::nearAddress), callAccepted},
         {"in a game", playsOn, listens, secondTurn},
         {"while a box of the partner's is open", playsOn,
          changed(listens, [](CopyScript& s) { s.holdRestartQuestion = true; }), boxHeld},

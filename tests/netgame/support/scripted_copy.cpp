@@ -148,10 +148,9 @@ private:
         // Nothing before the window loop runs: start-up shows and reveals first.
         if (!main_ || closed_ || QThread::currentThread()->loopLevel() == 0) return;
         if (main_->window().destroyed()) return;
-        if (!callAnsweredTold_ && CallAnsweredForTesting()) {
-            callAnsweredTold_ = true;
-            say("call-answered");
-        }
+        const SearchCallsTaken calls = SearchCallsTakenForTesting();
+        tellOnce(callAnsweredTold_, calls.ourCallAnswered, "call-answered");
+        tellOnce(callAcceptedTold_, calls.partnerCallAccepted, "call-accepted");
         if (QWidget* modal = QApplication::activeModalWidget()) {
             if (!qobject_cast<QMessageBox*>(modal)) useConnectDialog(*modal);
             return;
@@ -175,6 +174,13 @@ private:
             handedOver_ = true;
             movesAtHandOver_ = movesBefore + 1;
         });
+    }
+
+    static void tellOnce(bool& told, bool happened, const std::string& line)
+    {
+        if (told || !happened) return;
+        told = true;
+        say(line);
     }
 
     void begin()
@@ -281,7 +287,7 @@ private:
     QTimer driver_;
     MainWindow* main_ = nullptr;
     bool begun_ = false, typed_ = false, closed_ = false, acting_ = false;
-    bool connectionFailed_ = false, handedOver_ = false, callAnsweredTold_ = false;
+    bool connectionFailed_ = false, handedOver_ = false, callAnsweredTold_ = false, callAcceptedTold_ = false;
     std::uint32_t movesAtHandOver_ = 0;
     int turns_ = 0;
 };

@@ -37,8 +37,9 @@ CopyScript parseCopyArguments(int argc, char** argv);
 
 // Runs the copy to its end; the process's exit code. What the copy says, a line
 // each: "box <text>" for every box; "turn <n>" after each of its turns in a
-// partner game; "call-answered" once its own call of a partner search has been
-// taken; "holding <text>" for a box it leaves open; "closing <ns>" (the
+// partner game; "call-answered" and "call-accepted" once its own call of a
+// partner search, and the partner's call of it, have been taken; "holding <text>"
+// for a box it leaves open; "closing <ns>" (the
 // steady clock) as it closes the window; at the very end, after every static
 // object is gone, "lost <n>", "computer <n>" (the computer's answers after a
 // connection failed), "threads <n>" (threads beyond the one that runs main) and,
