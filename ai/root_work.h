@@ -52,9 +52,12 @@ public:
             }
             const std::size_t k = next++;
             if (k >= candidates.size()) break;
+            // The best so far sets the window; before there is one, the guess does
+            // for all but the first candidate.
             const SearchValue best = bestSoFar.load();
-            const SearchValue alpha = best != lowestValue ? best - 1 : k > 0 && expected != lowestValue ? expected - 1
-                                                                                                     : lowestValue;
+            SearchValue alpha = lowestValue;
+            if (best != lowestValue) alpha = best - 1;
+            else if (k > 0 && expected != lowestValue) alpha = expected - 1;
             if (!value(search, order[k], alpha)) break;
         }
     }
