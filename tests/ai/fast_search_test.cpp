@@ -1,87 +1,39 @@
 #include "ai/fast_search.h"
 #include "ai/move_search.h"
 #include "ai/strength.h"
-#include "bench/builtin_suite.h"
-#include "bench/positions.h"
 #include "game/field.h"
 #include "game/legal_turns.h"
 #include "game/turn_patterns.h"
+#include "tests/ai/compared_positions.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <fstream>
+#include <set>
 #include <system_error>
 #include <thread>
-#include <sstream>
 
 namespace {
 
-// The plain search is slow under the sanitizers: there every eighth position is
-// compared, elsewhere all of them.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr std::size_t positionStride = 8;
-#else
-constexpr std::size_t positionStride = 1;
-#endif
-constexpr int shards = 24;
-constexpr unsigned randomGames = 40;
-constexpr std::size_t randomPositionEvery = 6;
-constexpr std::uint32_t seed = 20261218;
+constexpr int shards = 4;
+// The plain search is slow: the record is checked against it live on every
+// this many-th position only.
+constexpr std::size_t liveCheckEvery = 20;
 
-// A random move in the position format: a random legal turn, or, when the side
-// to move is blocked, random kicks of the other side until one lands fresh.
-void playRandomMove(Field& field, std::string& line, std::mt19937& random)
+const PlainRecord& plainRecord()
 {
-    const std::vector<std::int32_t> legal = listLegalTurns(field);
-    if (!legal.empty()) {
-        for (Direction d : turnPatterns().rows[legal[random() % legal.size()]]) {
-            field.step(field.x + dxOf(d), field.y + dyOf(d));
-            appendStep(line, d);
-            if (field.ballInGoal()) return;
-        }
-        return;
-    }
-    for (;;) {
-        std::vector<Kick> kicks;
-        for (Direction d : stepDirections)
-            for (std::int32_t length = 1; length <= 6; ++length)
-                if (field.isPenaltyTarget(field.x + length * dxOf(d), field.y + length * dyOf(d)))
-                    kicks.push_back({d, length});
-        const Kick kick = kicks[random() % kicks.size()];
-        appendKick(line, kick);
-        if (field.penaltyKick(field.x + kick.length * dxOf(kick.direction), field.y + kick.length * dyOf(kick.direction)) == 1)
-            return;
-    }
-}
-
-// Every sixth position of seeded random games in which a side is to move.
-std::vector<PositionLine> randomPlayPositions()
-{
-    std::mt19937 random(seed);
-    std::vector<PositionLine> positions;
-    Field field;
-    for (unsigned game = 0; game < randomGames; ++game) {
-        std::string line = game % 2 == 0 ? "L" : "C";
-        field.newGame(game % 2 == 0);
-        for (std::size_t move = 0; !field.ballInGoal() && field.movesMade() < 400; ++move) {
-            if (move % randomPositionEvery == 0) positions.push_back({game + 1, line});
-            playRandomMove(field, line, random);
-        }
-    }
-    return positions;
-}
-
-const std::vector<PositionLine>& comparedPositions()
-{
-    static const std::vector<PositionLine> positions = [] {
-        std::istringstream suite(builtinSuite);
-        std::vector<PositionLine> all = readPositionLines(suite);
-        for (PositionLine& p : randomPlayPositions()) all.push_back(p);
-        std::vector<PositionLine> picked;
-        for (std::size_t i = 0; i < all.size(); i += positionStride) picked.push_back(all[i]);
-        return picked;
+    static const PlainRecord record = [] {
+        std::ifstream in(QUILLET_PLAIN_RECORD);
+        if (!in) throw std::runtime_error("cannot read " QUILLET_PLAIN_RECORD);
+        return readPlainRecord(in);
     }();
-    return positions;
+    return record;
+}
+
+const PlainResult* recorded(const PositionLine& line)
+{
+    const auto found = plainRecord().find(positionKey(line));
+    return found == plainRecord().end() ? nullptr : &found->second;
 }
 
 TEST(FastSearchPositions, CoverTheCasesThatMatter)
@@ -107,7 +59,7 @@ TEST(FastSearchPositions, CoverTheCasesThatMatter)
             }
         }
     }
-    const int expected = static_cast<int>(640 / positionStride);
+    const int expected = 640;
     EXPECT_GE(total, expected);
     EXPECT_GE(fourDeep * 32, expected);
     EXPECT_GE(stuck * 10, expected);
@@ -121,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Shards, FastSearchMatchesPlain, ::testing::Range(0, sha
 
 // As the game plays, and on one thread and on four whatever the machine has, so
 // that the merge of the threads' shares is checked everywhere.
-TEST_P(FastSearchMatchesPlain, SameBestAlternativesAndRepliesOnOneAndOnFourThreads)
+TEST_P(FastSearchMatchesPlain, OnOneAndOnFourThreads)
 {
     const std::vector<PositionLine>& positions = comparedPositions();
     // The Classic level as the game plays it is the fast search.
@@ -132,18 +84,47 @@ TEST_P(FastSearchMatchesPlain, SameBestAlternativesAndRepliesOnOneAndOnFourThrea
         replayPosition(field, positions[i]);
         const std::vector<std::int32_t> candidates = listLegalTurns(field);
         if (candidates.empty()) continue;
-        const RootSearch plain = searchCandidates(field, candidates);
-        const std::int32_t plainDepth = field.searchDepth;
+        const PlainResult* plain = recorded(positions[i]);
+        ASSERT_NE(plain, nullptr) << "not in the plain search's record: " << positions[i].text;
+        field.searchDepth = 0;
         const RootSearch fast = classic(field, candidates);
-        ASSERT_EQ(fast.best, plain.best) << positions[i].text;
-        ASSERT_EQ(fast.alternatives, plain.alternatives) << positions[i].text;
-        ASSERT_EQ(field.searchDepth, plainDepth);
+        ASSERT_EQ((PlainResult{fast.best, field.searchDepth, fast.alternatives}), *plain) << positions[i].text;
         for (const std::size_t threads : {1u, 4u}) {
             field.searchDepth = 0;
             const RootSearch shared = fastSearchCandidatesOn(field, candidates, threads);
-            ASSERT_EQ(shared.best, plain.best) << positions[i].text << " on " << threads;
-            ASSERT_EQ(shared.alternatives, plain.alternatives) << positions[i].text << " on " << threads;
-            ASSERT_EQ(field.searchDepth, plainDepth) << threads;
+            ASSERT_EQ((PlainResult{shared.best, field.searchDepth, shared.alternatives}), *plain)
+                << positions[i].text << " on " << threads;
+        }
+    }
+}
+
+// The record holds exactly the compared positions in which a side is to move
+// (each once, though the random games all start alike), and what it holds is what
+// the plain search finds today: a record left behind by a change to the plain
+// search or to the positions fails here.
+TEST(PlainSearchRecord, HoldsEveryComparedPositionOnce)
+{
+    Field field;
+    std::set<std::uint64_t> withTurns;
+    for (const PositionLine& line : comparedPositions()) {
+        replayPosition(field, line);
+        if (!listLegalTurns(field).empty()) withTurns.insert(positionKey(line));
+    }
+    EXPECT_EQ(plainRecord().size(), withTurns.size());
+}
+
+TEST(PlainSearchRecord, AgreesWithThePlainSearchLive)
+{
+    const std::vector<PositionLine>& positions = comparedPositions();
+    Field field;
+    field.stopRequested = false;
+    for (std::size_t i = 0; i < positions.size(); i += liveCheckEvery) {
+        const std::optional<PlainResult> live = searchPlainly(field, positions[i]);
+        const PlainResult* plain = recorded(positions[i]);
+        ASSERT_EQ(live.has_value(), plain != nullptr) << positions[i].text;
+        if (live) {
+            EXPECT_EQ(*live, *plain) << "the record is stale, make it again with quillet-record-plain-search: "
+                                     << positions[i].text;
         }
     }
 }
