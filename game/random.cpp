@@ -1,7 +1,7 @@
 #include "game/random.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "game/environment.h"
+
 #include <ctime>
 #include <functional>
 #include <thread>
@@ -32,13 +32,9 @@ std::uint32_t clockSeed()
 
 std::optional<std::uint32_t> seedFromEnvironment()
 {
-    const char* text = std::getenv("QUILLET_SEED");
-    if (!text || *text < '0' || *text > '9') return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long value = std::strtoull(text, &end, 10);
-    if (errno != 0 || *end != '\0' || value > UINT32_MAX) return std::nullopt;
-    return static_cast<std::uint32_t>(value);
+    const std::optional<std::uint64_t> value = numberFromEnvironment("QUILLET_SEED", UINT32_MAX);
+    if (!value) return std::nullopt;
+    return static_cast<std::uint32_t>(*value);
 }
 
 std::uint32_t replayableSeed() { return seedFromEnvironment().value_or(clockSeed()); }

@@ -60,7 +60,7 @@ private:
     void OnPartnerLost(std::uintptr_t serial);
     void shutDown();
 
-    Pauses pauses_;
+    Pauses pauses_{paceFromEnvironment()};
     std::optional<FieldGeometry> geometry_;
     QSize fittedNonClient_;
     Window window_;

@@ -8,13 +8,18 @@
 // window is going away) every pause, running or later, ends at once, so that
 // nothing waits on a presentation delay while the program shuts down. A cut
 // ends only the pauses running at that moment (a partner game that ends).
+// Every pause lasts its length times the pace in percent: 100 as the game is
+// meant to be watched, less to watch self-play go by quickly (and for tests that
+// need the pauses but not their length).
 class Pauses {
 public:
+    explicit Pauses(std::int32_t pacePercent = 100) : pacePercent_(pacePercent) {}
+
     void pause(std::chrono::milliseconds duration)
     {
         std::unique_lock lock(mutex_);
         const std::uint64_t cutsBefore = cuts_;
-        wake_.wait_for(lock, duration, [&] { return stopped_ || cuts_ != cutsBefore; });
+        wake_.wait_for(lock, duration * pacePercent_ / 100, [&] { return stopped_ || cuts_ != cutsBefore; });
     }
     void cut()
     {
@@ -30,8 +35,13 @@ public:
     }
 
 private:
+    const std::int32_t pacePercent_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::uint64_t cuts_ = 0;
     bool stopped_ = false;
 };
+
+// The pace the player asked for in QUILLET_PACE: a whole decimal number of percent
+// from 0 to 1000; anything else (or nothing) is 100.
+std::int32_t paceFromEnvironment();

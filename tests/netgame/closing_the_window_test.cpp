@@ -96,6 +96,9 @@ TEST_P(ClosingTheWindow, EndsTheProgramWithinTwoSecondsWithEveryThreadJoined)
         SCOPED_TRACE("round " + std::to_string(round + 1));
         CopyScript script = c.script;
         script.seed = static_cast<unsigned>(round + 1);
+        // The first round keeps the game's own pace; the others pause a tenth as
+        // long, since what they test is a close in a pause, not its length.
+        script.pace = round == 0 ? 100 : 10;
         if (c.partner != Partner::none) far.start([&] { playPartner(listener, c.partner); });
         Copy copy(script);
         ASSERT_TRUE(copy.started());

@@ -46,7 +46,9 @@ std::unique_ptr<Child> startCopy(const char* option)
     const char* tsan = std::getenv("TSAN_OPTIONS");
     return std::make_unique<Child>(
         std::vector<std::string>{QUILLET_PROGRAM, option},
-        std::vector<std::string>{"QT_QPA_PLATFORM=offscreen",
+        // A tenth of the pauses between turns: the copies' play is under test here,
+        // not the pace (the self-play tests with one copy keep it).
+        std::vector<std::string>{"QT_QPA_PLATFORM=offscreen", "QUILLET_PACE=10",
                                  std::string("TSAN_OPTIONS=") + (tsan ? tsan : "") + ":ignore_noninstrumented_modules=1"});
 }
 

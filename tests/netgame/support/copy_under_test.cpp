@@ -15,7 +15,9 @@ Copy::Copy(const CopyScript& script)
     for (const std::string& word : copyArguments(script)) argv.push_back(word);
     // The game's own choices follow the script's seed too, so that a round plays the same way again.
     child_ = std::make_unique<Child>(
-        argv, std::vector<std::string>{"QT_QPA_PLATFORM=offscreen", "QUILLET_SEED=" + std::to_string(script.seed)},
+        argv,
+        std::vector<std::string>{"QT_QPA_PLATFORM=offscreen", "QUILLET_SEED=" + std::to_string(script.seed),
+                                 "QUILLET_PACE=" + std::to_string(script.pace)},
         nullptr, ChildOutput::captured);
 }
 

@@ -25,6 +25,7 @@ struct CopyScript {
     std::string partner;         // empty: only listens
     bool master = false;         // the computer plays at its strongest (a long search)
     bool paced = false;          // the presentation pauses run (otherwise they are cut)
+    int pace = 100;              // their length in percent (QUILLET_PACE)
     bool holdRestartQuestion = false;  // after its first partner turn, asks to restart and leaves the box open
     CloseMoment close = CloseMoment::never;
     unsigned seed = 1;
