@@ -17,8 +17,14 @@ namespace {
 
 constexpr int shards = 4;
 // The plain search is slow: the record is checked against it live on every
-// this many-th position only.
+// this many-th position only. Whether the record is stale is the same in every
+// build, so the sanitizers' builds, where the search is slower still, check
+// fewer.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::size_t liveCheckEvery = 160;
+#else
 constexpr std::size_t liveCheckEvery = 20;
+#endif
 
 const PlainRecord& plainRecord()
 {
