@@ -13,4 +13,10 @@ endif()
 if(_flags)
   add_compile_options(${_flags})
   add_link_options(${_flags})
+  # A sanitizer's build is for its tests only: -O1 is what the sanitizers are made
+  # for, and line tables (-g1) are all their reports need; with -O2 and full debug
+  # information it builds twice as long.
+  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  endif()
 endif()
