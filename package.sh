@@ -9,6 +9,6 @@ quillet_ensure_packages
 build=build-package
 # Only what the package holds is built; the tests and benchmarks are not.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target quillet quillet_man_page
+cmake --build "$build" -j "$(nproc)" --target quillet quillet_compressed_docs
 (cd "$build" && cpack >/dev/null)
 ls "$build"/quillet_*.deb

@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillet)
 set(CPACK_PACKAGE_VENDOR "The Quillet developers")
-set(CPACK_PACKAGE_CONTACT "The Quillet developers <quillet@localhost>")
+set(CPACK_PACKAGE_CONTACT ${QUILLET_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "football on paper against the computer or a partner")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Quillet is football on paper for two sides: the ball moves from point to point

@@ -9,7 +9,7 @@ QUILLET_PACKAGES=(
   xvfb xauth x11-apps imagemagick
   iproute2 util-linux
   pkg-config libxcb1-dev libxcb-damage0-dev
-  dpkg-dev file groff-base desktop-file-utils appstream
+  dpkg-dev file groff-base desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
 )
 

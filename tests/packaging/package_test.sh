@@ -2,7 +2,8 @@
 # The Debian package as a player's machine gets it: built by CPack from the build
 # tree, unpacked into an empty root, its declared dependencies, its files in
 # their places, its desktop entry, metainfo and manual page validated, and the
-# installed program started on a virtual display, where it must show the field.
+# installed program started on a virtual display, where it must show the field;
+# and the package as Debian's policy checker sees it, without an error or warning.
 #   package_test.sh BUILD_DIR APP_ID SMOKE_TEST
 set -euo pipefail
 build=$1 app_id=$2 smoke_test=$3
@@ -34,8 +35,8 @@ owner() {  # the Debian package that holds a library file, under any of its name
   done
   return 1
 }
-program=$root/usr/bin/quillet
-[ -x "$program" ] || { echo "FAIL: no usr/bin/quillet in the package" >&2; exit 1; }
+program=$root/usr/games/quillet
+[ -x "$program" ] || { echo "FAIL: no usr/games/quillet in the package" >&2; exit 1; }
 for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
   path=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 }')
   package=$(owner "$path") || { fail "no package holds $library ($path)"; continue; }
@@ -63,14 +64,18 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx 'Categories=Game;BoardGame;' "$desktop" || fail "the desktop entry is not in Game;BoardGame;"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the installed icon"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$root/usr/bin/$exec_name" ] || fail "the desktop entry starts '$exec_name', which is not in usr/bin"
-appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+[ -x "$root/usr/games/$exec_name" ] || fail "the desktop entry starts '$exec_name', which is not in usr/games"
+appstreamcli validate --strict --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 grep -q '<screenshot type="default">' "$share/metainfo/$app_id.metainfo.xml" || fail "the metainfo has no screenshot"
 warnings=$(zcat "$share/man/man6/quillet.6.gz" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] || fail "the manual page: $warnings"
 for option in '\\-s' '\\-c' 6881; do
   zcat "$share/man/man6/quillet.6.gz" | grep -q -- "$option" || fail "the manual page does not mention $option"
 done
+
+# Debian's policy checker, with its pedantic and informational tags shown; an
+# error or a warning fails, as does lintian failing itself.
+lintian --fail-on error,warning --pedantic -I --color never "$deb" || fail "lintian"
 
 # The installed program, not the one of the build tree, on a virtual display.
 QUILLET_PROGRAM=$program QUILLET_SCREENSHOT=$work/installed-field.png \
