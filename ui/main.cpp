@@ -7,6 +7,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(loadText(textTitle));
+    QCoreApplication::setApplicationVersion(QUILLET_VERSION);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QUILLET_APP_ID);
     return runGame(selfPlayHooks());

@@ -73,6 +73,16 @@ for option in '\\-s' '\\-c' 6881; do
   zcat "$share/man/man6/quillet.6.gz" | grep -q -- "$option" || fail "the manual page does not mention $option"
 done
 
+# One version everywhere: the package's, the manual page's, the metainfo's latest
+# release and the changelog's latest entry.
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$share/man/man6/quillet.6.gz" | grep -q "^\.TH QUILLET 6 .* \"Quillet $version\"" ||
+  fail "the manual page does not say version $version"
+grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" ||
+  fail "the metainfo's release is not $version"
+zcat "$root/usr/share/doc/quillet/changelog.gz" | head -n1 | grep -q "^quillet ($version) " ||
+  fail "the changelog's latest entry is not $version"
+
 # Debian's policy checker, with its pedantic and informational tags shown; an
 # error or a warning fails, as does lintian failing itself.
 lintian --fail-on error,warning --pedantic -I --color never "$deb" || fail "lintian"
