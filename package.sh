@@ -5,10 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-quillet_ensure_packages
+quillet_ensure_packages "${QUILLET_BUILD_PACKAGES[@]}" "${QUILLET_PACKAGING_PACKAGES[@]}"
 build=build-package
 # Only what the package holds is built; the tests and benchmarks are not.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quillet quillet_compressed_docs
 (cd "$build" && cpack >/dev/null)
 ls "$build"/quillet_*.deb

@@ -22,7 +22,7 @@ done
 
 if [ -n "$fuzz_seconds" ]; then
   [[ "$fuzz_seconds" =~ ^[0-9]+$ ]] || { echo "--fuzz wants a number of seconds" >&2; exit 2; }
-  quillet_ensure_packages
+  quillet_ensure_packages "${QUILLET_BUILD_PACKAGES[@]}" "${QUILLET_TEST_PACKAGES[@]}" "${QUILLET_FUZZ_PACKAGES[@]}"
   exec scripts/fuzz.sh "$fuzz_seconds"
 fi
 
@@ -37,8 +37,8 @@ case "$sanitize" in
   *) echo "unknown sanitizer '$sanitize' (address or thread)" >&2; exit 2 ;;
 esac
 
-quillet_ensure_packages
+quillet_ensure_packages "${QUILLET_BUILD_PACKAGES[@]}" "${QUILLET_TEST_PACKAGES[@]}"
 jobs=$(nproc)
-cmake -S . -B "$build" -DQUILLET_SANITIZE="$sanitize" >/dev/null
+cmake -S . -B "$build" -DQUILLET_SANITIZE="$sanitize" -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600

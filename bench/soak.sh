@@ -39,7 +39,7 @@ build=$(realpath "${QUILLET_BUILD_DIR:-build-asan}")
 out=$(realpath -m "${QUILLET_SOAK_LOGS:-$build/soak}")
 if [ -z "${QUILLET_SOAK_INSIDE:-}" ]; then
   source scripts/deps.sh
-  quillet_ensure_packages
+  quillet_ensure_packages "${QUILLET_BUILD_PACKAGES[@]}" "${QUILLET_TEST_PACKAGES[@]}"
   if [ -z "${QUILLET_BUILD_DIR:-}" ]; then
     cmake -S . -B "$build" -DQUILLET_SANITIZE=address >/dev/null
     cmake --build "$build" -j "$(nproc)" --target quillet quillet-close-windows >/dev/null

@@ -1,28 +1,39 @@
-# Installs the Debian packages the build, the tests and the game need, when any is missing.
-# Sourced by run.sh and test.sh.
+# The Debian packages each script needs, and quillet_ensure_packages, which
+# installs those of them that are missing. Sourced by run.sh, test.sh, package.sh and bench/soak.sh.
 
-QUILLET_PACKAGES=(
-  cmake g++ make
+# Building the game and playing it (dpkg-dev gives the hardening flags).
+QUILLET_BUILD_PACKAGES=(
+  cmake g++ make dpkg-dev
+  qt6-base-dev qt6-qpa-plugins
+)
+# Self-play on a virtual display, when run.sh finds no display to play on.
+QUILLET_HEADLESS_PACKAGES=(xvfb x11-apps imagemagick iproute2 util-linux)
+# Making the Debian package: dpkg-shlibdeps finds its dependencies, CPack finds
+# the programs for it with file.
+QUILLET_PACKAGING_PACKAGES=(file)
+# The tests and benchmarks, on top of building.
+QUILLET_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev
-  qt6-qpa-plugins fonts-dejavu-core
+  fonts-dejavu-core
   xvfb xauth x11-apps imagemagick
   iproute2 util-linux
   pkg-config libxcb1-dev libxcb-damage0-dev
-  dpkg-dev file groff-base desktop-file-utils appstream lintian
-  clang libclang-rt-14-dev
+  file groff-base desktop-file-utils appstream lintian
 )
+# The fuzz targets, on top of the tests.
+QUILLET_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 quillet_missing_packages() {
   local pkg
-  for pkg in "${QUILLET_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$' || echo "$pkg"
   done
 }
 
+# quillet_ensure_packages PACKAGE...
 quillet_ensure_packages() {
   local missing
-  missing=$(quillet_missing_packages | tr '\n' ' ')
+  missing=$(quillet_missing_packages "$@" | sort -u | tr '\n' ' ')
   [ -z "${missing// /}" ] && return 0
   local cmd="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing"
   echo "Installing missing packages: $missing"
