@@ -47,7 +47,7 @@ const DialogTemplate aboutDialog = {
     8,
     {
         {Kind::icon, 2, {22, 17, 0, 0}, "", iconProgram},
-        {Kind::centredText, -1, {55, 5, 121, 32}, "Quillet ver.1.0.0.0\n\nCopyright (C) 2026\nthe Quillet developers"},
+        {Kind::centredText, -1, {55, 5, 121, 32}, "Quillet ver.1.0.0.0\n\n© 2026 the Quillet developers\nGNU GPL version 3 or later"},
         {Kind::defaultButton, commandOk, {71, 50, 40, 15}, "Close"},
         {Kind::etchedLine, 0, {11, 42, 160, 1}},
     },
