@@ -3,7 +3,7 @@
 # tree, unpacked into an empty root, its declared dependencies, its files in
 # their places, its desktop entry, metainfo and manual page validated, and the
 # installed program started on a virtual display, where it must show the field;
-# and the package as Debian's policy checker sees it, without an error or warning.
+# and the package as Debian's policy checker sees it, without a single tag.
 #   package_test.sh BUILD_DIR APP_ID SMOKE_TEST
 set -euo pipefail
 build=$1 app_id=$2 smoke_test=$3
@@ -83,9 +83,9 @@ grep -q "<release version=\"$version\"" "$share/metainfo/$app_id.metainfo.xml" |
 zcat "$root/usr/share/doc/quillet/changelog.gz" | head -n1 | grep -q "^quillet ($version) " ||
   fail "the changelog's latest entry is not $version"
 
-# Debian's policy checker, with its pedantic and informational tags shown; an
-# error or a warning fails, as does lintian failing itself.
-lintian --fail-on error,warning --pedantic -I --color never "$deb" || fail "lintian"
+# Debian's policy checker, its pedantic and informational tags included (they
+# tell of missing hardening): any tag fails, as does lintian failing itself.
+lintian --fail-on error,warning,info,pedantic --pedantic -I --color never "$deb" || fail "lintian"
 
 # The installed program, not the one of the build tree, on a virtual display.
 QUILLET_PROGRAM=$program QUILLET_SCREENSHOT=$work/installed-field.png \
