@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds the game and makes its Debian package,
 # build-package/quillet_<version>_<architecture>.deb. Install that with
 #   sudo apt-get install ./build-package/quillet_*.deb

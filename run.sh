@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds and starts the game. Arguments go to the game
 # (-s / -c start the two copies of self-play). Without a display, two copies play
 # each other on a virtual one for a minute and leave a screenshot of each.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds and runs every test.
 #   ./test.sh                      normal build in build/
 #   ./test.sh --sanitize address   AddressSanitizer + UBSan + leaks, in build-asan/

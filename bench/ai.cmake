@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The computer player's benchmarks and tools.
 set(QUILLET_SUITE_FILE ${CMAKE_CURRENT_SOURCE_DIR}/suite.txt)
 file(READ ${QUILLET_SUITE_FILE} QUILLET_SUITE_TEXT)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quillet-close-windows
 //
 // Asks every shown top-level window on the X screen of DISPLAY to close, as a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quillet-make-suite: plays computer games and prints every position in which a
 // side is to move, in the position format of quillet-bench, as seen by the side
 // to move. The user's side plays the computer's choice, except for a share of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quillet-minimal-window [WIDTHxHEIGHT]
 //
 // The least a Qt Widgets program does to show a window: one top-level widget of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Latency of the transport over loopback: from Send of a 29-byte Buffer on one side to
 // onReceive on the other, Client to Server and back, both in this process.
 #include "net/client.h"

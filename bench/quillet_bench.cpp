@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quillet-bench: runs the computer's turn on positions, as its thread would, and
 // prints what it chose and how much it searched; the total node count at the end
 // is a signature of the search.

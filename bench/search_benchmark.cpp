@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Google Benchmark of the legal-turn listing and of the computer's choice on a
 // fixed sample of the bench suite.
 #include "ai/turn_choice.h"

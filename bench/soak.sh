@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The soak: a -s and a -c copy of the AddressSanitizer build play each other for
 # GAMES complete games on a virtual display (one Xvfb, a screen each), in a
 # private network namespace of their own. Every EVERY games it prints, for each

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Times the game's first start on a virtual display of its own, next to a
 # minimal Qt window built in the same tree: from the start of the program to its
 # window being mapped, and to the last drawing into it (for the game, the last

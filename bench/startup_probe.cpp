@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quillet-startup-probe PROGRAM [ARGUMENTS...]
 //
 // Starts a program on the X display of DISPLAY and times, from the moment it is

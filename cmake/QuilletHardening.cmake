@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The hardening Debian builds its packages with, taken from dpkg-buildflags so that
 # it follows the distribution: fortified functions, the strong stack protector,
 # read-only relocations bound at start-up. Debian's compiler makes programs

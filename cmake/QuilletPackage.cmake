@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package (./package.sh): what `cmake --install` puts under the prefix,
 # installed under /usr, with the libraries it links declared by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)

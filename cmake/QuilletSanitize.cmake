@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # QUILLET_SANITIZE=address builds with AddressSanitizer, UndefinedBehaviorSanitizer
 # and leak checking; QUILLET_SANITIZE=thread with ThreadSanitizer.
 set(QUILLET_SANITIZE "" CACHE STRING "Sanitizer build: empty, address or thread")

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # quillet_discover_suites(<target> FOLDER <folder> [SUFFIX <s>] [FILTER <gtest filter>]
 #                         [ENVIRONMENT var=value ...] [LABELS label ...])
 # Registers a GoogleTest program with ctest, one entry for each of its test suites,

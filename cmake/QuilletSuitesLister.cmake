@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by ctest (through the include files of quillet_discover_suites): lists a
 # GoogleTest program's suites and writes the ctest entries for them.
 function(quillet_list_suites program folder suffix filter environment labels out)

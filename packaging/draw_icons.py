@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the desktop icons of the game into icons/: the program's icon (the
 figures of ui/images/draw_images.py) as PNG files of the sizes a desktop asks
 the hicolor theme for, and as one scalable SVG drawn from the same figures.

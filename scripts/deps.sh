@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian packages each script needs, and quillet_ensure_packages, which
 # installs those of them that are missing. Sourced by run.sh, test.sh, package.sh and bench/soak.sh.
 
@@ -18,7 +21,7 @@ QUILLET_TEST_PACKAGES=(
   xvfb xauth x11-apps imagemagick
   iproute2 util-linux
   pkg-config libxcb1-dev libxcb-damage0-dev
-  file groff-base desktop-file-utils appstream lintian
+  file groff-base desktop-file-utils appstream lintian reuse
 )
 # The fuzz targets, on top of the tests.
 QUILLET_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

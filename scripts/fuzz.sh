@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets of tests/fuzz in build-fuzz/ with clang and runs them
 # all at once, each for the given seconds, after the inputs that once failed.
 # Fails on any finding; the input is kept in build-fuzz/findings/<target>/.

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes ui/screenshots/connect-dialog.png: the real program under its own Xvfb, in a
 # network namespace of its own (as root), with the connect dialog open and a search
 # running. Needs xvfb-run, xdotool and ImageMagick's import and convert.

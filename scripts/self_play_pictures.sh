@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Without a display: a -s and a -c copy play each other on a virtual display of
 # their own (one Xvfb, one screen each) for about a minute; then a screenshot of
 # each window is saved into build/, and both copies and the display are ended.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/geometry.h"
 
 FieldGeometry computeGeometry(std::int32_t workAreaHeight, std::int32_t nonClientHeight)

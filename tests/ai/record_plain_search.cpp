@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the plain search's results on every compared position, for
 // tests/ai/plain_search_record.txt; run it again whenever the plain search or
 // the compared positions change:

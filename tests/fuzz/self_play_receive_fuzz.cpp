@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fed_peer.h"
 #include "netgame/self_play_exchange.h"
 #include "tests/game/session_test_window.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What both ends of a connection promise about the bytes, checked for the Server and the
 // Client alike against a raw partner.
 #include "tests/net/support/peers.h"

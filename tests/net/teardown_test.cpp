@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A destructor that begins just as the worker finds work: no callback may start after
 // it, whatever the worker found. The worker is held at that moment (HeldPoll), so each
 // case meets the race every time.

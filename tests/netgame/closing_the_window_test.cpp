@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window of a copy of the game closed at six moments, each many times in a
 // row: the process ends within two seconds of the close, with exit code 0 and
 // every thread joined.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fault tests' binary is each copy of the game they start, too: run with
 // --copy it is one copy with a scripted user (support/scripted_copy.h); run
 // otherwise it runs the tests.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game port held by another program when a copy of the game wants it.
 #include "tests/netgame/support/copy_under_test.h"
 #include "tests/netgame/support/partner_game_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The partner's program killed with SIGKILL at three moments, two whole copies of
 // the game in network namespaces of their own: the copy left is told once, plays
 // on against the computer and ends cleanly when its window is closed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two real copies of the game, -s and -c on the offscreen platform, play each
 // other while the test stands between them: the client copy calls the game port
 // of a second namespace, where the test listens, and the test calls the server

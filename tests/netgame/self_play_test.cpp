@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Self-play's command line, its start and its games, with one copy in this
 // process and the test as the other copy (support/self_play_fixture.h).
 #include "tests/netgame/support/self_play_fixture.h"

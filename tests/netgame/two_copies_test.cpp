@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two real copies of the game, each in a network namespace of its own, find each
 // other through the connect dialog and play whole games by mouse clicks. The test
 // binary is both: run with --copy it is one copy of the game, driven from inside;

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package as a player's machine gets it: built by CPack from the build
 # tree, unpacked into an empty root, its declared dependencies, its files in
 # their places, its desktop entry, metainfo and manual page validated, and the
 # installed program started on a virtual display, where it must show the field;
-# and the package as Debian's policy checker sees it, without a single tag.
+# the package as Debian's policy checker sees it, without a single tag;
+# and the licensing of the tree it is built from.
 #   package_test.sh BUILD_DIR APP_ID SMOKE_TEST
 set -euo pipefail
 build=$1 app_id=$2 smoke_test=$3
@@ -86,6 +91,11 @@ zcat "$root/usr/share/doc/quillet/changelog.gz" | head -n1 | grep -q "^quillet (
 # Debian's policy checker, its pedantic and informational tags included (they
 # tell of missing hardening): any tag fails, as does lintian failing itself.
 lintian --fail-on error,warning,info,pedantic --pedantic -I --color never "$deb" || fail "lintian"
+
+# The tree's licensing as Debian's reuse tool sees it: every file says its
+# copyright and licence, and every licence named has its text in LICENSES/.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+reuse --root "$source_dir" lint >"$work/reuse.log" 2>&1 || { cat "$work/reuse.log"; fail "reuse lint"; }
 
 # The installed program, not the one of the build tree, on a virtual display.
 QUILLET_PROGRAM=$program QUILLET_SCREENSHOT=$work/installed-field.png \

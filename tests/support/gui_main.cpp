@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of every test that needs a QApplication: the offscreen platform, so
 // that no display is needed, and no message box ever waits for a person.
 #include "platform/message_box.h"

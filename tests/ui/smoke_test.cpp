@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the real program on a virtual X display, waits for the reveal to end and
 // checks the screen: the field's background, both goal strips and the ball on
 // the centre point. QUILLET_PROGRAM and QUILLET_SCREENSHOT in the environment

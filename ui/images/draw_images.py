@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the program's pictures into this folder: icon107.png (the program's
 icon, a ball on a piece of green field), bitmap117.png (two players passing
 a ball, on white, which the picture control treats as transparent) and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The test's side of a copy of the game run by the fault tests: the copy is the
 // test binary itself, started with --copy (support/scripted_copy.h); this starts

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The partner game against a scripted partner at the other end of a raw socket:
 // what the partner game's tests share.

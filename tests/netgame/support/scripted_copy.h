@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One copy of the game as the program runs it (its own start-up, window loop and
 // end, self-play as its command line asks), with a scripted user: the test binary
