@@ -10,7 +10,11 @@ namespace vorn::net {
 bool Channel::ReceiveStep()
 {
     const Buffer& front = receiveQueue.front();
-    const std::uint32_t n = ReceiveSome(socket.Get(), front.Data() + receivedBytes, front.Count() - receivedBytes);
+    const std::optional<std::uint32_t> received =
+        ReceiveSome(socket.Get(), front.Data() + receivedBytes, front.Count() - receivedBytes);
+    if (!received)
+        return false;
+    const std::uint32_t n = *received;
     if (n == 0) {
         peerClosed = true;
         return true;
@@ -24,7 +28,10 @@ bool Channel::ReceiveStep()
 bool Channel::SendStep()
 {
     const Buffer& front = sendQueue.front();
-    const std::uint32_t n = SendSome(socket.Get(), front.Data() + sentBytes, front.Count() - sentBytes);
+    const std::optional<std::uint32_t> sent = SendSome(socket.Get(), front.Data() + sentBytes, front.Count() - sentBytes);
+    if (!sent)
+        return false;
+    const std::uint32_t n = *sent;
     if (sentBytes + n == front.Count())
         return true;
     sentBytes += n;

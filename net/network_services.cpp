@@ -5,6 +5,8 @@
 
 #include <sys/socket.h>
 
+#include <cerrno>
+
 namespace vorn::net {
 
 void CheckResultCode(int result, const std::string& message)
@@ -13,15 +15,31 @@ void CheckResultCode(int result, const std::string& message)
         throw NetworkError(message, result);
 }
 
-std::uint32_t SendSome(Socket socket, const std::uint8_t* data, std::uint32_t length)
+namespace {
+
+// A transfer that moved nothing but broke nothing either.
+bool MustTryAgain(int error)
 {
-    return static_cast<std::uint32_t>(
-        CheckSocketResult(::send(socket, data, length, MSG_NOSIGNAL), "error on sending data"));
+    return error == EINTR || error == EAGAIN || error == EWOULDBLOCK;
 }
 
-std::uint32_t ReceiveSome(Socket socket, std::uint8_t* data, std::uint32_t length)
+std::optional<std::uint32_t> Transferred(ssize_t result, const char* message)
 {
-    return static_cast<std::uint32_t>(CheckSocketResult(::recv(socket, data, length, 0), "error on receiving data"));
+    if (result == -1 && MustTryAgain(errno))
+        return std::nullopt;
+    return static_cast<std::uint32_t>(CheckSocketResult(result, message));
+}
+
+} // namespace
+
+std::optional<std::uint32_t> SendSome(Socket socket, const std::uint8_t* data, std::uint32_t length)
+{
+    return Transferred(::send(socket, data, length, MSG_NOSIGNAL), "error on sending data");
+}
+
+std::optional<std::uint32_t> ReceiveSome(Socket socket, std::uint8_t* data, std::uint32_t length)
+{
+    return Transferred(::recv(socket, data, length, 0), "error on receiving data");
 }
 
 } // namespace vorn::net

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vorn::net {
@@ -31,10 +32,12 @@ T CheckSocketResult(T value, const std::string& message)
 
 // One send() on a socket reported writable; returns the bytes written. Never raises
 // SIGPIPE: a partner that has gone is an error of this call, not the end of the process.
-std::uint32_t SendSome(Socket socket, const std::uint8_t* data, std::uint32_t length);
+// Nothing when the call was interrupted by a signal or the socket could not take bytes
+// after all (EINTR, EAGAIN): nothing moved, and the connection is as it was.
+std::optional<std::uint32_t> SendSome(Socket socket, const std::uint8_t* data, std::uint32_t length);
 
 // One recv() on a socket reported readable; returns the bytes read, 0 when the partner
-// has closed its side.
-std::uint32_t ReceiveSome(Socket socket, std::uint8_t* data, std::uint32_t length);
+// has closed its side, nothing when the call is to be tried again (as for SendSome).
+std::optional<std::uint32_t> ReceiveSome(Socket socket, std::uint8_t* data, std::uint32_t length);
 
 } // namespace vorn::net

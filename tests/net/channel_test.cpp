@@ -4,6 +4,7 @@
 #include "net/channel.h"
 #include "net/network_error.h"
 #include "tests/net/support/expect_network_error.h"
+#include "tests/net/support/hooked_calls.h"
 
 #include <gtest/gtest.h>
 
@@ -126,9 +127,55 @@ TEST_F(ChannelTest, ReportsAFailedReadAndWriteAsNetworkErrors)
 
     // Sending after our own shutdown must fail, not end the process with SIGPIPE.
     ExpectNetworkError([&] { channel.SendStep(); }, "error on sending data", EPIPE);
-    // The helpers leave would-block to the caller, which reads only when told to.
-    ExpectNetworkError([&] { channel.ReceiveStep(); }, "error on receiving data", EAGAIN);
+    quillet::testing::FailingCall reset(quillet::testing::HookedCall::recv, ECONNRESET);
+    ExpectNetworkError([&] { channel.ReceiveStep(); }, "error on receiving data", ECONNRESET);
 }
+
+// A call cut short by a signal, or a socket that turns out not to be ready after
+// all, moves nothing and breaks nothing: the next step goes on where this one stood.
+struct RetryCase {
+    const char* name;
+    int error;
+};
+
+class ChannelRetry : public ChannelTest, public ::testing::WithParamInterface<RetryCase> {};
+
+TEST_P(ChannelRetry, AReadThatMustBeTriedAgainKeepsTheConnection)
+{
+    const Buffer buffer(5u);
+    channel.receiveQueue.push_back(buffer);
+    PartnerSends({'h', 'e'});
+    {
+        quillet::testing::FailingCall failing(quillet::testing::HookedCall::recv, GetParam().error);
+        EXPECT_FALSE(channel.ReceiveStep());
+        EXPECT_EQ(channel.receivedBytes, 0u);
+        EXPECT_FALSE(channel.peerClosed);
+    }
+    EXPECT_FALSE(channel.ReceiveStep());
+    PartnerSends({'l', 'l', 'o'});
+    EXPECT_TRUE(channel.ReceiveStep());
+    EXPECT_FALSE(channel.peerClosed);
+    EXPECT_EQ(Bytes(buffer.Bytes().begin(), buffer.Bytes().end()), (Bytes{'h', 'e', 'l', 'l', 'o'}));
+}
+
+TEST_P(ChannelRetry, AWriteThatMustBeTriedAgainKeepsTheConnection)
+{
+    const Bytes sent{'p', 'o', 'n', 'g'};
+    channel.sendQueue.push_back(Buffer(std::span<const std::uint8_t>(sent)));
+    {
+        quillet::testing::FailingCall failing(quillet::testing::HookedCall::send, GetParam().error);
+        EXPECT_FALSE(channel.SendStep());
+        EXPECT_EQ(channel.sentBytes, 0u);
+    }
+    EXPECT_TRUE(channel.SendStep());
+    Bytes arrived(sent.size());
+    ASSERT_EQ(::recv(partner.Get(), arrived.data(), arrived.size(), MSG_WAITALL), static_cast<ssize_t>(sent.size()));
+    EXPECT_EQ(arrived, sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, ChannelRetry,
+                         ::testing::Values(RetryCase{"Interrupted", EINTR}, RetryCase{"WouldBlock", EAGAIN}),
+                         [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vorn::net

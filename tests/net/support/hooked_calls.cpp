@@ -70,8 +70,8 @@ int ArmedError(HookedCall call, int family = AF_UNSPEC)
 }
 
 // Fails the call when a test has armed it to, otherwise passes it on.
-template <typename... Arguments>
-int Hooked(int (*system)(Arguments...), HookedCall call, int family, Arguments... arguments)
+template <typename Result, typename... Arguments>
+Result Hooked(Result (*system)(Arguments...), HookedCall call, int family, Arguments... arguments)
 {
     if (const int error = ArmedError(call, family)) {
         errno = error;
@@ -185,6 +185,18 @@ extern "C" int connect(int socket, const sockaddr* address, socklen_t size)
 {
     static const auto system = System<int (*)(int, const sockaddr*, socklen_t)>("connect");
     return Hooked(system, HookedCall::connect, AF_UNSPEC, socket, address, size);
+}
+
+extern "C" ssize_t send(int socket, const void* data, size_t length, int flags)
+{
+    static const auto system = System<ssize_t (*)(int, const void*, size_t, int)>("send");
+    return Hooked(system, HookedCall::send, AF_UNSPEC, socket, data, length, flags);
+}
+
+extern "C" ssize_t recv(int socket, void* data, size_t length, int flags)
+{
+    static const auto system = System<ssize_t (*)(int, void*, size_t, int)>("recv");
+    return Hooked(system, HookedCall::recv, AF_UNSPEC, socket, data, length, flags);
 }
 
 extern "C" int poll(pollfd* entries, nfds_t count, int timeout)

@@ -7,12 +7,12 @@
 namespace quillet::testing {
 
 // A test binary that compiles hooked_calls.cpp in has its own socket(), setsockopt(),
-// bind(), connect() and poll(): each passes the call on to the system, except while a
-// test has armed it. So a test can make a call fail on a transport's worker thread, or
+// bind(), connect(), send(), recv() and poll(): each passes the call on to the system,
+// except while a test has armed it. So a test can make a call fail on a transport's worker thread, or
 // hold the worker at the moment it has found a socket ready, without waiting for the
 // system to do either by chance.
 
-enum class HookedCall { socket, setsockopt, bind, connect };
+enum class HookedCall { socket, setsockopt, bind, connect, send, recv };
 
 // While it lives, every call of `call` fails with `error`: every one on any thread, or
 // for socket() and bind() only those for the address family `family` when it is not
