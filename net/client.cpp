@@ -188,8 +188,17 @@ void Client::Work()
                 return;
         }
     } catch (...) {
-        // A failed wait, or an exception out of a callback, ends the worker without
-        // onClose; the Client stays valid until it is destroyed.
+        // A failed wait, or an exception out of a callback: the worker cannot go on, so
+        // the connection is lost, and said to be, unless the destructor has begun.
+        std::lock_guard guard(lock);
+        if (!running)
+            return;
+        TellWorkerEnded("Client");
+        try {
+            EndConnection();
+        } catch (...) {
+            // onClose threw in its turn; the connection has ended all the same.
+        }
     }
 }
 
@@ -277,9 +286,10 @@ void Client::EndConnection()
     writeSet.Clear();
     exceptSet.Clear();
     ::shutdown(channel.socket.Get(), SHUT_WR);
+    // Before onClose, so that an onClose that throws is not called a second time.
+    running = false;
     if (onClose)
         onClose();
-    running = false;
     channel.Close();
     sendDrained.notify_all();
 }

@@ -27,8 +27,10 @@ namespace vorn::net {
 // first again. A worker thread serves the socket and sleeps while there is nothing to
 // do; onReceive, onConnect and onClose run on it with the lock held, and none of them
 // starts once the destructor has begun. The connection ends for good when the partner
-// closes it or a socket error breaks it: onClose, and from then on Send and Receive
-// refuse. Calling never ends it: a failed attempt of any kind is followed by the next.
+// closes it, a socket error breaks it, or the worker cannot go on (a failed wait, an
+// exception out of a callback; the reason goes to standard error): onClose, and from
+// then on Send and Receive refuse. Calling never ends it: a failed attempt of any kind
+// is followed by the next.
 class Client : public IPeer, private NetworkServices {
 public:
     // Any callback may be null; onConnect is given here so that a call answered at once

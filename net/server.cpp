@@ -49,12 +49,10 @@ bool Server::Receive(Buffer buffer)
 bool Server::Queue(Buffer buffer, std::deque<Buffer> Channel::*queue, SocketSet& set)
 {
     std::lock_guard guard(lock);
-    const auto connection = connections.find(0);
-    if (buffer.IsEmpty() || connection == connections.end())
+    if (buffer.IsEmpty() || !connection)
         return false;
-    Channel& channel = connection->second;
-    (channel.*queue).push_back(std::move(buffer));
-    set.Add(channel.socket.Get());
+    ((*connection).*queue).push_back(std::move(buffer));
+    set.Add(connection->socket.Get());
     waker.Wake();
     return true;
 }
@@ -78,8 +76,30 @@ void Server::Work()
                 return;
         }
     } catch (...) {
-        // A failed wait, or an exception out of a callback, ends the worker without
-        // onClose; the Server stays valid until it is destroyed.
+        EndAfterFailure();
+    }
+}
+
+// A failed wait, or an exception out of a callback: the worker cannot go on, so the
+// connection is lost, or the listening that would have given one, and said to be,
+// unless the destructor has begun or the connection has already been reported ended.
+void Server::EndAfterFailure()
+{
+    std::lock_guard guard(lock);
+    if (!running)
+        return;
+    TellWorkerEnded("Server");
+    const bool stillListening = acceptedCount < maxConnections;
+    acceptedCount = maxConnections;
+    readSet.Remove(listenSocket.Get());
+    listenSocket.Close();
+    try {
+        if (connection)
+            CloseConnection();
+        else if (stillListening && onClose)
+            onClose();
+    } catch (...) {
+        // onClose threw in its turn; the connection has ended all the same.
     }
 }
 
@@ -104,18 +124,16 @@ bool Server::Serve(const Readiness& ready)
 
 void Server::ServeConnections(const Readiness& ready)
 {
-    for (auto connection = connections.begin(); connection != connections.end();) {
-        const auto next = std::next(connection);
-        bool open;
-        try {
-            open = ServeConnection(connection->second, ready);
-        } catch (const NetworkError&) {
-            open = false;
-        }
-        if (!open)
-            CloseConnection(connection);
-        connection = next;
+    if (!connection)
+        return;
+    bool open;
+    try {
+        open = ServeConnection(*connection, ready);
+    } catch (const NetworkError&) {
+        open = false;
     }
+    if (!open)
+        CloseConnection();
 }
 
 bool Server::ServeConnection(Channel& channel, const Readiness& ready)
@@ -140,7 +158,7 @@ bool Server::AcceptIfCalled(const Readiness& ready)
 {
     if (acceptedCount >= maxConnections || !ready.Readable(listenSocket.Get()))
         return false;
-    const bool accepted = Accept(static_cast<int>(acceptedCount));
+    const bool accepted = Accept();
     ++acceptedCount;
     // No more partners will be taken: later callers are refused at once instead of
     // waiting in the backlog for an accept that never comes.
@@ -151,7 +169,7 @@ bool Server::AcceptIfCalled(const Readiness& ready)
     return accepted;
 }
 
-bool Server::Accept(int number)
+bool Server::Accept()
 {
     SocketHandle socket(::accept(listenSocket.Get(), nullptr, nullptr));
     if (!socket.IsOpen())
@@ -160,29 +178,28 @@ bool Server::Accept(int number)
     SetNoDelay(socket.Get());
     SetNonBlocking(socket.Get());
     SetLingerOff(socket.Get());
-    connections.emplace(number, Channel(std::move(socket)));
+    connection.emplace(std::move(socket));
     return true;
 }
 
-void Server::CloseConnection(std::map<int, Channel>::iterator connection)
+void Server::CloseConnection()
 {
-    if (onClose)
-        onClose();
-    const Socket socket = connection->second.socket.Get();
+    const Socket socket = connection->socket.Get();
     readSet.Remove(socket);
     writeSet.Remove(socket);
-    // The Channel closes its socket and releases its queued Buffers as it goes.
-    connections.erase(connection);
+    // The Channel closes its socket and releases its queued Buffers as it goes; the
+    // partner learns of the end at once, even while onClose holds the worker, and an
+    // onClose that throws is not called a second time.
+    connection.reset();
     sendDrained.notify_all();
+    if (onClose)
+        onClose();
 }
 
 bool Server::Flush(std::chrono::milliseconds limit)
 {
     std::unique_lock guard(lock);
-    return sendDrained.wait_for(guard, limit, [this] {
-        const auto connection = connections.find(0);
-        return connection == connections.end() || connection->second.sendQueue.empty();
-    });
+    return sendDrained.wait_for(guard, limit, [this] { return !connection || connection->sendQueue.empty(); });
 }
 
 } // namespace vorn::net

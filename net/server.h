@@ -10,10 +10,10 @@
 #include "net/socket_set.h"
 #include "net/waker.h"
 
-#include <cstdint>
-#include <map>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace vorn::net {
@@ -22,7 +22,9 @@ namespace vorn::net {
 // partner that calls (and only that one, ever: then it stops listening, so that later
 // callers are refused), and exchanges Buffers with it. A worker thread serves the
 // sockets; onConnect runs on it without the lock, onReceive and onClose with it. No
-// callback starts once the destructor has begun.
+// callback starts once the destructor has begun. A worker that cannot go on (a failed
+// wait, an exception out of a callback) ends the connection, or the listening, as a
+// lost one: onClose, with the reason on standard error.
 class Server : public IPeer, private NetworkServices {
 public:
     // Any callback may be null. Throws NetworkError when listening cannot be set up; then
@@ -51,14 +53,17 @@ private:
     bool ServeConnection(Channel& channel, const Readiness& ready);
     // True when a partner has just been accepted.
     bool AcceptIfCalled(const Readiness& ready);
-    bool Accept(int number);
-    void CloseConnection(std::map<int, Channel>::iterator connection);
+    bool Accept();
+    // Closes the connection, then onClose.
+    void CloseConnection();
+    void EndAfterFailure();
 
     const std::uint32_t maxConnections = 1;
     std::recursive_mutex lock;
     std::condition_variable_any sendDrained;  // the send queue ran empty, or the connection ended
     SocketHandle listenSocket;
-    std::map<int, Channel> connections;
+    // The one partner, once accepted, until the connection ends.
+    std::optional<Channel> connection;
     std::uint32_t acceptedCount = 0;
     SocketSet readSet;
     SocketSet writeSet;

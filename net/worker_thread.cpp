@@ -5,6 +5,8 @@
 
 #include "net/network_error.h"
 
+#include <exception>
+#include <iostream>
 #include <system_error>
 
 namespace vorn::net {
@@ -16,6 +18,18 @@ std::thread StartWorker(std::function<void()> work)
     } catch (const std::system_error& error) {
         throw NetworkError("Cannot create worker thread", error.code().value());
     }
+}
+
+void TellWorkerEnded(const char* worker)
+{
+    std::string reason = "an exception of unknown type";
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        reason = error.what();
+    } catch (...) {
+    }
+    std::cerr << "quillet: the " << worker << "'s connection is lost, its worker stopped: " << reason << '\n';
 }
 
 } // namespace vorn::net

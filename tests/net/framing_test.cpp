@@ -3,10 +3,12 @@
 
 // What both ends of a connection promise about the bytes, checked for the Server and the
 // Client alike against a raw partner.
+#include "tests/net/support/hooked_calls.h"
 #include "tests/net/support/peers.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <numeric>
 #include <stdexcept>
 
@@ -188,21 +190,52 @@ void ReceiveThenThrow(Buffer buffer)
     throw std::runtime_error("unrecognized init command");
 }
 
+// A worker that cannot go on ends the connection as a lost one: onClose once, the
+// reason on standard error, the partner sees the close, and nothing more is taken.
 template <typename Side>
-class ThrowingCallback : public Framing<Side> {
+class EndedWorker : public Framing<Side> {
+protected:
+    void ExpectTheConnectionReportedLost(const std::string& reason)
+    {
+        ASSERT_TRUE(Calls::WaitForCloses(1));
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find(reason), std::string::npos)
+            << "the reason is on standard error";
+        EXPECT_TRUE(SeesClose(this->side.partner));
+        EXPECT_FALSE(this->peer().Send(BufferOf(BytesOf("late"))));
+        EXPECT_FALSE(this->peer().Receive(Buffer(4u)));
+        this->Destroy();
+        EXPECT_EQ(Calls::Closes(), 1);
+    }
+};
+
+template <typename Side>
+class ThrowingCallback : public EndedWorker<Side> {
     vorn::net::IPeer::BufferCallback OnReceive() override { return ReceiveThenThrow; }
 };
 TYPED_TEST_SUITE(ThrowingCallback, Sides, SideNames);
 
-TYPED_TEST(ThrowingCallback, EndsTheWorkerButNotTheObjectAndNeverCallsOnClose)
+TYPED_TEST(ThrowingCallback, EndsTheConnectionAsLostWithTheReasonOnStandardError)
 {
+    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(this->peer().Receive(Buffer(2u)));
     SendAll(this->side.partner, {'3', 0});
-    ASSERT_TRUE(Calls::WaitForReceived(1));
-    this->side.partner.Close();
+    this->ExpectTheConnectionReportedLost("unrecognized init command");
+}
 
-    this->Destroy();
-    EXPECT_EQ(Calls::Closes(), 0);
+template <typename Side>
+class FailedWait : public EndedWorker<Side> {};
+TYPED_TEST_SUITE(FailedWait, Sides, SideNames);
+
+TYPED_TEST(FailedWait, EndsTheConnectionAsLostWithTheReasonOnStandardError)
+{
+    ::testing::internal::CaptureStderr();
+    {
+        FailingCall failing(HookedCall::poll, ENOMEM);
+        // Wakes the worker, whose next wait fails (the Server's may fail before).
+        this->peer().Receive(Buffer(4u));
+        ASSERT_TRUE(Calls::WaitForCloses(1));
+    }
+    this->ExpectTheConnectionReportedLost("select() failure. error code:" + std::to_string(ENOMEM));
 }
 
 } // namespace

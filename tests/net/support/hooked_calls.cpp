@@ -202,6 +202,10 @@ extern "C" ssize_t recv(int socket, void* data, size_t length, int flags)
 extern "C" int poll(pollfd* entries, nfds_t count, int timeout)
 {
     static const auto system = System<PollFunction>("poll");
+    if (const int error = ArmedError(HookedCall::poll)) {
+        errno = error;
+        return -1;
+    }
     const int ready = system(entries, count, timeout);
     if (ready > 0 && TakeHold(entries, count))
         WaitForAnotherReady(system, entries, count);

@@ -12,7 +12,7 @@ namespace quillet::testing {
 // hold the worker at the moment it has found a socket ready, without waiting for the
 // system to do either by chance.
 
-enum class HookedCall { socket, setsockopt, bind, connect, send, recv };
+enum class HookedCall { socket, setsockopt, bind, connect, send, recv, poll };
 
 // While it lives, every call of `call` fails with `error`: every one on any thread, or
 // for socket() and bind() only those for the address family `family` when it is not
