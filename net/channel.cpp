@@ -50,7 +50,7 @@ void Channel::PopSent()
     sentBytes = 0;
 }
 
-Channel::ReadResult Channel::ServeRead(IPeer::BufferCallback onReceive)
+Channel::ReadResult Channel::ServeRead(const IPeer::BufferCallback& onReceive)
 {
     if (!ReceiveStep())
         return ReadResult::pending;
@@ -62,12 +62,10 @@ Channel::ReadResult Channel::ServeRead(IPeer::BufferCallback onReceive)
     return ReadResult::delivered;
 }
 
-bool Channel::ServeWrite(IPeer::BufferCallback onSent)
+bool Channel::ServeWrite()
 {
     if (!SendStep())
         return false;
-    if (onSent)
-        onSent(sendQueue.front());
     PopSent();
     return true;
 }

@@ -30,10 +30,9 @@ public:
 
     // A ReceiveStep whose full Buffer goes to onReceive (when set) and leaves the queue.
     enum class ReadResult { pending, delivered, peerClosed };
-    ReadResult ServeRead(IPeer::BufferCallback onReceive);
-    // A SendStep whose written Buffer goes to onSent (when set) and leaves the queue; true
-    // when a Buffer was completed.
-    bool ServeWrite(IPeer::BufferCallback onSent);
+    ReadResult ServeRead(const IPeer::BufferCallback& onReceive);
+    // A SendStep whose written Buffer leaves the queue; true when a Buffer was completed.
+    bool ServeWrite();
 
     // Ends the connection: the socket is closed and the queued Buffers are released.
     void Close();

@@ -253,7 +253,7 @@ bool Client::ServeSocket(const Readiness& ready)
             readSet.Remove(socket);
         }
     }
-    if (ready.Writable(socket) && !channel.sendQueue.empty() && channel.ServeWrite(onSent) &&
+    if (ready.Writable(socket) && !channel.sendQueue.empty() && channel.ServeWrite() &&
         channel.sendQueue.empty()) {
         writeWanted.Reset();
         allSent.Set();

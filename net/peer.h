@@ -5,16 +5,18 @@
 #include "net/buffer.h"
 
 #include <chrono>
+#include <functional>
 
 namespace vorn::net {
 
 // One connection to a partner, seen from the application: whole Buffers go out and come
 // in, in queue order, and the callbacks report what has happened. The callbacks run on
-// the connection's worker thread; any of them may be null.
+// the connection's worker thread, carry whatever context they capture, and any of them
+// may be empty.
 class IPeer {
 public:
-    using BufferCallback = void (*)(Buffer);
-    using NoticeCallback = void (*)();
+    using BufferCallback = std::function<void(Buffer)>;
+    using NoticeCallback = std::function<void()>;
 
     virtual ~IPeer() = default;
 
@@ -28,7 +30,6 @@ public:
     virtual bool Flush(std::chrono::milliseconds limit) = 0;
 
     BufferCallback onReceive = nullptr; // a receive Buffer is full; it shares the filled bytes
-    BufferCallback onSent = nullptr;    // a send Buffer has been written completely
     NoticeCallback onConnect = nullptr; // the connection is up
     NoticeCallback onClose = nullptr;   // the connection has ended (partner closed or socket error)
 };

@@ -146,7 +146,7 @@ bool Server::ServeConnection(Channel& channel, const Readiness& ready)
         if (result == Channel::ReadResult::delivered && channel.receiveQueue.empty())
             readSet.Remove(socket);
     }
-    if (ready.Writable(socket) && !channel.sendQueue.empty() && channel.ServeWrite(onSent) &&
+    if (ready.Writable(socket) && !channel.sendQueue.empty() && channel.ServeWrite() &&
         channel.sendQueue.empty()) {
         writeSet.Remove(socket);
         sendDrained.notify_all();

@@ -9,7 +9,7 @@ namespace vorn::net {
 
 void SocketSet::Add(Socket socket)
 {
-    if (sockets.size() < capacity && !Contains(socket))
+    if (!Contains(socket))
         sockets.push_back(socket);
 }
 

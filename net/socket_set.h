@@ -9,13 +9,11 @@
 
 namespace vorn::net {
 
-// The sockets a worker watches for one kind of readiness: at most 64, each once, in the
-// order they joined.
+// The sockets a worker watches for one kind of readiness, each once, in the order they
+// joined. The wait on poll() has no limit of its own, so neither has the set.
 class SocketSet {
 public:
-    static constexpr std::size_t capacity = 64;
-
-    // Does nothing when the socket is already here or the set is full.
+    // Does nothing when the socket is already here.
     void Add(Socket socket);
     // Keeps the order of the others.
     void Remove(Socket socket);

@@ -5,23 +5,30 @@
 
 Chores::Chores() : thread_([this] { run(); }) {}
 
-Chores::~Chores()
+Chores::~Chores() { finish(); }
+
+void Chores::finish()
 {
     {
         std::lock_guard lock(mutex_);
         ending_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void Chores::post(std::function<void()> chore)
 {
     {
-        std::lock_guard lock(mutex_);
-        chores_.push_back(std::move(chore));
+        std::unique_lock lock(mutex_);
+        if (!ending_) {
+            chores_.push_back(std::move(chore));
+            lock.unlock();
+            changed_.notify_all();
+            return;
+        }
     }
-    changed_.notify_all();
+    chore();
 }
 
 void Chores::dispose(std::shared_ptr<vorn::net::IPeer> doomed)

@@ -19,7 +19,7 @@
 class Chores {
 public:
     Chores();
-    // Does what is still to do, then ends its thread.
+    // finish().
     ~Chores();
     Chores(const Chores&) = delete;
     Chores& operator=(const Chores&) = delete;
@@ -28,6 +28,9 @@ public:
     void dispose(std::shared_ptr<vorn::net::IPeer> doomed);
     // Waits until everything posted so far is done.
     void flush();
+    // Does what is still to do, then ends the thread. A chore posted after it runs at
+    // once on the poster's thread.
+    void finish();
 
 private:
     void run();

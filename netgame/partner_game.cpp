@@ -17,6 +17,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 using vorn::net::Buffer;
 using vorn::net::Client;
@@ -27,69 +28,18 @@ namespace {
 
 enum class Role { client, server };
 
+// Where the search in hand stands: none, finding the partner and tossing, or a
+// game agreed with the connection kept as the peer.
+enum class SearchState { idle, searching, agreed };
+
 // How long closing the program waits for the last answer to go out.
 constexpr std::chrono::milliseconds lastMessagePatience{1000};
-enum class Phase { idle, searching, agreed };
-
-// Connections are deleted by the teardown, after the chores are done, or as a
-// chore, so the handshake's workers and chores use plain pointers to the
-// connections they find in the slots; a worker never holds a share of its own.
-//
-// Lock order: a worker runs its callbacks under its own connection's lock; the
-// Server's worker may then take the Client's lock (it sends a coin on it after an
-// equal toss), never the other way round. stateLock is taken last and never held
-// while calling into a connection (but for making the Server, whose worker takes
-// no lock of its own before it asks for stateLock). A connection given up in a
-// callback is deleted by the chores thread, never by the worker that gives it up,
-// and the first coin toss, which needs both connections up, runs there too.
-struct PartnerGame {
-    std::mutex stateLock;
-    Phase phase = Phase::idle;
-    std::shared_ptr<IPeer> peer;
-    Role peerRole = Role::server;
-    std::shared_ptr<PendingCall> pendingClient;
-    std::shared_ptr<IPeer> pendingServer;
-    std::uintptr_t serial = 0;
-    bool lossReported = false;
-    bool callAccepted = false;   // our Server has taken the partner's call
-    bool callAnswered = false;   // our Client's call has been taken
-    bool expectingBody = false;  // in a game: the peer's next read is a body, else a length word
-
-    std::mutex notifyLock;
-    MessageSink notifyWindow;
-
-    std::mutex teardownLock;
-    std::thread connectThread;
-    std::thread teardownThread;
-
-    // The numbers of the toss under way, each once it is known.
-    std::optional<std::int32_t> ownCoin, theirCoin;
-
-    GameSession* session = nullptr;
-    MessageSink mainWindow;
-    Chores chores;
-};
-
-PartnerGame& game()
-{
-    static PartnerGame partnerGame;
-    return partnerGame;
-}
-
-void OnPartnerReceive(Role role, const Buffer& buffer);
-void OnPartnerClose(Role role);
-void OnPartnerConnect();
-void OnClientConnect();
-
-void OnClientReceive(Buffer buffer) { OnPartnerReceive(Role::client, buffer); }
-void OnServerReceive(Buffer buffer) { OnPartnerReceive(Role::server, buffer); }
-void OnClientClose() { OnPartnerClose(Role::client); }
-void OnServerClose() { OnPartnerClose(Role::server); }
 
 // Our Client as the call of a search, and later perhaps the partner's peer.
 class ClientCall : public PendingCall {
 public:
-    explicit ClientCall(const std::string& address) : client_(OnClientReceive, OnClientClose, address, OnClientConnect)
+    ClientCall(const std::string& address, PeerCallbacks callbacks)
+        : client_(std::move(callbacks.onReceive), std::move(callbacks.onClose), address, std::move(callbacks.onConnect))
     {
     }
     bool Send(Buffer buffer) override { return client_.Send(buffer); }
@@ -102,46 +52,6 @@ private:
     Client client_;
 };
 
-void PostToDialog(std::uint32_t command, std::uint32_t detail)
-{
-    PartnerGame& g = game();
-    std::lock_guard lock(g.notifyLock);
-    if (g.notifyWindow) g.notifyWindow({msgCommand, partnerCommand(command, detail), 0});
-}
-
-void ForgetDialog()
-{
-    PartnerGame& g = game();
-    std::lock_guard lock(g.notifyLock);
-    g.notifyWindow = nullptr;
-}
-
-void PostPartnerLost()
-{
-    PartnerGame& g = game();
-    std::uintptr_t serial;
-    {
-        std::lock_guard lock(g.stateLock);
-        serial = g.serial;
-    }
-    if (g.mainWindow) g.mainWindow({msgPartnerLost, serial, 0});
-}
-
-// The partner broke the protocol: no more is read, and the game ends as if the
-// connection were lost.
-void RefusePartner(const std::string& reason)
-{
-    std::cerr << "quillet: the partner is cut off: " << reason << '\n';
-    PostPartnerLost();
-}
-
-std::int32_t SendKillServer(IPeer& peer)
-{
-    const std::int32_t n = drawRandom() % 2 + 1;
-    peer.Send(wire::killServerMessage(n));
-    return n;
-}
-
 // Each toss draws from the generator of the thread it runs on, seeded first. Never
 // from a fixed seed: two copies given the same one would toss equal numbers forever.
 void SeedThisThread()
@@ -152,24 +62,144 @@ void SeedThisThread()
     seedRandom(clockSeed());
 }
 
-void Settle();
+std::int32_t SendKillServer(IPeer& peer)
+{
+    const std::int32_t n = drawRandom() % 2 + 1;
+    peer.Send(wire::killServerMessage(n));
+    return n;
+}
+
+} // namespace
+
+PartnerConnections socketConnections()
+{
+    return {
+        [](const std::string& address, PeerCallbacks callbacks) {
+            return std::make_shared<ClientCall>(address, std::move(callbacks));
+        },
+        [](PeerCallbacks callbacks) {
+            return std::make_shared<Server>(std::move(callbacks.onConnect), std::move(callbacks.onReceive),
+                                            std::move(callbacks.onClose));
+        },
+    };
+}
+
+// What the search's threads share: the slots, the handshake, and the sinks. A
+// search's own thread holds a share of it, so that one still waiting for the
+// resolver when the game is shut down finds it there, sees that its search was
+// given up, and ends without touching anything else. The connections' callbacks
+// reach it through a plain pointer: every connection is deleted before it is.
+//
+// Lock order: a worker runs its callbacks under its own connection's lock; the
+// Server's worker may then take the Client's lock (it sends a coin on it after an
+// equal toss), never the other way round. stateLock is taken last and never held
+// while calling into a connection (but for making the Server, whose worker takes
+// no lock of its own before it asks for stateLock). A connection given up in a
+// callback is deleted by the chores thread, never by the worker that gives it up,
+// and the first coin toss, which needs both connections up, runs there too.
+struct PartnerGame::Core {
+    Core(GameSession& session, MessageSink mainWindow, PartnerConnections connections, std::shared_ptr<Chores> chores)
+        : session(&session), mainWindow(std::move(mainWindow)), connections(std::move(connections)),
+          chores(std::move(chores))
+    {
+    }
+
+    std::mutex stateLock;
+    SearchState state = SearchState::idle;
+    std::shared_ptr<IPeer> peer;
+    Role peerRole = Role::server;
+    std::shared_ptr<PendingCall> pendingClient;
+    std::shared_ptr<IPeer> pendingServer;
+    std::uintptr_t serial = 0;
+    bool lossReported = false;
+    bool callAccepted = false;   // our Server has taken the partner's call
+    bool callAnswered = false;   // our Client's call has been taken
+    bool expectingBody = false;  // in a game: the peer's next read is a body, else a length word
+    // The numbers of the toss under way, each once it is known.
+    std::optional<std::int32_t> ownCoin, theirCoin;
+    GameSession* session;
+
+    std::mutex notifyLock;
+    MessageSink notifyWindow;
+
+    const MessageSink mainWindow;
+    const PartnerConnections connections;
+    const std::shared_ptr<Chores> chores;
+
+    PeerCallbacks callbacksFor(Role role);
+    void ConnectThread(std::uintptr_t search, const std::string& address);
+    void StartTeardown();
+    void PostToDialog(std::uint32_t command, std::uint32_t detail);
+    void ForgetDialog();
+    void PostPartnerLost();
+    void RefusePartner(const std::string& reason);
+    void BeginSearch();
+    void CoinToss();
+    void Settle();
+    void TossWhenBothCallsAreUp();
+    void OnClientConnect();
+    void OnPartnerConnect();
+    void OnCoin(const Buffer& buffer);
+    void OnKillServer(const Buffer& buffer);
+    void OnGameBytes(IPeer& peer, const Buffer& buffer);
+    void OnPartnerReceive(Role role, const Buffer& buffer);
+    void OnPartnerClose(Role role);
+};
+
+PeerCallbacks PartnerGame::Core::callbacksFor(Role role)
+{
+    PeerCallbacks callbacks{[this, role](Buffer buffer) { OnPartnerReceive(role, buffer); },
+                            [this, role] { OnPartnerClose(role); }, nullptr};
+    if (role == Role::client) callbacks.onConnect = [this] { OnClientConnect(); };
+    else callbacks.onConnect = [this] { OnPartnerConnect(); };
+    return callbacks;
+}
+
+void PartnerGame::Core::PostToDialog(std::uint32_t command, std::uint32_t detail)
+{
+    std::lock_guard lock(notifyLock);
+    if (notifyWindow) notifyWindow({msgCommand, partnerCommand(command, detail), 0});
+}
+
+void PartnerGame::Core::ForgetDialog()
+{
+    std::lock_guard lock(notifyLock);
+    notifyWindow = nullptr;
+}
+
+void PartnerGame::Core::PostPartnerLost()
+{
+    std::uintptr_t search;
+    {
+        std::lock_guard lock(stateLock);
+        search = serial;
+    }
+    if (mainWindow) mainWindow({msgPartnerLost, search, 0});
+}
+
+// The partner broke the protocol: no more is read, and the game ends as if the
+// connection were lost.
+void PartnerGame::Core::RefusePartner(const std::string& reason)
+{
+    std::cerr << "quillet: the partner is cut off: " << reason << '\n';
+    PostPartnerLost();
+}
 
 // Draws and sends our number. On the chores thread, or on the Server's worker
 // after an equal toss.
-void CoinToss()
+void PartnerGame::Core::CoinToss()
 {
-    PartnerGame& g = game();
     PendingCall* client;
     {
-        std::lock_guard lock(g.stateLock);
-        if (g.phase != Phase::searching || !g.pendingClient) return;
-        client = g.pendingClient.get();
+        std::lock_guard lock(stateLock);
+        if (state != SearchState::searching || !pendingClient) return;
+        client = pendingClient.get();
     }
     SeedThisThread();
     const std::int32_t coin = drawRandom();
     {
-        std::lock_guard lock(g.stateLock);
-        g.ownCoin = coin;
+        std::lock_guard lock(stateLock);
+        ownCoin = coin;
     }
     client->Send(wire::coinMessage(coin));
     Settle();
@@ -177,21 +207,20 @@ void CoinToss()
 
 // Once both numbers are known, on whichever thread learnt the second: equal
 // numbers are drawn again, the smaller number decides.
-void Settle()
+void PartnerGame::Core::Settle()
 {
-    PartnerGame& g = game();
     std::int32_t ours, theirs;
     PendingCall* client;
     IPeer* server;
     {
-        std::lock_guard lock(g.stateLock);
-        if (g.phase != Phase::searching || !g.ownCoin || !g.theirCoin || !g.pendingClient || !g.pendingServer) return;
-        ours = *g.ownCoin;
-        theirs = *g.theirCoin;
-        g.ownCoin.reset();
-        g.theirCoin.reset();
-        client = g.pendingClient.get();
-        server = g.pendingServer.get();
+        std::lock_guard lock(stateLock);
+        if (state != SearchState::searching || !ownCoin || !theirCoin || !pendingClient || !pendingServer) return;
+        ours = *ownCoin;
+        theirs = *theirCoin;
+        ownCoin.reset();
+        theirCoin.reset();
+        client = pendingClient.get();
+        server = pendingServer.get();
     }
     if (ours == theirs) {
         server->Receive(Buffer(wire::coinSize));
@@ -202,55 +231,53 @@ void Settle()
     client->WaitAllSent();
     std::shared_ptr<IPeer> doomed;
     {
-        std::lock_guard lock(g.stateLock);
-        if (g.phase != Phase::searching || g.pendingClient.get() != client || g.pendingServer.get() != server) return;
-        g.phase = Phase::agreed;
-        g.peer = std::move(g.pendingServer);
-        g.peerRole = Role::server;
-        doomed = std::move(g.pendingClient);
+        std::lock_guard lock(stateLock);
+        if (state != SearchState::searching || pendingClient.get() != client || pendingServer.get() != server) return;
+        state = SearchState::agreed;
+        peer = std::move(pendingServer);
+        peerRole = Role::server;
+        doomed = std::move(pendingClient);
     }
-    g.chores.dispose(std::move(doomed));
+    chores->dispose(std::move(doomed));
     PostToDialog(commandPartnerReady, static_cast<std::uint32_t>(SendKillServer(*server)));
 }
 
 // Under stateLock: once both calls are up the toss starts, off both workers.
-void TossWhenBothCallsAreUp(PartnerGame& g)
+void PartnerGame::Core::TossWhenBothCallsAreUp()
 {
-    if (g.callAccepted && g.callAnswered) g.chores.post(CoinToss);
+    if (callAccepted && callAnswered) chores->post([this] { CoinToss(); });
 }
 
 // Our Client's call has been taken; on the Client's worker. It may come before
 // the Client is in its slot, but always before the Server exists to take the
 // partner's call.
-void OnClientConnect()
+void PartnerGame::Core::OnClientConnect()
 {
-    PartnerGame& g = game();
-    std::lock_guard lock(g.stateLock);
-    if (g.phase != Phase::searching) return;
-    g.callAnswered = true;
-    TossWhenBothCallsAreUp(g);
+    std::lock_guard lock(stateLock);
+    if (state != SearchState::searching) return;
+    callAnswered = true;
+    TossWhenBothCallsAreUp();
 }
 
 // Our Server has taken the partner's call; on its worker, without its lock. A side
 // that only listens decides at once; one that calls too tosses once its own call
 // is up as well, while its Server's worker goes on serving, so that a partner who
 // goes away meanwhile is noticed.
-void OnPartnerConnect()
+void PartnerGame::Core::OnPartnerConnect()
 {
-    PartnerGame& g = game();
     IPeer* server;
     bool decided = false;
     {
-        std::lock_guard lock(g.stateLock);
-        if (g.phase != Phase::searching || !g.pendingServer) return;
-        server = g.pendingServer.get();
-        if (g.pendingClient) {
-            g.callAccepted = true;
-            TossWhenBothCallsAreUp(g);
+        std::lock_guard lock(stateLock);
+        if (state != SearchState::searching || !pendingServer) return;
+        server = pendingServer.get();
+        if (pendingClient) {
+            callAccepted = true;
+            TossWhenBothCallsAreUp();
         } else {
-            g.phase = Phase::agreed;
-            g.peer = std::move(g.pendingServer);
-            g.peerRole = Role::server;
+            state = SearchState::agreed;
+            peer = std::move(pendingServer);
+            peerRole = Role::server;
             decided = true;
         }
     }
@@ -264,53 +291,50 @@ void OnPartnerConnect()
 }
 
 // On the Server's worker: the partner's coin number.
-void OnCoin(const Buffer& buffer)
+void PartnerGame::Core::OnCoin(const Buffer& buffer)
 {
-    PartnerGame& g = game();
     if (buffer.Count() != wire::coinSize) return;
     {
-        std::lock_guard lock(g.stateLock);
-        if (g.phase != Phase::searching || !g.pendingClient) return;
-        g.theirCoin = wire::readCoin(buffer.Bytes());
+        std::lock_guard lock(stateLock);
+        if (state != SearchState::searching || !pendingClient) return;
+        theirCoin = wire::readCoin(buffer.Bytes());
     }
     Settle();
 }
 
 // On the Client's worker: the partner has decided.
-void OnKillServer(const Buffer& buffer)
+void PartnerGame::Core::OnKillServer(const Buffer& buffer)
 {
-    PartnerGame& g = game();
     PendingCall* client;
     std::shared_ptr<IPeer> doomed;
     {
-        std::lock_guard lock(g.stateLock);
-        if (g.phase != Phase::searching || !g.pendingClient) return;
-        g.phase = Phase::agreed;
-        client = g.pendingClient.get();
-        g.peer = std::move(g.pendingClient);
-        g.peerRole = Role::client;
-        doomed = std::move(g.pendingServer);
+        std::lock_guard lock(stateLock);
+        if (state != SearchState::searching || !pendingClient) return;
+        state = SearchState::agreed;
+        client = pendingClient.get();
+        peer = std::move(pendingClient);
+        peerRole = Role::client;
+        doomed = std::move(pendingServer);
     }
     // Our Server's worker may be waiting on this Client, which is no longer pending.
     client->AbortWait();
-    g.chores.dispose(std::move(doomed));
+    chores->dispose(std::move(doomed));
     PostToDialog(commandPartnerReady, static_cast<std::uint32_t>(wire::receiverResultOfKillServer(buffer.Bytes())));
 }
 
 // On the peer's worker: a length word, then the body it announces.
-void OnGameBytes(IPeer& peer, const Buffer& buffer)
+void PartnerGame::Core::OnGameBytes(IPeer& from, const Buffer& buffer)
 {
-    PartnerGame& g = game();
     bool body;
     {
-        std::lock_guard lock(g.stateLock);
-        body = g.expectingBody;
-        g.expectingBody = !body;
+        std::lock_guard lock(stateLock);
+        body = expectingBody;
+        expectingBody = !body;
     }
     if (!body) {
         const std::optional<std::uint32_t> length = wire::readAnswerLength(buffer.Bytes());
         if (!length) return RefusePartner("a length word outside the bounds of an answer");
-        peer.Receive(Buffer(*length));
+        from.Receive(Buffer(*length));
         return;
     }
     Answer answer;
@@ -320,298 +344,223 @@ void OnGameBytes(IPeer& peer, const Buffer& buffer)
         return RefusePartner(error.what());
     }
     answer.mirror();
-    if (g.session) g.session->postPartnerAnswer(answer);
-    peer.Receive(Buffer(wire::lengthWordSize));
+    session->postPartnerAnswer(answer);
+    from.Receive(Buffer(wire::lengthWordSize));
 }
 
-void OnPartnerReceive(Role role, const Buffer& buffer)
+void PartnerGame::Core::OnPartnerReceive(Role role, const Buffer& buffer)
 {
-    PartnerGame& g = game();
-    Phase phase;
-    IPeer* peer = nullptr;
+    SearchState now;
+    IPeer* from = nullptr;
     {
-        std::lock_guard lock(g.stateLock);
-        phase = g.phase;
-        if (g.peer && g.peerRole == role) peer = g.peer.get();
+        std::lock_guard lock(stateLock);
+        now = state;
+        if (peer && peerRole == role) from = peer.get();
     }
-    if (phase == Phase::searching) {
+    if (now == SearchState::searching) {
         if (role == Role::server) OnCoin(buffer);
         else OnKillServer(buffer);
-    } else if (phase == Phase::agreed && peer) {
+    } else if (now == SearchState::agreed && from) {
         // The peer's own worker runs this, so the peer outlives the call.
-        OnGameBytes(*peer, buffer);
+        OnGameBytes(*from, buffer);
     }
 }
 
 // Only the connections of the search or game in hand report; one given up
 // closes silently.
-void OnPartnerClose(Role role)
+void PartnerGame::Core::OnPartnerClose(Role role)
 {
-    PartnerGame& g = game();
     bool live;
     {
-        std::lock_guard lock(g.stateLock);
-        const bool pending = role == Role::client ? g.pendingClient != nullptr : g.pendingServer != nullptr;
-        live = (g.phase == Phase::searching && pending) || (g.phase == Phase::agreed && g.peer && g.peerRole == role);
+        std::lock_guard lock(stateLock);
+        const bool pending = role == Role::client ? pendingClient != nullptr : pendingServer != nullptr;
+        live = (state == SearchState::searching && pending) ||
+               (state == SearchState::agreed && peer && peerRole == role);
     }
     if (live) PostPartnerLost();
 }
 
 // Under stateLock: a new search is in hand. A number of the search before, which
 // the partner of then sent before our own was drawn, is no number of this one.
-void BeginSearch(PartnerGame& g)
+void PartnerGame::Core::BeginSearch()
 {
-    g.phase = Phase::searching;
-    ++g.serial;
-    g.lossReported = false;
-    g.callAccepted = false;
-    g.callAnswered = false;
-    g.expectingBody = false;
-    g.ownCoin.reset();
-    g.theirCoin.reset();
+    state = SearchState::searching;
+    ++serial;
+    lossReported = false;
+    callAccepted = false;
+    callAnswered = false;
+    expectingBody = false;
+    ownCoin.reset();
+    theirCoin.reset();
 }
 
-void ConnectThread(const std::string& address)
+// On a thread of the search's own, which nobody waits for: the call may take as
+// long as the resolver does. A search given up meanwhile is not touched; what this
+// thread made for it goes with the thread.
+void PartnerGame::Core::ConnectThread(std::uintptr_t search, const std::string& address)
 {
-    PartnerGame& g = game();
+    const auto isCurrent = [this, search] { return serial == search && state != SearchState::idle; };
     try {
         if (!address.empty()) {
-            auto client = std::make_shared<ClientCall>(address);
+            std::shared_ptr<PendingCall> client = connections.call(address, callbacksFor(Role::client));
             {
-                std::lock_guard lock(g.stateLock);
-                g.pendingClient = client;
+                std::lock_guard lock(stateLock);
+                if (!isCurrent()) return;
+                pendingClient = client;
             }
             // Queued once the Client is in its slot, so that its answer finds it there.
             client->Receive(Buffer(wire::killServerSize));
         }
+        // The connections of the searches given up before hold the game port until
+        // the chores have closed them.
+        chores->flush();
         std::shared_ptr<IPeer> late;
         {
             // Made under the lock: its worker may accept a caller at once, and its
             // onConnect must find it in its slot.
-            std::lock_guard lock(g.stateLock);
-            auto server = std::make_shared<Server>(OnPartnerConnect, OnServerReceive, OnServerClose);
+            std::lock_guard lock(stateLock);
+            if (!isCurrent()) return;
+            std::shared_ptr<IPeer> server = connections.listen(callbacksFor(Role::server));
             // The partner may have decided on our Client's call before we listen.
-            if (g.phase == Phase::searching) g.pendingServer = std::move(server);
+            if (state == SearchState::searching) pendingServer = std::move(server);
             else late = std::move(server);
         }
-        g.chores.dispose(std::move(late));
     } catch (const std::exception&) {
         std::shared_ptr<PendingCall> client;
         {
-            std::lock_guard lock(g.stateLock);
-            client = std::move(g.pendingClient);
-            g.phase = Phase::idle;
+            std::lock_guard lock(stateLock);
+            if (!isCurrent()) return;
+            client = std::move(pendingClient);
+            state = SearchState::idle;
         }
         client.reset();
         PostToDialog(commandPartnerFailed, 1);
     }
 }
 
-void TeardownThread()
+// Closes every connection of the search or game in hand, off the calling thread.
+void PartnerGame::Core::StartTeardown()
 {
-    PartnerGame& g = game();
-    if (g.connectThread.joinable()) g.connectThread.join();
+    PostToDialog(commandPartnerFailed, 0);
     std::shared_ptr<PendingCall> client;
     std::shared_ptr<IPeer> server;
-    std::shared_ptr<IPeer> peer;
+    std::shared_ptr<IPeer> kept;
     {
-        std::lock_guard lock(g.stateLock);
-        client = std::move(g.pendingClient);
-        server = std::move(g.pendingServer);
-        peer = std::move(g.peer);
-        g.phase = Phase::idle;
-        g.expectingBody = false;
+        std::lock_guard lock(stateLock);
+        client = std::move(pendingClient);
+        server = std::move(pendingServer);
+        kept = std::move(peer);
+        state = SearchState::idle;
+        expectingBody = false;
     }
     // A Server's worker or a chore waiting for our Client's number to go out is let
-    // go; the chores, which use the connections, end before they are deleted.
+    // go; the chores that use the connections come before their deletion.
     if (client) client->AbortWait();
-    g.chores.flush();
-    server.reset();
-    peer.reset();
-    client.reset();
-    g.chores.flush();
+    chores->post([client = std::move(client), server = std::move(server), kept = std::move(kept)]() mutable {
+        server.reset();
+        kept.reset();
+        client.reset();
+    });
 }
 
-class PartnerConnection : public PartnerLink {
-public:
-    void send(std::vector<std::uint8_t> bytes) override
-    {
-        PartnerGame& g = game();
-        std::shared_ptr<IPeer> peer;
-        {
-            std::lock_guard lock(g.stateLock);
-            if (g.phase == Phase::agreed) peer = g.peer;
-        }
-        if (peer) peer->Send(Buffer(bytes));
-    }
-    void endSession() override { StartTeardown(); }
-    void partnerFault(const std::string&) override { PostPartnerLost(); }
-};
-
-class PartnerSearch : public PartnerSearchControl {
-public:
-    bool start(const std::string& address, MessageSink dialog) override
-    {
-        return StartPartnerSearch(address, std::move(dialog));
-    }
-    void forgetDialog() override { ForgetDialog(); }
-    void cancel() override { StartTeardown(); }
-};
-
-} // namespace
-
-void AttachPartnerGame(GameSession& session, MessageSink mainWindow)
+PartnerGame::PartnerGame(GameSession& session, MessageSink mainWindow, PartnerConnections connections,
+                         std::shared_ptr<Chores> chores)
+    : core_(std::make_shared<Core>(session, std::move(mainWindow), std::move(connections), std::move(chores))),
+      session_(session)
 {
-    PartnerGame& g = game();
-    g.session = &session;
-    g.mainWindow = std::move(mainWindow);
 }
 
-PartnerSearchControl& partnerSearch()
-{
-    static PartnerSearch search;
-    return search;
-}
+PartnerGame::~PartnerGame() { ShutDown(); }
 
-PartnerLink& partnerLink()
+bool PartnerGame::StartPartnerSearch(const std::string& address, MessageSink dialog)
 {
-    static PartnerConnection connection;
-    return connection;
-}
-
-bool StartPartnerSearch(const std::string& address, MessageSink dialog)
-{
-    PartnerGame& g = game();
+    Core& core = *core_;
     {
-        std::lock_guard lock(g.teardownLock);
-        if (g.teardownThread.joinable()) g.teardownThread.join();
+        std::lock_guard lock(core.notifyLock);
+        core.notifyWindow = std::move(dialog);
     }
+    std::uintptr_t search;
     {
-        std::lock_guard lock(g.notifyLock);
-        g.notifyWindow = std::move(dialog);
-    }
-    // A connect thread still there has failed and posted as its last act.
-    if (g.connectThread.joinable()) g.connectThread.join();
-    {
-        std::lock_guard lock(g.stateLock);
-        BeginSearch(g);
+        std::lock_guard lock(core.stateLock);
+        core.BeginSearch();
+        search = core.serial;
     }
     try {
-        g.connectThread = std::thread(ConnectThread, address);
+        std::thread([core = core_, search, address] { core->ConnectThread(search, address); }).detach();
     } catch (const std::system_error&) {
-        std::lock_guard lock(g.stateLock);
-        g.phase = Phase::idle;
+        std::lock_guard lock(core.stateLock);
+        core.state = SearchState::idle;
         return false;
     }
     return true;
 }
 
-void StartTeardown()
-{
-    PartnerGame& g = game();
-    std::lock_guard lock(g.teardownLock);
-    PostToDialog(commandPartnerFailed, 0);
-    if (g.teardownThread.joinable()) g.teardownThread.join();
-    try {
-        g.teardownThread = std::thread(TeardownThread);
-    } catch (const std::system_error&) {
-        TeardownThread();
-    }
-}
+void PartnerGame::StartTeardown() { core_->StartTeardown(); }
 
-bool TakePartnerLost(std::uintptr_t serial)
+bool PartnerGame::TakePartnerLost(std::uintptr_t serial)
 {
-    PartnerGame& g = game();
-    std::lock_guard lock(g.stateLock);
-    if (serial != g.serial || g.lossReported || g.phase == Phase::idle) return false;
-    g.lossReported = true;
+    Core& core = *core_;
+    std::lock_guard lock(core.stateLock);
+    if (serial != core.serial || core.lossReported || core.state == SearchState::idle) return false;
+    core.lossReported = true;
     return true;
 }
 
-bool BeginPartnerGame()
+bool PartnerGame::BeginPartnerGame()
 {
-    PartnerGame& g = game();
-    if (g.session) g.session->openPartnerReplay();
+    Core& core = *core_;
+    session_.openPartnerReplay();
     std::shared_ptr<IPeer> peer;
     {
-        std::lock_guard lock(g.stateLock);
-        if (g.phase != Phase::agreed || !g.peer) return false;
-        g.expectingBody = false;
-        peer = g.peer;
+        std::lock_guard lock(core.stateLock);
+        if (core.state != SearchState::agreed || !core.peer) return false;
+        core.expectingBody = false;
+        peer = core.peer;
     }
     return peer->Receive(Buffer(wire::lengthWordSize));
 }
 
-void AdoptPartnerForTesting(std::shared_ptr<IPeer> peer)
+void PartnerGame::ShutDown()
 {
-    PartnerGame& g = game();
-    peer->onReceive = OnServerReceive;
-    std::lock_guard lock(g.stateLock);
-    g.phase = Phase::agreed;
-    ++g.serial;
-    g.lossReported = false;
-    g.peer = std::move(peer);
-    g.peerRole = Role::server;
-    g.expectingBody = false;
-}
-
-void AdoptSearchForTesting(std::shared_ptr<PendingCall> call, std::shared_ptr<IPeer> server, MessageSink dialog)
-{
-    PartnerGame& g = game();
-    {
-        std::lock_guard lock(g.teardownLock);
-        if (g.teardownThread.joinable()) g.teardownThread.join();
-    }
-    {
-        std::lock_guard lock(g.notifyLock);
-        g.notifyWindow = std::move(dialog);
-    }
-    server->onConnect = OnPartnerConnect;
-    server->onReceive = OnServerReceive;
-    server->onClose = OnServerClose;
-    if (call) {
-        call->onConnect = OnClientConnect;
-        call->onReceive = OnClientReceive;
-        call->onClose = OnClientClose;
-    }
-    {
-        std::lock_guard lock(g.stateLock);
-        BeginSearch(g);
-        g.pendingClient = call;
-        g.pendingServer = std::move(server);
-    }
-    if (call) call->Receive(Buffer(wire::killServerSize));
-}
-
-void FinishChoresForTesting() { game().chores.flush(); }
-
-SearchCallsTaken SearchCallsTakenForTesting()
-{
-    PartnerGame& g = game();
-    std::lock_guard lock(g.stateLock);
-    if (g.phase != Phase::searching) return {};
-    return {g.callAnswered, g.callAccepted};
-}
-
-void ShutDownPartnerGame()
-{
-    PartnerGame& g = game();
-    ForgetDialog();
+    if (std::exchange(shutDown_, true)) return;
+    Core& core = *core_;
+    core.ForgetDialog();
     // The last answer (a goal, and then the user closed the window) still reaches
     // the partner before the connection closes.
     std::shared_ptr<IPeer> peer;
     {
-        std::lock_guard lock(g.stateLock);
-        if (g.phase == Phase::agreed) peer = g.peer;
+        std::lock_guard lock(core.stateLock);
+        if (core.state == SearchState::agreed) peer = core.peer;
     }
     if (peer) peer->Flush(lastMessagePatience);
     peer.reset();
-    if (g.session) g.session->closePartnerReplay();
-    {
-        std::lock_guard lock(g.teardownLock);
-        if (g.teardownThread.joinable()) g.teardownThread.join();
-    }
-    TeardownThread();
-    g.session = nullptr;
-    g.mainWindow = nullptr;
+    session_.closePartnerReplay();
+    // A search's thread that comes back from the resolver later finds its search
+    // given up.
+    core.StartTeardown();
+    core.chores->finish();
 }
+
+bool PartnerGame::start(const std::string& address, MessageSink dialog)
+{
+    return StartPartnerSearch(address, std::move(dialog));
+}
+
+void PartnerGame::forgetDialog() { core_->ForgetDialog(); }
+
+void PartnerGame::cancel() { StartTeardown(); }
+
+void PartnerGame::send(std::vector<std::uint8_t> bytes)
+{
+    Core& core = *core_;
+    std::shared_ptr<IPeer> peer;
+    {
+        std::lock_guard lock(core.stateLock);
+        if (core.state == SearchState::agreed) peer = core.peer;
+    }
+    if (peer) peer->Send(Buffer(bytes));
+}
+
+void PartnerGame::endSession() { StartTeardown(); }
+
+void PartnerGame::partnerFault(const std::string&) { core_->PostPartnerLost(); }

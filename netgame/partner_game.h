@@ -4,11 +4,14 @@
 #pragma once
 #include "game/session_window.h"
 #include "net/peer.h"
+#include "netgame/chores.h"
 #include "netgame/partner_search.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class GameSession;
 
@@ -18,56 +21,82 @@ class GameSession;
 // is told apart.
 constexpr MessageId msgPartnerLost = msgUser + 1;
 
-// The one partner game of the process: two copies find each other (each
-// listens on the game port; one that has the partner's address also calls),
-// decide who moves first, and exchange their answers. The main window attaches
-// the session and itself once at start-up.
-void AttachPartnerGame(GameSession& session, MessageSink mainWindow);
-PartnerSearchControl& partnerSearch();
-PartnerLink& partnerLink();
-
-// GUI thread. Starts the search: a thread makes the connections, and the
-// outcome is posted to the dialog. False when the thread cannot start.
-bool StartPartnerSearch(const std::string& address, MessageSink dialog);
-// GUI thread. Ends the search or the game: the dialog, if it still listens, is
-// told; a thread of its own closes every connection.
-void StartTeardown();
-// GUI thread, on msgPartnerLost: true for the first news of the loss of the
-// partner search or game in hand; the caller tells the user and ends it.
-bool TakePartnerLost(std::uintptr_t serial);
-// GUI thread: the dialog has agreed a game and it is laid out; the partner's
-// answers are read from now on.
-bool BeginPartnerGame();
-// After the window loop: every connection closed, every thread joined.
-void ShutDownPartnerGame();
-
 // Our own call of a search, which the handshake may have to wait for: until our
 // coin number has gone out (false when the wait was let go), and letting such a
-// wait go. Our Client, or the fuzz target's connection without a socket.
+// wait go.
 class PendingCall : public vorn::net::IPeer {
 public:
     virtual bool WaitAllSent() = 0;
     virtual void AbortWait() = 0;
 };
 
-// For the fuzz targets, which have no sockets. AdoptPartnerForTesting: peer
-// becomes the partner of an agreed game, as a partner that called us would, and
-// its onReceive is set to the handler of such a partner's bytes;
-// BeginPartnerGame then reads from it. AdoptSearchForTesting: a search is under
-// way with server as our listening connection and call (none when we only
-// listen) as our call, each given the handlers and the first read that the
-// search gives its own; the target calls their onConnect as the transport
-// would. FinishChoresForTesting waits until the work that the handshake hands
-// to a thread of its own is done.
-void AdoptPartnerForTesting(std::shared_ptr<vorn::net::IPeer> peer);
-void AdoptSearchForTesting(std::shared_ptr<PendingCall> call, std::shared_ptr<vorn::net::IPeer> server,
-                           MessageSink dialog);
-void FinishChoresForTesting();
-// For the fault tests: the calls of the search in hand that have been taken, as
-// our own workers saw them. The kernels have a call up before then, and a call
-// that breaks in between was never taken for us: our Client calls again.
-struct SearchCallsTaken {
-    bool ourCallAnswered = false;      // our Client's call
-    bool partnerCallAccepted = false;  // the partner's call, by our Server
+// The callbacks a connection of the partner game is made with; the connection
+// must have them before its first callback can come.
+struct PeerCallbacks {
+    vorn::net::IPeer::BufferCallback onReceive;
+    vorn::net::IPeer::NoticeCallback onClose;
+    vorn::net::IPeer::NoticeCallback onConnect;
 };
-SearchCallsTaken SearchCallsTakenForTesting();
+
+// Where the partner game's connections come from. call makes our call of the
+// partner at an address; it may take as long as the resolver does, and throws
+// when the call cannot be made. listen makes our listening connection; it does
+// not block, and throws when listening cannot be set up.
+struct PartnerConnections {
+    std::function<std::shared_ptr<PendingCall>(const std::string& address, PeerCallbacks)> call;
+    std::function<std::shared_ptr<vorn::net::IPeer>(PeerCallbacks)> listen;
+};
+
+// The program's own: a Client that calls the address on the game port, a Server
+// that listens there.
+PartnerConnections socketConnections();
+
+// The partner game: two copies find each other (each listens on the game port;
+// one that has the partner's address also calls), decide who moves first, and
+// exchange their answers. One at a time per main window, which owns it. The
+// chores thread does what the connections' workers may not (see chores.h); it
+// ends with ShutDown.
+class PartnerGame final : public PartnerSearchControl, public PartnerLink {
+public:
+    PartnerGame(GameSession& session, MessageSink mainWindow, PartnerConnections connections = socketConnections(),
+                std::shared_ptr<Chores> chores = std::make_shared<Chores>());
+    // ShutDown.
+    ~PartnerGame() override;
+    PartnerGame(const PartnerGame&) = delete;
+    PartnerGame& operator=(const PartnerGame&) = delete;
+
+    // GUI thread. Starts the search: a thread of its own makes the connections,
+    // and the outcome is posted to the dialog. False when the thread cannot
+    // start. Never waits: a search given up before ends on its own.
+    bool StartPartnerSearch(const std::string& address, MessageSink dialog);
+    // GUI thread. Ends the search or the game: the dialog, if it still listens,
+    // is told; every connection is closed off the GUI thread.
+    void StartTeardown();
+    // GUI thread, on msgPartnerLost: true for the first news of the loss of the
+    // partner search or game in hand; the caller tells the user and ends it.
+    bool TakePartnerLost(std::uintptr_t serial);
+    // GUI thread: the dialog has agreed a game and it is laid out; the partner's
+    // answers are read from now on.
+    bool BeginPartnerGame();
+    // After the window loop: the last answer goes out (within a second), every
+    // connection is closed and every thread of the partner game's own joined,
+    // but for a search's thread still waiting for the resolver, which ends on
+    // its own without touching anything of the game's.
+    void ShutDown();
+
+    // PartnerSearchControl, for the connect dialog.
+    bool start(const std::string& address, MessageSink dialog) override;
+    void forgetDialog() override;
+    void cancel() override;
+
+    // PartnerLink, for the session.
+    void send(std::vector<std::uint8_t> bytes) override;
+    void endSession() override;
+    void partnerFault(const std::string& reason) override;
+
+private:
+    struct Core;
+    std::shared_ptr<Core> core_;
+    GameSession& session_;
+    bool shutDown_ = false;
+};

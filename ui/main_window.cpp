@@ -4,7 +4,6 @@
 #include "ui/main_window.h"
 
 #include "netgame/connect_dialog.h"
-#include "netgame/partner_game.h"
 #include "netgame/self_play.h"
 #include "platform/message_box.h"
 #include "ui/about_dialog.h"
@@ -13,14 +12,15 @@
 
 #include <QCoreApplication>
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(PartnerConnections partnerConnections)
     : window_([this](Window& w, const Message& m) { return MainWindowProc(w, m); }), handle_(window_.handle()),
-      session_(*this)
+      session_(*this),
+      partnerGame_(session_, [handle = handle_](const Message& message) { return handle.post(message); },
+                   std::move(partnerConnections))
 {
     window_.setTitle(loadText(textTitle));
     window_.setIcon(LoadProgramIcon());
-    AttachPartnerGame(session_, [handle = handle_](const Message& message) { return handle.post(message); });
-    session_.setPartnerLink(&partnerLink());
+    session_.setPartnerLink(&partnerGame_);
 }
 
 MainWindow::~MainWindow()
@@ -112,19 +112,19 @@ void MainWindow::OnCommand(std::uint32_t id)
 void MainWindow::ConnectToPartner()
 {
     if (session_.selfPlay) return;
-    const int result = RunConnectDialog(window_, partnerSearch());
+    const int result = RunConnectDialog(window_, partnerGame_);
     if (result != 1 && result != 2) return;
     session_.clearFieldIfDirty();
     session_.networkGame = true;
     session_.startGame(result == 1);
-    BeginPartnerGame();
+    partnerGame_.BeginPartnerGame();
 }
 
 void MainWindow::OnPartnerLost(std::uintptr_t serial)
 {
-    if (!TakePartnerLost(serial)) return;
+    if (!partnerGame_.TakePartnerLost(serial)) return;
     CenteredMessageBox(&window_, sharedTexts.partnerLost, std::nullopt, boxOk | boxIconInformation);
-    StartTeardown();
+    partnerGame_.StartTeardown();
     session_.onPartnerLost();
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 #include "game/session.h"
+#include "netgame/partner_game.h"
 #include "platform/window.h"
 #include "ui/field_renderer.h"
 #include "ui/geometry.h"
@@ -19,11 +20,12 @@
 // built in the steps of start-up; its destruction ends the game.
 class MainWindow : public SessionWindow {
 public:
-    MainWindow();
+    explicit MainWindow(PartnerConnections partnerConnections = socketConnections());
     ~MainWindow() override;
 
     Window& window() { return window_; }
     GameSession& session() { return session_; }
+    PartnerGame& partnerGame() { return partnerGame_; }
     FieldRenderer* renderer() { return renderer_.get(); }
     MouseInput* mouse() { return mouse_.get(); }
     Pauses& pauses() { return pauses_; }
@@ -69,6 +71,7 @@ private:
     Window window_;
     WindowHandle handle_;
     GameSession session_;
+    PartnerGame partnerGame_;
     std::unique_ptr<FieldRenderer> renderer_;
     std::unique_ptr<MouseInput> mouse_;
 };

@@ -4,7 +4,6 @@
 #include "ui/start_up.h"
 
 #include "game/random.h"
-#include "netgame/partner_game.h"
 #include "netgame/self_play.h"
 #include "platform/message_box.h"
 #include "ui/main_window.h"
@@ -29,7 +28,7 @@ StartUpHooks selfPlayHooks()
 int runGame(const StartUpHooks& hooks)
 {
     seedRandom(replayableSeed());
-    MainWindow main;
+    MainWindow main(hooks.partnerConnections);
     if (hooks.startSelfPlay && !hooks.startSelfPlay(QCoreApplication::arguments(), main)) return 0;
     LoadMenuAndTexts(main.window());
     main.FitCreateAndShow(QGuiApplication::primaryScreen()->availableGeometry());
@@ -38,6 +37,6 @@ int runGame(const StartUpHooks& hooks)
     closeMessageBoxes();
     if (hooks.afterWindowLoop) hooks.afterWindowLoop();
     // The partner's connection closes here, so that the partner learns of the end.
-    ShutDownPartnerGame();
+    main.partnerGame().ShutDown();
     return exitCode;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "netgame/partner_game.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -15,6 +17,8 @@ struct StartUpHooks {
     std::function<bool(const QStringList& arguments, MainWindow& window)> startSelfPlay;
     // Runs after the window loop, while the main window still exists.
     std::function<void()> afterWindowLoop;
+    // Where the partner game's connections come from.
+    PartnerConnections partnerConnections = socketConnections();
 };
 
 // The program's own hooks: self-play as the command line asks for it.

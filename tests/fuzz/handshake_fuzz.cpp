@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fed_peer.h"
+#include "fed_connections.h"
 #include "netgame/partner_game.h"
 #include "netgame/wire.h"
+#include "tests/game/session_test_window.h"
 
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -13,12 +15,7 @@ namespace {
 
 using vorn::net::Buffer;
 
-// Our call, whose coin is out as soon as it is sent.
-class FedCall : public fuzz::FedPeer<PendingCall> {
-public:
-    bool WaitAllSent() override { return true; }
-    void AbortWait() override {}
-};
+using fuzz::FedCall;
 
 // What happened on our two connections and in the dialog, in the order it
 // happened, on whichever thread.
@@ -191,28 +188,42 @@ private:
     int results_ = 0;
 };
 
+// The partner game as the program makes it, with connections without sockets
+// and a chores thread that the target can wait for.
+struct Game {
+    SessionTestWindow window;
+    GameSession session{window};
+    fuzz::FedConnections made;
+    std::shared_ptr<Chores> chores = std::make_shared<Chores>();
+    PartnerGame partner{session, nullptr, made.connections(), chores};
+
+    Game()
+    {
+        made.onListen = [](fuzz::FedPeer<>& server) { server.watch = recorder(Event::serverSent, Event::serverFilled); };
+        made.onCall = [](FedCall& call) { call.watch = recorder(Event::callSent, Event::callFilled); };
+    }
+};
+
 // One search: our listening connection, and our call when we call too.
 struct Search {
+    Game* game;
     std::shared_ptr<fuzz::FedPeer<>> server;
     std::shared_ptr<FedCall> call;
     bool serverUp = false, callUp = false;
 
-    explicit Search(bool calls) : server(std::make_shared<fuzz::FedPeer<>>())
+    Search(Game& g, bool calls) : game(&g)
     {
-        server->watch = recorder(Event::serverSent, Event::serverFilled);
-        if (calls) {
-            call = std::make_shared<FedCall>();
-            call->watch = recorder(Event::callSent, Event::callFilled);
-        }
         record({Event::searchBegins, {}, calls ? 1u : 0u});
-        AdoptSearchForTesting(call, server, onDialogMessage);
+        fuzz::require(g.partner.StartPartnerSearch(calls ? "the partner" : "", onDialogMessage), "no search");
+        if (calls) call = g.made.nextCall();
+        server = g.made.nextServer();
     }
     // Until nothing more happens: the toss's own thread is done and every byte
     // that a queued read wants is read.
     void settle()
     {
         for (bool filled = true; filled;) {
-            FinishChoresForTesting();
+            game->chores->flush();
             filled = server->pump();
             if (call) filled = call->pump() || filled;
         }
@@ -232,7 +243,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     log().events.clear();
     std::vector<Search> searches;
-    searches.emplace_back(in.ConsumeBool());
+    auto game = std::make_unique<Game>();
+    searches.emplace_back(*game, in.ConsumeBool());
     while (in.remaining_bytes() > 0) {
         Search& s = searches.back();
         const auto settle = [&s] { s.settle(); };
@@ -258,21 +270,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         default:
             // Cancel, and Connect again.
-            partnerSearch().forgetDialog();
-            partnerSearch().cancel();
-            searches.emplace_back(in.ConsumeBool());
+            game->partner.forgetDialog();
+            game->partner.cancel();
+            searches.emplace_back(*game, in.ConsumeBool());
             continue;
         }
         s.settle();
     }
-    partnerSearch().forgetDialog();
+    game->partner.forgetDialog();
     {
         std::lock_guard lock(log().mutex);
         Judge judge;
         for (const Event& e : log().events) judge.see(e);
         judge.finish();
     }
-    ShutDownPartnerGame();
+    game->partner.ShutDown();
+    game.reset();
     for (const Search& s : searches)
         fuzz::require(s.server.use_count() == 1 && (!s.call || s.call.use_count() == 1),
                       "a connection kept after the end");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fed_peer.h"
+#include "fed_connections.h"
 #include "netgame/partner_game.h"
 #include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
@@ -33,7 +33,7 @@ bool onMainWindowMessage(const Message& message)
 }
 
 // As the main window: the first news of a loss ends the partner game.
-bool partnerLost(GameSession& session)
+bool partnerLost(GameSession& session, PartnerGame& partner)
 {
     std::vector<std::uintptr_t> losses;
     {
@@ -42,7 +42,7 @@ bool partnerLost(GameSession& session)
     }
     bool lost = false;
     for (std::uintptr_t serial : losses)
-        if (TakePartnerLost(serial)) {
+        if (partner.TakePartnerLost(serial)) {
             session.onPartnerLost();
             lost = true;
         }
@@ -60,13 +60,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     SessionTestWindow window;
     GameSession session(window);
-    AttachPartnerGame(session, onMainWindowMessage);
-    session.setPartnerLink(&partnerLink());
-    auto peer = std::make_shared<FedPeer>();
-    AdoptPartnerForTesting(peer);
+    fuzz::FedConnections made;
+    PartnerGame partner(session, onMainWindowMessage, made.connections());
+    session.setPartnerLink(&partner);
+    // A partner that calls us while we only listen, as the program agrees it.
+    bool agreed = false;
+    fuzz::require(partner.StartPartnerSearch("", [&agreed](const Message& m) {
+        agreed = m.id == msgCommand && lowWord(m.wParam) == commandPartnerReady;
+        return true;
+    }),
+                  "no search");
+    const std::shared_ptr<FedPeer> peer = made.nextServer();
+    peer->onConnect();
+    partner.forgetDialog();
+    fuzz::require(agreed, "the game is not agreed");
     session.networkGame = true;
     session.startGame(in.ConsumeBool());
-    fuzz::require(BeginPartnerGame(), "the game does not begin");
+    fuzz::require(partner.BeginPartnerGame(), "the game does not begin");
     Field& field = *session.field();
     const FieldSnapshot start(field);
     bool reading = true;
@@ -91,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             reading = peer->feed(rest.first(n));
             rest = rest.subspan(n);
             while (!window.pending().empty()) fuzz::require(window.deliverOne(session), "a posted message is lost");
-            if (partnerLost(session)) {
-                StartTeardown();
+            if (partnerLost(session, partner)) {
+                partner.StartTeardown();
                 break;
             }
             if (!reading) break;
@@ -110,6 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A partner lost during its turn hands a whole turn to the user's side.
     if (!session.networkGame) end.phase = start.phase;
     fuzz::require(end == start, "taking every move back left another Field");
-    ShutDownPartnerGame();
+    partner.ShutDown();
     return 0;
 }

@@ -93,17 +93,17 @@ TEST(Buffer, IsEmptyWithoutBytes)
     EXPECT_EQ(Buffer(13u).Count(), 13u);
 }
 
-TEST(SocketSet, AddsEachSocketOnceUpToSixtyFour)
+TEST(SocketSet, AddsEachSocketOnce)
 {
     SocketSet set;
     set.Add(5);
     set.Add(5);
     EXPECT_EQ(set.Size(), 1u);
-    for (Socket socket = 100; set.Size() < SocketSet::capacity; ++socket)
+    for (Socket socket = 100; socket < 200; ++socket)
         set.Add(socket);
     set.Add(7);
-    EXPECT_EQ(set.Size(), SocketSet::capacity);
-    EXPECT_FALSE(set.Contains(7));
+    EXPECT_EQ(set.Size(), 102u);
+    EXPECT_TRUE(set.Contains(7));
 }
 
 TEST(SocketSet, RemovingKeepsTheOrderOfTheOthers)

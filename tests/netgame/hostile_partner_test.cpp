@@ -96,7 +96,7 @@ TEST_F(HostilePartner, AnswersTheRulesRefuseEndTheGameWithNothingReplayed)
             deliverAnswer();
             EXPECT_FALSE(session.awaitingOpponent) << "the turn has come back";
             EXPECT_TRUE(mainWindow.empty());
-            partnerLink().endSession();
+            partnerGame.endSession();
             EXPECT_TRUE(SeesClose(partner));
             continue;
         }
@@ -127,7 +127,7 @@ TEST_F(HostilePartner, AnAnswerSentInPiecesIsReplayedWhole)
         deliverAnswer();
         EXPECT_EQ(session.field()->y, 12) << "three steps up";
         EXPECT_TRUE(mainWindow.empty());
-        partnerLink().endSession();
+        partnerGame.endSession();
         EXPECT_TRUE(SeesClose(partner));
     }
 }
@@ -141,7 +141,7 @@ TEST_F(HostilePartner, HalfAMessageThenSilenceWaitsAndOurEndIsQuiet)
         SCOPED_TRACE(testing::Message() << sent << " bytes");
         const SocketHandle partner = agreeAndLetThePartnerOpen();
         SendAll(partner, Bytes(answer.begin(), answer.begin() + sent));
-        partnerLink().endSession();
+        partnerGame.endSession();
         EXPECT_TRUE(SeesClose(partner));
         EXPECT_TRUE(window.pending().empty()) << "nothing of half an answer is replayed";
         EXPECT_TRUE(mainWindow.empty()) << "our own end is no loss";
@@ -156,10 +156,10 @@ TEST_F(HostilePartner, APartnerThatNeverReadsHoldsUpNeitherOurSendsNorTheEnd)
     beginGame(1);
     const std::vector<std::uint8_t> block(1 << 20, 0);
     auto sending = std::async(std::launch::async, [&] {
-        for (int i = 0; i < 16; ++i) partnerLink().send(block);
+        for (int i = 0; i < 16; ++i) partnerGame.send(block);
     });
     EXPECT_EQ(sending.wait_for(patience), std::future_status::ready) << "16 MiB for a partner that never reads";
-    auto ended = std::async(std::launch::async, [] { ShutDownPartnerGame(); });
+    auto ended = std::async(std::launch::async, [this] { partnerGame.ShutDown(); });
     EXPECT_EQ(ended.wait_for(patience), std::future_status::ready) << "the end does not wait for the partner";
     EXPECT_TRUE(mainWindow.empty());
 }
@@ -168,18 +168,18 @@ TEST_F(HostilePartner, APartnerThatNeverReadsHoldsUpNeitherOurSendsNorTheEnd)
 // once is a lost connection, and the next search finds the real partner.
 TEST_F(HostilePartner, AStrayCallThatDropsIsALossAndTheNextSearchFindsThePartner)
 {
-    ASSERT_TRUE(StartPartnerSearch("", dialog.sink()));
+    ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog.sink()));
     {
         const SocketHandle stray = CallWhenListening();
         ASSERT_TRUE(stray.IsOpen());
     }
     ASSERT_TRUE(dialog.next()) << "the stray caller is taken";
-    partnerSearch().forgetDialog();
+    partnerGame.forgetDialog();
     // As the main window starts the agreed game: a connection already gone is
     // refused here and reported as lost all the same.
     session.networkGame = true;
     session.startGame(false);
-    BeginPartnerGame();
+    partnerGame.BeginPartnerGame();
     expectLoss();
 
     const SocketHandle partner = agreeAndLetThePartnerOpen();

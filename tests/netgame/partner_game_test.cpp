@@ -95,7 +95,7 @@ TEST_F(PartnerGameOverTheWire, EndingTheGameFromThisSideClosesTheConnectionQuiet
 {
     auto [partner, result] = agreeAsTheListeningSide();
     beginGame(result);
-    partnerLink().endSession();
+    partnerGame.endSession();
     EXPECT_TRUE(SeesClose(partner));
     EXPECT_TRUE(mainWindow.empty());
 }
@@ -107,7 +107,7 @@ TEST_F(PartnerGameOverTheWire, TheLastAnswerBeforeTheProgramEndsReachesThePartne
     auto [partner, result] = agreeAsTheListeningSide();
     beginGame(1);
     for (std::int32_t y : {14, 13, 12}) session.onPointClicked(11, y, false);
-    ShutDownPartnerGame();
+    partnerGame.ShutDown();
     const Answer sent = readAnswer(partner);
     EXPECT_EQ(sent.steps, (std::vector<Direction>{1, 1, 1}));
     EXPECT_TRUE(SeesClose(partner));
@@ -117,13 +117,13 @@ TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
 {
     for (bool dialogForgotten : {true, false}) {
         SCOPED_TRACE(dialogForgotten ? "the dialog closed first" : "the dialog still open");
-        ASSERT_TRUE(StartPartnerSearch("", dialog.sink()));
+        ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog.sink()));
         SocketHandle partner = CallWhenListening();  // it listens, and we have called
         ASSERT_TRUE(partner.IsOpen());
         // Our side has decided by now; cancel ends whatever it reached.
         ASSERT_TRUE(dialog.next());
-        if (dialogForgotten) partnerSearch().forgetDialog();
-        StartTeardown();
+        if (dialogForgotten) partnerGame.forgetDialog();
+        partnerGame.StartTeardown();
         EXPECT_TRUE(SeesClose(partner));
         if (!dialogForgotten) {
             const std::optional<Message> failed = dialog.next();
@@ -136,7 +136,7 @@ TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
 
 TEST_F(PartnerGameOverTheWire, APartnerNameThatDoesNotResolveFailsTheSearch)
 {
-    ASSERT_TRUE(StartPartnerSearch("no-such-partner.invalid", dialog.sink()));
+    ASSERT_TRUE(partnerGame.StartPartnerSearch("no-such-partner.invalid", dialog.sink()));
     const std::optional<Message> failed = dialog.next();
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 1));
@@ -157,7 +157,7 @@ TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSi
         far.start([&] { listener = ListenOnFarGamePort(); });
         far.join();
         ASSERT_TRUE(listener.IsOpen());
-        ASSERT_TRUE(StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+        ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
         SocketHandle ourClient;
         far.start([&] {
             ourClient = AcceptCaller(listener);
@@ -168,8 +168,8 @@ TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSi
         const std::optional<Message> ready = dialog.next();
         ASSERT_TRUE(ready);
         EXPECT_EQ(ready->wParam, partnerCommand(commandPartnerReady, c.ourResult));
-        partnerSearch().forgetDialog();
-        StartTeardown();
+        partnerGame.forgetDialog();
+        partnerGame.StartTeardown();
         far.start([&] { EXPECT_TRUE(SeesClose(ourClient)); });
         far.join();
     }
@@ -185,7 +185,7 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
         far.start([&] { listener = ListenOnFarGamePort(); });
         far.join();
         ASSERT_TRUE(listener.IsOpen());
-        ASSERT_TRUE(StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+        ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
         Bytes firstCoin, secondCoin;
         far.start([&] {
             ourClient = AcceptCaller(listener);
@@ -202,8 +202,8 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
         ASSERT_LE(ours, randomMax);
         // Beyond the ends of the range the partner draws once more itself.
         if ((partnerSmaller && ours == 0) || (!partnerSmaller && ours == randomMax)) {
-            partnerSearch().forgetDialog();
-            StartTeardown();
+            partnerGame.forgetDialog();
+            partnerGame.StartTeardown();
             continue;
         }
         const std::int32_t theirs = partnerSmaller ? ours - 1 : ours + 1;
@@ -229,8 +229,8 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
             ASSERT_EQ(killServer.size(), wire::killServerSize);
             EXPECT_EQ(killServer[11], '0' + highWord(ready->wParam));
         }
-        partnerSearch().forgetDialog();
-        StartTeardown();
+        partnerGame.forgetDialog();
+        partnerGame.StartTeardown();
     }
 }
 
@@ -238,7 +238,7 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
 // and the teardown tells the dialog, which lets the user try again.
 TEST_F(PartnerElsewhere, APartnerGoneDuringTheSearchIsReportedAndTheDialogReopens)
 {
-    ASSERT_TRUE(StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
     far.start([&] {
         SocketHandle partnerClient = CallWhenListening(FarNamespace::nearAddress);
         EXPECT_TRUE(partnerClient.IsOpen());
@@ -254,18 +254,18 @@ TEST_F(PartnerElsewhere, APartnerGoneDuringTheSearchIsReportedAndTheDialogReopen
 // our Client. Cancel must release it, close everything and end at once.
 TEST_F(PartnerElsewhere, CancelReleasesASideWaitingForItsOwnCall)
 {
-    ASSERT_TRUE(StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
     SocketHandle partnerClient;
     far.start([&] { partnerClient = CallWhenListening(FarNamespace::nearAddress); });
     far.join();
     ASSERT_TRUE(partnerClient.IsOpen());
-    partnerSearch().forgetDialog();
-    StartTeardown();
+    partnerGame.forgetDialog();
+    partnerGame.StartTeardown();
     bool closed = false;
     far.start([&] { closed = SeesClose(partnerClient); });
     far.join();
     EXPECT_TRUE(closed);
-    auto ended = std::async(std::launch::async, [] { ShutDownPartnerGame(); });
+    auto ended = std::async(std::launch::async, [this] { partnerGame.ShutDown(); });
     EXPECT_EQ(ended.wait_for(patience), std::future_status::ready) << "the teardown waits for nothing";
     EXPECT_TRUE(dialog.empty());
 }

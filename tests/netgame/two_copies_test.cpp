@@ -78,7 +78,7 @@ public:
         QTimer::singleShot(0, [this] { main_.window().send({msgCommand, commandConnect, 0}); });
         QTimer::singleShot(240000, [] { QCoreApplication::exit(99); });
         const int exitCode = QApplication::exec();
-        ShutDownPartnerGame();
+        main_.partnerGame().ShutDown();
         for (const std::string& path : paths_) std::printf("game %s\n", path.c_str());
         std::printf("lost %d\n", lostNotices_);
         std::fflush(stdout);

@@ -127,25 +127,21 @@ struct PartnerGameOverTheWire : testing::Test {
     SessionTestWindow window;
     GameSession session{window};
     PostedMessages mainWindow, dialog;
+    PartnerGame partnerGame{session, mainWindow.sink()};
 
-    PartnerGameOverTheWire()
-    {
-        AttachPartnerGame(session, mainWindow.sink());
-        session.setPartnerLink(&partnerLink());
-    }
-    ~PartnerGameOverTheWire() override { ShutDownPartnerGame(); }
+    PartnerGameOverTheWire() { session.setPartnerLink(&partnerGame); }
 
     // Our side only listens; the partner calls and our side decides at once.
     // Returns the partner's end and the dialog's result.
     std::pair<SocketHandle, std::uint32_t> agreeAsTheListeningSide()
     {
-        EXPECT_TRUE(StartPartnerSearch("", dialog.sink()));
+        EXPECT_TRUE(partnerGame.StartPartnerSearch("", dialog.sink()));
         SocketHandle partner = CallWhenListening();
         EXPECT_TRUE(partner.IsOpen());
         const Bytes killServer = ReceiveUpTo(partner, wire::killServerSize);
         EXPECT_EQ(killServer.size(), wire::killServerSize);
         const std::optional<Message> ready = dialog.next();
-        partnerSearch().forgetDialog();  // as the dialog does when it closes
+        partnerGame.forgetDialog();  // as the dialog does when it closes
         EXPECT_TRUE(ready);
         if (!ready) return {std::move(partner), 0};
         EXPECT_EQ(lowWord(ready->wParam), commandPartnerReady);
@@ -159,7 +155,7 @@ struct PartnerGameOverTheWire : testing::Test {
     {
         session.networkGame = true;
         session.startGame(result == 1);
-        ASSERT_TRUE(BeginPartnerGame());
+        ASSERT_TRUE(partnerGame.BeginPartnerGame());
     }
     void deliverAnswer() { ASSERT_TRUE(window.deliverAnswer(session)); }
     // The loss reaches the main window, once.
@@ -168,9 +164,9 @@ struct PartnerGameOverTheWire : testing::Test {
         const std::optional<Message> lost = mainWindow.next();
         ASSERT_TRUE(lost);
         EXPECT_EQ(lost->id, msgPartnerLost);
-        EXPECT_TRUE(TakePartnerLost(lost->wParam));
-        EXPECT_FALSE(TakePartnerLost(lost->wParam)) << "told once";
-        StartTeardown();
+        EXPECT_TRUE(partnerGame.TakePartnerLost(lost->wParam));
+        EXPECT_FALSE(partnerGame.TakePartnerLost(lost->wParam)) << "told once";
+        partnerGame.StartTeardown();
         session.onPartnerLost();
     }
 };

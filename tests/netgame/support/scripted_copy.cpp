@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -151,9 +152,6 @@ private:
         // Nothing before the window loop runs: start-up shows and reveals first.
         if (!main_ || closed_ || QThread::currentThread()->loopLevel() == 0) return;
         if (main_->window().destroyed()) return;
-        const SearchCallsTaken calls = SearchCallsTakenForTesting();
-        tellOnce(callAnsweredTold_, calls.ourCallAnswered, "call-answered");
-        tellOnce(callAcceptedTold_, calls.partnerCallAccepted, "call-accepted");
         if (QWidget* modal = QApplication::activeModalWidget()) {
             if (!qobject_cast<QMessageBox*>(modal)) useConnectDialog(*modal);
             return;
@@ -177,13 +175,6 @@ private:
             handedOver_ = true;
             movesAtHandOver_ = movesBefore + 1;
         });
-    }
-
-    static void tellOnce(bool& told, bool happened, const std::string& line)
-    {
-        if (told || !happened) return;
-        told = true;
-        say(line);
     }
 
     void begin()
@@ -290,10 +281,35 @@ private:
     QTimer driver_;
     MainWindow* main_ = nullptr;
     bool begun_ = false, typed_ = false, closed_ = false, acting_ = false;
-    bool connectionFailed_ = false, handedOver_ = false, callAnsweredTold_ = false, callAcceptedTold_ = false;
+    bool connectionFailed_ = false, handedOver_ = false;
     std::uint32_t movesAtHandOver_ = 0;
     int turns_ = 0;
 };
+
+// The program's own connections, which say once when a call of a search has been
+// taken, as our own workers see it: the kernels have a call up before then, and a
+// call that breaks in between was never taken for us (our Client calls again).
+PartnerConnections sayingWhenCallsAreTaken()
+{
+    const PartnerConnections program = socketConnections();
+    const auto sayingOnce = [](const char* line, vorn::net::IPeer::NoticeCallback onConnect) {
+        auto told = std::make_shared<std::atomic<bool>>(false);
+        return [line, told, onConnect = std::move(onConnect)] {
+            if (!told->exchange(true)) say(line);
+            if (onConnect) onConnect();
+        };
+    };
+    return {
+        [program, sayingOnce](const std::string& address, PeerCallbacks callbacks) {
+            callbacks.onConnect = sayingOnce("call-answered", std::move(callbacks.onConnect));
+            return program.call(address, std::move(callbacks));
+        },
+        [program, sayingOnce](PeerCallbacks callbacks) {
+            callbacks.onConnect = sayingOnce("call-accepted", std::move(callbacks.onConnect));
+            return program.listen(std::move(callbacks));
+        },
+    };
+}
 
 } // namespace
 
@@ -352,6 +368,7 @@ int runScriptedCopy(const CopyScript& script, char* programName)
         QCoreApplication::setApplicationName(loadText(textTitle));
         ScriptedUser user(script);
         StartUpHooks hooks = selfPlayHooks();
+        hooks.partnerConnections = sayingWhenCallsAreTaken();
         hooks.startSelfPlay = [&user, startSelfPlay = hooks.startSelfPlay](const QStringList& arguments,
                                                                            MainWindow& main) {
             user.attach(main);
