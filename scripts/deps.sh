@@ -17,7 +17,7 @@ QUILLET_PACKAGING_PACKAGES=(file)
 # The tests and benchmarks, on top of building.
 QUILLET_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  qt6-base-private-dev fonts-dejavu-core
   xvfb xauth x11-apps imagemagick
   iproute2 util-linux
   pkg-config libxcb1-dev libxcb-damage0-dev

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window of a copy of the game closed at six moments, each many times in a
-// row: the process ends within two seconds of the close, with exit code 0 and
-// every thread joined.
+// row, as a window manager closes it: the process ends within two seconds of the
+// close, with exit code 0 and every thread joined. While a box or the connect
+// dialog is open over the window the close is ignored, as it is for a user; the
+// scripted user then answers what is open and closes the window again.
 #include "netgame/wire.h"
 #include "tests/netgame/support/copy_under_test.h"
 #include "tests/netgame/support/far_namespace.h"
@@ -53,8 +55,11 @@ struct CloseCase {
     const char* name;  // also the test's, after the slash
     CopyScript script;
     Partner partner;
-    // Boxes that must each have been the one open at a close, in some round.
-    std::vector<std::string> openAtSomeClose = {};
+    // What may be open over the window when the close is ignored (the first line
+    // of a box, a dialog's title); empty: the close is never ignored.
+    std::vector<std::string> openAtIgnoredClose = {};
+    // Of those, what must have been open at an ignored close in some round.
+    std::vector<std::string> openInSomeRound = {};
 };
 
 std::vector<CloseCase> closeCases()
@@ -65,14 +70,16 @@ std::vector<CloseCase> closeCases()
         changed(calling(FarNamespace::farAddress, CloseMoment::replayPause), [](CopyScript& s) { s.paced = true; });
     return {
         {"WhileTheComputerSearches", searching, Partner::none},
-        {"DuringThePartnerSearch", calling(FarNamespace::farAddress, CloseMoment::partnerSearch), Partner::none},
+        {"DuringThePartnerSearch", calling(FarNamespace::farAddress, CloseMoment::partnerSearch), Partner::none,
+         {"Connect to partner"}},
         {"InAPauseOfThePartnersAnswer", paced, Partner::sendsAThreeStepAnswer},
         {"WithTheLostConnectionNoticeOpen", calling(FarNamespace::farAddress, CloseMoment::lostNotice),
-         Partner::dropsTheConnection},
+         Partner::dropsTheConnection, {"Connection to the partner was lost"}},
         // The rounds' seeds make either side begin.
         {"WithTheFirstTurnNoticeOpen", againstTheComputer(CloseMoment::firstTurnNotice), Partner::none,
-         {"You go first", "I go first"}},
-        {"WithThePlayAgainQuestionOpen", againstTheComputer(CloseMoment::playAgainQuestion), Partner::none},
+         {"You go first", "I go first"}, {"You go first", "I go first"}},
+        {"WithThePlayAgainQuestionOpen", againstTheComputer(CloseMoment::playAgainQuestion), Partner::none,
+         {"You win!", "You lose."}},
     };
 }
 
@@ -94,7 +101,7 @@ TEST_P(ClosingTheWindow, EndsTheProgramWithinTwoSecondsWithEveryThreadJoined)
     }
     long slowest = 0;
     bool clean = true;
-    std::set<std::string> openAtClose;
+    std::set<std::string> openAtIgnoredClose;
     for (int round = 0; round < closeRounds && clean; ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
         CopyScript script = c.script;
@@ -108,11 +115,22 @@ TEST_P(ClosingTheWindow, EndsTheProgramWithinTwoSecondsWithEveryThreadJoined)
         const CopyEnd end = copy.finish();
         if (c.partner != Partner::none) far.join();
         clean = expectCleanEndAfterClose(end);
+        if (c.openAtIgnoredClose.empty()) {
+            EXPECT_EQ(end.closesIgnored.size(), 0u) << "a close was ignored with nothing open";
+        } else {
+            EXPECT_EQ(end.closesIgnored.size(), 1u) << "one close ignored while something is open, the next one taken";
+        }
+        for (const std::string& open : end.closesIgnored) {
+            EXPECT_NE(std::find(c.openAtIgnoredClose.begin(), c.openAtIgnoredClose.end(), open),
+                      c.openAtIgnoredClose.end())
+                << "the close was ignored with \"" << open << "\" open";
+            openAtIgnoredClose.insert(open);
+        }
+        clean = clean && !::testing::Test::HasFailure();
         slowest = std::max(slowest, end.shutdownMs);
-        if (!end.boxes.empty()) openAtClose.insert(end.boxes.back());
     }
-    for (const std::string& box : c.openAtSomeClose)
-        EXPECT_EQ(openAtClose.count(box), 1u) << "never closed with \"" << box << "\" open";
+    for (const std::string& open : c.openInSomeRound)
+        EXPECT_EQ(openAtIgnoredClose.count(open), 1u) << "never closed with \"" << open << "\" open";
     std::printf("the slowest of %d shutdowns took %ld ms\n", closeRounds, slowest);
 }
 

@@ -56,6 +56,7 @@ void Copy::take(const std::string& line)
     words >> word;
     const std::string rest = line.size() > word.size() ? line.substr(word.size() + 1) : "";
     if (word == "box") end_.boxes.push_back(rest);
+    if (word == "close-ignored") end_.closesIgnored.push_back(rest);
     if (word == "lost") end_.lostNotices = std::stoi(rest);
     if (word == "computer") end_.computerAnswers = std::stoi(rest);
     if (word == "threads") end_.threadsLeft = std::stoi(rest);

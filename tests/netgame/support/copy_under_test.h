@@ -40,6 +40,8 @@ struct CopyEnd {
     bool closed = false;
     bool endedInTime = false;  // within the limit after the close, and the exit's margin
     std::vector<std::string> boxes;
+    // What was open over the window at each close that was ignored.
+    std::vector<std::string> closesIgnored;
     int lostNotices = -1, computerAnswers = -1, threadsLeft = -1;
     long shutdownMs = -1;
 };

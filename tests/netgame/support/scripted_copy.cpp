@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <atomic>
 #include <chrono>
@@ -134,9 +135,9 @@ private:
         const bool playAgain = r.text == sharedTexts.youWin || r.text == sharedTexts.youLose;
         if (lost) ++finalReport.lostNotices;
         if (lost || r.text == loadText(textUnableToConnect)) connectionFailed_ = true;
-        if ((script_.close == CloseMoment::lostNotice && lost) ||
-            (script_.close == CloseMoment::firstTurnNotice && firstTurn) ||
-            (script_.close == CloseMoment::playAgainQuestion && playAgain)) {
+        if (!closeWanted_ && ((script_.close == CloseMoment::lostNotice && lost) ||
+                              (script_.close == CloseMoment::firstTurnNotice && firstTurn) ||
+                              (script_.close == CloseMoment::playAgainQuestion && playAgain))) {
             QTimer::singleShot(0, [this] { closeWindow(); });
             return boxClosed;
         }
@@ -153,9 +154,15 @@ private:
         if (!main_ || closed_ || QThread::currentThread()->loopLevel() == 0) return;
         if (main_->window().destroyed()) return;
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            if (!qobject_cast<QMessageBox*>(modal)) useConnectDialog(*modal);
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (closeWanted_) dismiss(*box);
+            } else {
+                useConnectDialog(*modal);
+            }
             return;
         }
+        // The close was ignored while a box or the dialog was open; now it is not.
+        if (closeWanted_) return closeWindow();
         if (acting_) return;
         if (!begun_) return begin();
         GameSession& session = main_->session();
@@ -232,7 +239,15 @@ private:
             if (script_.close == CloseMoment::partnerSearch) closeWindow();
             return;
         }
-        if (connectionFailed_ && connect->isEnabled()) cancel->click();
+        if ((connectionFailed_ && connect->isEnabled()) || closeWanted_) cancel->click();
+    }
+
+    // A box left open: the user answers it as a person who wants to go on playing.
+    static void dismiss(QMessageBox& box)
+    {
+        QAbstractButton* button = box.button(QMessageBox::Yes);
+        if (!button) button = box.button(QMessageBox::Ok);
+        if (button) button->click();
     }
 
     // What the user does goes through the event queue, as a person's input does:
@@ -264,23 +279,36 @@ private:
         }
     }
 
-    // Through the window's platform window, the road that the window manager's
-    // close request takes. Qt drops that request while a modal box or dialog is
-    // open over the window; this one gets through, as a close that does arrive.
+    // As the window manager's close request (WM_DELETE_WINDOW) reaches the program:
+    // through the window system, which keeps it from a window that a modal box or
+    // dialog is open over. Such a close is ignored, and the user answers what is
+    // open and closes the window again.
     void closeWindow()
     {
         if (closed_) return;
+        const std::int64_t at = steadyNanoseconds();
+        QWidget* modal = QApplication::activeModalWidget();
+        const std::string open = !modal ? std::string()
+                                 : qobject_cast<QMessageBox*>(modal)
+                                     ? qobject_cast<QMessageBox*>(modal)->text().toStdString()
+                                     : modal->windowTitle().toStdString();
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            main_->window().frameWidget()->windowHandle());
+        if (!main_->window().destroyed()) {
+            say("close-ignored " + open);
+            closeWanted_ = true;
+            return;
+        }
         closed_ = true;
-        finalReport.closedAt = steadyNanoseconds();
-        say("closing " + std::to_string(finalReport.closedAt));
-        main_->window().frameWidget()->windowHandle()->close();
+        finalReport.closedAt = at;
+        say("closing " + std::to_string(at));
     }
 
     CopyScript script_;
     RandomUser user_;
     QTimer driver_;
     MainWindow* main_ = nullptr;
-    bool begun_ = false, typed_ = false, closed_ = false, acting_ = false;
+    bool begun_ = false, typed_ = false, closed_ = false, acting_ = false, closeWanted_ = false;
     bool connectionFailed_ = false, handedOver_ = false;
     std::uint32_t movesAtHandOver_ = 0;
     int turns_ = 0;

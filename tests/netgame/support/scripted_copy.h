@@ -11,7 +11,8 @@
 namespace quillet::testing {
 
 // When the scripted user closes the window, through the window system as the
-// window manager's close box does.
+// window manager's close box does. While a box or the connect dialog is open the
+// close is ignored; the user then answers it (Yes, OK, Cancel) and closes again.
 enum class CloseMoment {
     never,
     computerSearching,   // the computer is working out its turn
@@ -41,7 +42,8 @@ CopyScript parseCopyArguments(int argc, char** argv);
 
 // Runs the copy to its end; the process's exit code. What the copy says, a line
 // each: "box <text>" for every box; "turn <n>" after each of its turns in a
-// partner game; "call-answered" and "call-accepted" once its own call of a
+// partner game; "close-ignored <text>" for a close ignored while a box (its text) or
+// a dialog (its title) was open; "call-answered" and "call-accepted" once its own call of a
 // partner search, and the partner's call of it, have been taken; "holding <text>"
 // for a box it leaves open; "closing <ns>" (the
 // steady clock) as it closes the window; at the very end, after every static
