@@ -37,6 +37,8 @@ std::optional<Answer> workOutKicks(Field& field, CandidateSearch)
     return answer;
 }
 
+// The body of the computer's thread: seeds the thread's generator, works out the
+// answer, and hands it over unless a stop was requested.
 void threadMain(Field& field, CandidateSearch search, Work work)
 {
     seedRandom(replayableSeed());
@@ -65,8 +67,6 @@ bool startThread(Field& field, CandidateSearch search, Work work)
 }
 
 } // namespace
-
-void computerThreadMain(Field& field, CandidateSearch search) { threadMain(field, search, workOutAnswer); }
 
 bool startComputerTurn(Field& field, CandidateSearch search) { return startThread(field, search, workOutAnswer); }
 

@@ -19,8 +19,3 @@ bool startComputerTurn(Field& field, CandidateSearch search = fastSearchCandidat
 // turn), and hands field.onAnswer the kicks, or the blocked answer when no chain
 // of kicks exists. Refuses as startComputerTurn does.
 bool startComputerKicks(Field& field);
-
-// The body of the turn's thread: seeds the thread's generator with the clock, chooses a
-// turn, plans kicks, restores the Field and calls onAnswer, unless a stop was
-// requested, in which case it ends without an answer.
-void computerThreadMain(Field& field, CandidateSearch search = fastSearchCandidates);

@@ -3,6 +3,8 @@
 
 #include "game/field.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -33,7 +35,7 @@ std::int32_t pointWeight(std::int32_t index)
 }
 
 Field::Field(AnswerHandler handler)
-    : onAnswer(handler),
+    : onAnswer(std::move(handler)),
       visited(visitedSize, 0),
       crossedCells(crossedCellsSize, 0),
       edges(edgesSize, 0),

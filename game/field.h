@@ -6,11 +6,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <thread>
 #include <vector>
 
 struct Answer;
-using AnswerHandler = void (*)(Answer&);
+// Where the computer player's thread hands its answer; it carries its own context.
+using AnswerHandler = std::function<void(Answer&)>;
 
 // Field geometry: 23 columns of 31 rows of points; the point flags add a wall row
 // above row 0 and below row 30.
@@ -76,7 +78,7 @@ struct HistoryEntry {
 // the thread leaves it exactly as it found it.
 class Field {
 public:
-    explicit Field(AnswerHandler onAnswer = nullptr);
+    explicit Field(AnswerHandler onAnswer = {});
     ~Field();
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;

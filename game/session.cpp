@@ -8,15 +8,12 @@
 #include "game/legal_turns.h"
 #include "game/random.h"
 
-#include <cassert>
 #include <iostream>
 #include <utility>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-std::atomic<GameSession*> currentSession{nullptr};
 
 constexpr auto pauseBetweenSteps = 200ms;
 constexpr auto pauseBeforeKick = 600ms;
@@ -35,23 +32,12 @@ LineSet drawnLinesAt(const Field& field, FieldPoint p)
     return lines;
 }
 
-void onComputerAnswer(Answer& answer)
-{
-    if (GameSession* session = currentSession.load()) session->onComputerAnswer(answer);
-}
-
 GameSession::GameSession(SessionWindow& window)
-    : window_(window), field_(std::make_unique<Field>(::onComputerAnswer))
+    : window_(window), field_(std::make_unique<Field>([this](Answer& answer) { onComputerAnswer(answer); }))
 {
-    [[maybe_unused]] GameSession* previous = currentSession.exchange(this);
-    assert(previous == nullptr && "one game session at a time");
 }
 
-GameSession::~GameSession()
-{
-    destroyField();
-    currentSession = nullptr;
-}
+GameSession::~GameSession() { destroyField(); }
 
 void GameSession::destroyField()
 {

@@ -48,7 +48,6 @@ LineSet drawnLinesAt(const Field& field, FieldPoint point);
 // atomic because self-play's network workers and the window read them too.
 class GameSession {
 public:
-    // There is one session at a time: the Field's answer handler reaches it.
     explicit GameSession(SessionWindow& window);
     ~GameSession();
     GameSession(const GameSession&) = delete;
@@ -147,6 +146,3 @@ private:
     bool partnerReplayOpen_ = false;
     std::deque<Answer> answersToCheck_;
 };
-
-// The Field's answer handler: the computer's answer, on the computer's thread.
-void onComputerAnswer(Answer& answer);

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-// The messages a window procedure receives. The numbers are the program's own
-// design and never change: other copies and worker threads rely on them.
+// The messages a window procedure receives. The numbers are the program's own and
+// stay within one process: none goes on the wire.
 using MessageId = std::uint32_t;
 
 constexpr MessageId msgDestroy = 0x0002;
