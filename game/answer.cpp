@@ -21,12 +21,10 @@ std::uint32_t getUint32(const std::uint8_t* p)
 
 } // namespace
 
-std::vector<std::uint8_t> encode(const Answer& answer)
+std::vector<std::uint8_t> encodeBody(const Answer& answer)
 {
-    const std::size_t bodySize = 13 + 4 * answer.steps.size() + 8 * answer.penalty.size();
     std::vector<std::uint8_t> block;
-    block.reserve(4 + bodySize);
-    putUint32(block, static_cast<std::uint32_t>(bodySize));
+    block.reserve(13 + 4 * answer.steps.size() + 8 * answer.penalty.size());
     putUint32(block, answer.status);
     block.push_back(answer.doPen);
     putUint32(block, static_cast<std::uint32_t>(answer.steps.size()));

@@ -20,7 +20,7 @@ struct Answer {
     std::vector<Kick> penalty;
 
     Answer() = default;
-    // Decodes a received body (the bytes after the length word). Throws
+    // Decodes a received body. Throws
     // std::runtime_error("wrong data to deserialize Answer") when the sizes do not fit.
     Answer(std::size_t size, const std::uint8_t* bytes);
 
@@ -30,5 +30,6 @@ struct Answer {
     friend bool operator==(const Answer&, const Answer&) = default;
 };
 
-// The length word followed by the body, little-endian, without padding.
-std::vector<std::uint8_t> encode(const Answer& answer);
+// The body: status, doPen, the steps and the kicks with their counts, little-endian,
+// without padding. How a body travels between two copies is netgame/'s business.
+std::vector<std::uint8_t> encodeBody(const Answer& answer);

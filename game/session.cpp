@@ -187,7 +187,7 @@ void GameSession::handOver(bool gameOver)
         return;
     }
     awaitingOpponent = true;
-    if (partner_) partner_->send(encode(outgoingAnswer));
+    if (partner_) partner_->send(outgoingAnswer);
     outgoingAnswer = Answer{};
 }
 
@@ -292,7 +292,7 @@ std::optional<Answer> GameSession::takeAnswerToCheck()
 void GameSession::onComputerAnswer(Answer& answer)
 {
     postAnswer(answer, false);
-    if (selfPlay && partner_) partner_->send(encode(answer));
+    if (selfPlay && partner_) partner_->send(answer);
 }
 
 void GameSession::onAnswerMessage(std::uint32_t code, std::intptr_t param)

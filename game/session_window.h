@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+struct Answer;
 // A point of the field: column x 0..22, row y 0..30.
 struct FieldPoint {
     std::int32_t x, y;
@@ -54,8 +55,8 @@ public:
 class PartnerLink {
 public:
     virtual ~PartnerLink() = default;
-    // Any thread: one whole message.
-    virtual void send(std::vector<std::uint8_t> bytes) = 0;
+    // Any thread: one answer of the local side, as it is in this copy's view.
+    virtual void send(const Answer& answer) = 0;
     // GUI thread: ends the partner session.
     virtual void endSession() = 0;
     // GUI thread: the partner sent what the game does not allow (reason says

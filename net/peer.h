@@ -34,4 +34,12 @@ public:
     NoticeCallback onClose = nullptr;   // the connection has ended (partner closed or socket error)
 };
 
+// The callbacks a connection is made with, for code that makes connections of either
+// kind; the connection must have them before its first callback can come.
+struct PeerCallbacks {
+    IPeer::BufferCallback onReceive;
+    IPeer::NoticeCallback onClose;
+    IPeer::NoticeCallback onConnect;
+};
+
 } // namespace vorn::net

@@ -114,7 +114,7 @@ struct PartnerGame::Core {
     bool lossReported = false;
     bool callAccepted = false;   // our Server has taken the partner's call
     bool callAnswered = false;   // our Client's call has been taken
-    bool expectingBody = false;  // in a game: the peer's next read is a body, else a length word
+    wire::AnswerReader answers;  // in a game: what the peer sends
     // The numbers of the toss under way, each once it is known.
     std::optional<std::int32_t> ownCoin, theirCoin;
     GameSession* session;
@@ -325,27 +325,19 @@ void PartnerGame::Core::OnKillServer(const Buffer& buffer)
 // On the peer's worker: a length word, then the body it announces.
 void PartnerGame::Core::OnGameBytes(IPeer& from, const Buffer& buffer)
 {
-    bool body;
+    wire::AnswerReader::Outcome read;
+    std::uint32_t next;
     {
         std::lock_guard lock(stateLock);
-        body = expectingBody;
-        expectingBody = !body;
+        read = answers.take(buffer.Bytes());
+        next = answers.nextReadSize();
     }
-    if (!body) {
-        const std::optional<std::uint32_t> length = wire::readAnswerLength(buffer.Bytes());
-        if (!length) return RefusePartner("a length word outside the bounds of an answer");
-        from.Receive(Buffer(*length));
-        return;
+    if (read.fault) return RefusePartner(*read.fault);
+    if (read.answer) {
+        read.answer->mirror();
+        session->postPartnerAnswer(*read.answer);
     }
-    Answer answer;
-    try {
-        answer = Answer(buffer.Count(), buffer.Data());
-    } catch (const std::runtime_error& error) {
-        return RefusePartner(error.what());
-    }
-    answer.mirror();
-    session->postPartnerAnswer(answer);
-    from.Receive(Buffer(wire::lengthWordSize));
+    from.Receive(Buffer(next));
 }
 
 void PartnerGame::Core::OnPartnerReceive(Role role, const Buffer& buffer)
@@ -389,7 +381,7 @@ void PartnerGame::Core::BeginSearch()
     lossReported = false;
     callAccepted = false;
     callAnswered = false;
-    expectingBody = false;
+    answers.restart();
     ownCoin.reset();
     theirCoin.reset();
 }
@@ -451,7 +443,7 @@ void PartnerGame::Core::StartTeardown()
         server = std::move(pendingServer);
         kept = std::move(peer);
         state = SearchState::idle;
-        expectingBody = false;
+        answers.restart();
     }
     // A Server's worker or a chore waiting for our Client's number to go out is let
     // go; the chores that use the connections come before their deletion.
@@ -514,7 +506,7 @@ bool PartnerGame::BeginPartnerGame()
     {
         std::lock_guard lock(core.stateLock);
         if (core.state != SearchState::agreed || !core.peer) return false;
-        core.expectingBody = false;
+        core.answers.restart();
         peer = core.peer;
     }
     return peer->Receive(Buffer(wire::lengthWordSize));
@@ -550,7 +542,7 @@ void PartnerGame::forgetDialog() { core_->ForgetDialog(); }
 
 void PartnerGame::cancel() { StartTeardown(); }
 
-void PartnerGame::send(std::vector<std::uint8_t> bytes)
+void PartnerGame::send(const Answer& answer)
 {
     Core& core = *core_;
     std::shared_ptr<IPeer> peer;
@@ -558,7 +550,7 @@ void PartnerGame::send(std::vector<std::uint8_t> bytes)
         std::lock_guard lock(core.stateLock);
         if (core.state == SearchState::agreed) peer = core.peer;
     }
-    if (peer) peer->Send(Buffer(bytes));
+    if (peer) peer->Send(Buffer(wire::answerMessage(answer)));
 }
 
 void PartnerGame::endSession() { StartTeardown(); }

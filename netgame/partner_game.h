@@ -30,13 +30,7 @@ public:
     virtual void AbortWait() = 0;
 };
 
-// The callbacks a connection of the partner game is made with; the connection
-// must have them before its first callback can come.
-struct PeerCallbacks {
-    vorn::net::IPeer::BufferCallback onReceive;
-    vorn::net::IPeer::NoticeCallback onClose;
-    vorn::net::IPeer::NoticeCallback onConnect;
-};
+using PeerCallbacks = vorn::net::PeerCallbacks;
 
 // Where the partner game's connections come from. call makes our call of the
 // partner at an address; it may take as long as the resolver does, and throws
@@ -90,7 +84,7 @@ public:
     void cancel() override;
 
     // PartnerLink, for the session.
-    void send(std::vector<std::uint8_t> bytes) override;
+    void send(const Answer& answer) override;
     void endSession() override;
     void partnerFault(const std::string& reason) override;
 

@@ -16,18 +16,20 @@ SelfPlayRole selfPlayRoleOf(const QStringList& arguments)
     return SelfPlayRole::none;
 }
 
-bool StartSelfPlay(SelfPlayRole role, GameSession& session, MessageSink mainWindow, Window& owner)
+bool SelfPlay::start(SelfPlayRole role, GameSession& session, MessageSink mainWindow, Window& owner)
 {
+    if (role == SelfPlayRole::none) return true;
     const auto showFailure = [](const std::string& text) {
         CenteredMessageBox(nullptr, QString::fromStdString(text), QString(""), boxOk | boxIconInformation);
     };
-    const auto makePeer = [role]() -> std::unique_ptr<vorn::net::IPeer> {
+    const auto makePeer = [role](vorn::net::PeerCallbacks callbacks) -> std::unique_ptr<vorn::net::IPeer> {
         if (role == SelfPlayRole::client)
-            return std::make_unique<vorn::net::Client>(OnAutoNetReceive, nullptr, "127.0.0.1");
-        return std::make_unique<vorn::net::Server>(OnAutoNetConnect, OnAutoNetReceive, nullptr);
+            return std::make_unique<vorn::net::Client>(std::move(callbacks.onReceive), nullptr, "127.0.0.1");
+        return std::make_unique<vorn::net::Server>(std::move(callbacks.onConnect), std::move(callbacks.onReceive),
+                                                   nullptr);
     };
     try {
-        StartSelfPlayExchange(role, session, std::move(mainWindow), showFailure, makePeer);
+        exchange_ = std::make_unique<SelfPlayExchange>(role, session, std::move(mainWindow), showFailure, makePeer);
     } catch (const vorn::net::NetworkError& error) {
         CenteredMessageBox(&owner, QString("Cannot connect to peer: ") + QString::fromUtf8(error.what()), QString(""),
                            boxOk | boxIconInformation);
@@ -35,5 +37,3 @@ bool StartSelfPlay(SelfPlayRole role, GameSession& session, MessageSink mainWind
     }
     return true;
 }
-
-void ShutDownSelfPlay() { EndSelfPlayExchange(); }

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class GameSession;
 class Window;
 
@@ -18,11 +20,18 @@ class Window;
 // (its arguments joined by blanks) must be exactly "-c" or "-s".
 SelfPlayRole selfPlayRoleOf(const QStringList& arguments);
 
-// GUI thread, at start-up: sets the session up for self-play in role and creates
-// the self-play peer, which lives for the whole run. False, after the box
-// "Cannot connect to peer: " over owner, when the transport cannot be set up.
-bool StartSelfPlay(SelfPlayRole role, GameSession& session, MessageSink mainWindow, Window& owner);
+// Self-play as the program runs it: the exchange over the self-play Client or
+// Server, and its boxes. Owned by the start-up; GUI thread.
+class SelfPlay {
+public:
+    // At start-up: sets the session up for self-play in role and creates the
+    // self-play peer, which lives until shutDown. False, after the box "Cannot
+    // connect to peer: " over owner, when the transport cannot be set up.
+    bool start(SelfPlayRole role, GameSession& session, MessageSink mainWindow, Window& owner);
+    // After the window loop, before the session goes: deletes the peer, which
+    // closes its connection.
+    void shutDown() { exchange_.reset(); }
 
-// After the window loop, before the session goes: deletes the peer, which closes
-// its connection.
-void ShutDownSelfPlay();
+private:
+    std::unique_ptr<SelfPlayExchange> exchange_;
+};

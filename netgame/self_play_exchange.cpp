@@ -8,106 +8,93 @@
 #include "game/session.h"
 #include "netgame/wire.h"
 
-#include <atomic>
-#include <mutex>
 #include <stdexcept>
 
 using vorn::net::Buffer;
 using vorn::net::IPeer;
 
-namespace {
+SelfPlayExchange::SelfPlayExchange(SelfPlayRole role, GameSession& session, MessageSink mainWindow,
+                                   SelfPlayFailureNotice showFailure, const PeerMaker& makePeer)
+    : session_(session), mainWindow_(std::move(mainWindow)), showFailure_(std::move(showFailure)),
+      initDue_(role == SelfPlayRole::client)
+{
+    vorn::net::PeerCallbacks callbacks{[this](Buffer buffer) { OnAutoNetReceive(buffer); }, nullptr, nullptr};
+    if (role == SelfPlayRole::server) callbacks.onConnect = [this] { OnAutoNetConnect(); };
+    // The session is ready before the peer exists: the other copy's first answer
+    // may come at once.
+    session_.setPartnerLink(this);
+    session_.selfPlay = true;
+    session_.openPartnerReplay();
+    try {
+        std::lock_guard lock(slotLock_);
+        peer_ = makePeer(std::move(callbacks));
+    } catch (...) {
+        session_.setPartnerLink(nullptr);
+        throw;
+    }
+    if (initDue_) Peer()->Receive(Buffer(wire::initCommandSize));
+}
 
-// Callbacks use the peer without holding slotLock: its worker runs them, and the
-// peer is deleted only after its worker has ended; the computer's thread, which
-// sends, has ended before the window loop does.
-struct SelfPlay {
-    std::mutex slotLock;
+SelfPlayExchange::~SelfPlayExchange()
+{
     std::unique_ptr<IPeer> peer;
-    GameSession* session = nullptr;
-    MessageSink mainWindow;
-    SelfPlayFailureNotice showFailure;
-    // After a failure nothing more of the other copy's is read.
-    std::atomic<bool> stopped{false};
-};
-
-SelfPlay& selfPlay()
-{
-    static SelfPlay instance;
-    return instance;
+    {
+        std::lock_guard lock(slotLock_);
+        peer = std::move(peer_);
+    }
+    peer.reset();
+    session_.setPartnerLink(nullptr);
 }
 
-IPeer* Peer()
+IPeer* SelfPlayExchange::Peer()
 {
-    SelfPlay& s = selfPlay();
-    std::lock_guard lock(s.slotLock);
-    return s.peer.get();
+    std::lock_guard lock(slotLock_);
+    return peer_.get();
 }
 
-void PostInitEffect(bool localFirst)
+void SelfPlayExchange::PostInitEffect(bool localFirst)
 {
-    SelfPlay& s = selfPlay();
-    if (s.mainWindow) s.mainWindow({msgSelfPlayInit, localFirst ? 1u : 0u, 0});
+    if (mainWindow_) mainWindow_({msgSelfPlayInit, localFirst ? 1u : 0u, 0});
 }
 
-void Fail(const std::string& text)
+void SelfPlayExchange::Fail(const std::string& text)
 {
-    SelfPlay& s = selfPlay();
-    s.stopped = true;
-    if (s.showFailure) s.showFailure(text);
+    // The receive path and the check of a replayed answer may both find a fault;
+    // self-play stops at the first, and says so once.
+    if (stopped_.exchange(true)) return;
+    if (showFailure_) showFailure_(text);
 }
 
-// One received message; returns how many bytes to read next. Throws
-// std::runtime_error for what is no self-play message.
-std::uint32_t TakeMessage(const Buffer& buffer)
+// Throws std::runtime_error for what is no self-play message.
+std::uint32_t SelfPlayExchange::TakeMessage(const Buffer& buffer)
 {
-    SelfPlay& s = selfPlay();
-    switch (buffer.Count()) {
-    case wire::initCommandSize: {
+    if (initDue_) {
+        initDue_ = false;
         const std::optional<bool> clientFirst = wire::readInitCommand(buffer.Bytes());
         if (!clientFirst) throw std::runtime_error("unrecognized init command");
         PostInitEffect(!*clientFirst);
-        return wire::lengthWordSize;
+        return answers_.nextReadSize();
     }
-    case wire::lengthWordSize: {
-        const std::optional<std::uint32_t> length = wire::readAnswerLength(buffer.Bytes());
-        if (!length)
-            throw std::runtime_error("a length word outside " + std::to_string(wire::smallestAnswerBody) + ".." +
-                                     std::to_string(wire::largestAnswerBody));
-        return *length;
+    wire::AnswerReader::Outcome read = answers_.take(buffer.Bytes());
+    if (read.fault) throw std::runtime_error(*read.fault);
+    if (read.answer) {
+        read.answer->mirror();
+        session_.postPartnerAnswer(*read.answer);
     }
-    default: {
-        Answer answer(buffer.Count(), buffer.Data());
-        answer.mirror();
-        if (s.session) s.session->postPartnerAnswer(answer);
-        return wire::lengthWordSize;
-    }
-    }
+    return answers_.nextReadSize();
 }
 
-// The session sends the computer's answers here, and tells an answer of the
-// other copy that the rules refuse (GUI thread).
-class SelfPlayLink : public PartnerLink {
-public:
-    void send(std::vector<std::uint8_t> bytes) override
-    {
-        if (IPeer* peer = Peer()) peer->Send(Buffer(bytes));
-    }
-    void endSession() override {}
-    void partnerFault(const std::string& reason) override { Fail("Wrong answer format: " + reason); }
-};
-
-SelfPlayLink& link()
+void SelfPlayExchange::send(const Answer& answer)
 {
-    static SelfPlayLink instance;
-    return instance;
+    if (IPeer* peer = Peer()) peer->Send(Buffer(wire::answerMessage(answer)));
 }
 
-} // namespace
+void SelfPlayExchange::partnerFault(const std::string& reason) { Fail("Wrong answer format: " + reason); }
 
 // On the Server's worker without its lock: the server draws who begins. The
 // init command goes out before the first game is laid out here, so that no
 // answer of ours can overtake it.
-void OnAutoNetConnect()
+void SelfPlayExchange::OnAutoNetConnect()
 {
     seedRandom(replayableSeed());
     const bool clientFirst = drawRandom() % 2 == 0;
@@ -115,15 +102,15 @@ void OnAutoNetConnect()
     if (!peer) return;
     peer->Send(wire::initCommandMessage(clientFirst));
     PostInitEffect(clientFirst);
-    peer->Receive(Buffer(wire::lengthWordSize));
+    peer->Receive(Buffer(answers_.nextReadSize()));
 }
 
 // On the worker with the peer's lock held. After a failure nothing more is read,
 // so self-play stops.
-void OnAutoNetReceive(Buffer buffer)
+void SelfPlayExchange::OnAutoNetReceive(Buffer buffer)
 {
     IPeer* peer = Peer();
-    if (!peer || selfPlay().stopped) return;
+    if (!peer || stopped_) return;
     try {
         peer->Receive(Buffer(TakeMessage(buffer)));
     } catch (const std::runtime_error& error) {
@@ -131,43 +118,4 @@ void OnAutoNetReceive(Buffer buffer)
     } catch (...) {
         Fail("Unknown exception in OnAutoNetReceive");
     }
-}
-
-void StartSelfPlayExchange(SelfPlayRole role, GameSession& session, MessageSink mainWindow,
-                           SelfPlayFailureNotice showFailure,
-                           const std::function<std::unique_ptr<IPeer>()>& makePeer)
-{
-    if (role == SelfPlayRole::none) return;
-    SelfPlay& s = selfPlay();
-    s.session = &session;
-    s.mainWindow = std::move(mainWindow);
-    s.showFailure = std::move(showFailure);
-    s.stopped = false;
-    session.setPartnerLink(&link());
-    session.selfPlay = true;
-    session.openPartnerReplay();
-    try {
-        std::lock_guard lock(s.slotLock);
-        s.peer = makePeer();
-    } catch (...) {
-        s.session = nullptr;
-        s.mainWindow = nullptr;
-        s.showFailure = nullptr;
-        throw;
-    }
-    if (role == SelfPlayRole::client) Peer()->Receive(Buffer(wire::initCommandSize));
-}
-
-void EndSelfPlayExchange()
-{
-    SelfPlay& s = selfPlay();
-    std::unique_ptr<IPeer> peer;
-    {
-        std::lock_guard lock(s.slotLock);
-        peer = std::move(s.peer);
-    }
-    peer.reset();
-    s.session = nullptr;
-    s.mainWindow = nullptr;
-    s.showFailure = nullptr;
 }

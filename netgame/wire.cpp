@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 namespace wire {
 
@@ -17,15 +18,17 @@ std::uint32_t readUint32(std::span<const std::uint8_t> bytes)
            std::uint32_t(bytes[3]) << 24;
 }
 
+std::array<std::uint8_t, 4> littleEndian(std::uint32_t value)
+{
+    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+}
+
 } // namespace
 
 vorn::net::Buffer coinMessage(std::int32_t coin)
 {
-    const auto value = static_cast<std::uint32_t>(coin);
-    const std::array<std::uint8_t, coinSize> bytes{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                                                  static_cast<std::uint8_t>(value >> 16),
-                                                  static_cast<std::uint8_t>(value >> 24)};
-    return vorn::net::Buffer(bytes);
+    return vorn::net::Buffer(littleEndian(static_cast<std::uint32_t>(coin)));
 }
 
 std::int32_t readCoin(std::span<const std::uint8_t> message)
@@ -67,6 +70,33 @@ std::optional<std::uint32_t> readAnswerLength(std::span<const std::uint8_t> leng
     const std::uint32_t length = readUint32(lengthWord);
     if (length < smallestAnswerBody || length > largestAnswerBody) return std::nullopt;
     return length;
+}
+
+std::vector<std::uint8_t> answerMessage(const Answer& answer)
+{
+    const std::vector<std::uint8_t> body = encodeBody(answer);
+    std::vector<std::uint8_t> message(lengthWordSize + body.size());
+    const auto word = littleEndian(static_cast<std::uint32_t>(body.size()));
+    std::copy(word.begin(), word.end(), message.begin());
+    std::copy(body.begin(), body.end(), message.begin() + lengthWordSize);
+    return message;
+}
+
+AnswerReader::Outcome AnswerReader::take(std::span<const std::uint8_t> bytes)
+{
+    if (!bodySize_) {
+        bodySize_ = readAnswerLength(bytes);
+        if (!bodySize_)
+            return {std::nullopt, "a length word outside " + std::to_string(smallestAnswerBody) + ".." +
+                                      std::to_string(largestAnswerBody)};
+        return {};
+    }
+    bodySize_.reset();
+    try {
+        return {Answer(bytes.size(), bytes.data()), std::nullopt};
+    } catch (const std::runtime_error& error) {
+        return {std::nullopt, error.what()};
+    }
 }
 
 } // namespace wire

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "game/answer.h"
 #include "net/buffer.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 // Every message that two copies exchange, as bytes: the handshake of a partner
 // game, the init command of self-play, and the length word before each Answer
@@ -47,5 +50,31 @@ std::optional<bool> readInitCommand(std::span<const std::uint8_t> message);
 // The body count of a length word, or nothing when the word is not four bytes or
 // the count lies outside smallestAnswerBody..largestAnswerBody.
 std::optional<std::uint32_t> readAnswerLength(std::span<const std::uint8_t> lengthWord);
+
+// An answer as it goes to the other copy: the length word, then the body, as one
+// message.
+std::vector<std::uint8_t> answerMessage(const Answer& answer);
+
+// The one reader of the answers that the other copy sends in a running game or in
+// self-play: whole reads in, one at a time, first a length word, then the body it
+// announces, and again; out, the answer of each body, or the reason the bytes are
+// no answer (after which nothing more may be read from that copy).
+class AnswerReader {
+public:
+    struct Outcome {
+        std::optional<Answer> answer;      // a body was read whole, as the other copy sent it
+        std::optional<std::string> fault;  // the bytes are no answer
+    };
+
+    // How many bytes the next read must ask for.
+    std::uint32_t nextReadSize() const { return bodySize_ ? *bodySize_ : lengthWordSize; }
+    // One read of nextReadSize() bytes, filled.
+    Outcome take(std::span<const std::uint8_t> bytes);
+    // The next read is a length word.
+    void restart() { bodySize_.reset(); }
+
+private:
+    std::optional<std::uint32_t> bodySize_;
+};
 
 } // namespace wire

@@ -16,12 +16,13 @@
 StartUpHooks selfPlayHooks()
 {
     StartUpHooks hooks;
-    hooks.startSelfPlay = [](const QStringList& arguments, MainWindow& main) {
+    auto selfPlay = std::make_shared<SelfPlay>();
+    hooks.startSelfPlay = [selfPlay](const QStringList& arguments, MainWindow& main) {
         const WindowHandle handle = main.window().handle();
-        return StartSelfPlay(selfPlayRoleOf(arguments), main.session(),
-                             [handle](const Message& message) { return handle.post(message); }, main.window());
+        return selfPlay->start(selfPlayRoleOf(arguments), main.session(),
+                               [handle](const Message& message) { return handle.post(message); }, main.window());
     };
-    hooks.afterWindowLoop = ShutDownSelfPlay;
+    hooks.afterWindowLoop = [selfPlay] { selfPlay->shutDown(); };
     return hooks;
 }
 

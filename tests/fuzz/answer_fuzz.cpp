@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "netgame/wire.h"
 #include "game/answer.h"
 #include "fuzz_support.h"
 
@@ -18,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::runtime_error&) {
         return 0;
     }
-    const std::vector<std::uint8_t> block = encode(answer);
+    const std::vector<std::uint8_t> block = wire::answerMessage(answer);
     fuzz::require(block.size() == size + 4, "the encoding has another size");
     const std::uint32_t lengthWord = std::uint32_t(block[0]) | std::uint32_t(block[1]) << 8 |
                                      std::uint32_t(block[2]) << 16 | std::uint32_t(block[3]) << 24;

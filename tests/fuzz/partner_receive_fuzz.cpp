@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // In the partner's view, as it would send it.
             Answer answer = fuzz::partnerAnswer(in, field);
             answer.mirror();
-            piece = encode(answer);
+            piece = wire::answerMessage(answer);
         } else {
             piece = in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(1, 40));
         }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "netgame/wire.h"
 #include "fed_peer.h"
 #include "netgame/self_play_exchange.h"
 #include "tests/game/session_test_window.h"
@@ -104,7 +105,7 @@ std::vector<std::uint8_t> nextPiece(FuzzedDataProvider& in, const GameSession& s
     Answer answer =
         listLegalTurns(field).empty() && in.ConsumeBool() ? kicksAnswer(in, field) : fuzz::partnerAnswer(in, field);
     answer.mirror();
-    return encode(answer);
+    return wire::answerMessage(answer);
 }
 
 } // namespace
@@ -135,14 +136,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameSession session(window);
     const bool client = in.ConsumeBool();
     FedPeer* peer = nullptr;
-    StartSelfPlayExchange(client ? SelfPlayRole::client : SelfPlayRole::server, session, onMainWindowMessage,
-                          onFailure, [&peer]() -> std::unique_ptr<vorn::net::IPeer> {
-                              auto made = std::make_unique<FedPeer>();
-                              made->onReceive = OnAutoNetReceive;
-                              made->onConnect = OnAutoNetConnect;
-                              peer = made.get();
-                              return made;
-                          });
+    auto exchange = std::make_unique<SelfPlayExchange>(
+        client ? SelfPlayRole::client : SelfPlayRole::server, session, onMainWindowMessage, onFailure,
+        [&peer](vorn::net::PeerCallbacks callbacks) -> std::unique_ptr<vorn::net::IPeer> {
+            auto made = std::make_unique<FedPeer>();
+            made->onReceive = std::move(callbacks.onReceive);
+            made->onConnect = std::move(callbacks.onConnect);
+            peer = made.get();
+            return made;
+        });
     // The other copy's call is taken.
     if (!client) peer->onConnect();
     Field& field = *session.field();
@@ -182,6 +184,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(FieldSnapshot(field) == FieldSnapshot(start), "taking every move back left another Field");
     }
     session.destroyField();
-    EndSelfPlayExchange();
+    exchange.reset();
     return 0;
 }

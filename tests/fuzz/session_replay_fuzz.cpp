@@ -11,7 +11,7 @@ namespace {
 
 struct QuietPartner : PartnerLink {
     int faults = 0;
-    void send(std::vector<std::uint8_t>) override {}
+    void send(const Answer&) override {}
     void endSession() override {}
     void partnerFault(const std::string&) override { ++faults; }
 };

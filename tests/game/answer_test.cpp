@@ -14,8 +14,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const Bytes threeStepsBlock = {0x19, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0,
-                               1,    0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0};
+const Bytes threeStepsBody = {0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0};
 
 Answer decodeBody(const Bytes& body) { return Answer(body.size(), body.data()); }
 
@@ -23,34 +22,33 @@ TEST(AnswerEncoding, KnownBlocks)
 {
     Answer steps;
     steps.steps = {1, 1, 2};
-    EXPECT_EQ(encode(steps), threeStepsBlock);
+    EXPECT_EQ(encodeBody(steps), threeStepsBody);
 
     Answer blocked;
     blocked.doPen = 1;
-    EXPECT_EQ(encode(blocked), (Bytes{0x0D, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(encodeBody(blocked), (Bytes{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
 
     Answer kicks;
     kicks.status = 0x01020304;
     kicks.steps = {-1};
     kicks.penalty = {{7, 6}, {1, 3}};
-    const Bytes block = encode(kicks);
-    ASSERT_EQ(block.size(), 17u + 4 + 16);
-    EXPECT_EQ(block[0], 33);
-    EXPECT_EQ(block[4], 0x04);
-    EXPECT_EQ(block[7], 0x01);
-    EXPECT_EQ(decodeBody(Bytes(block.begin() + 4, block.end())), kicks);
+    const Bytes body = encodeBody(kicks);
+    ASSERT_EQ(body.size(), 13u + 4 + 16);
+    EXPECT_EQ(body[0], 0x04);
+    EXPECT_EQ(body[3], 0x01);
+    EXPECT_EQ(decodeBody(body), kicks);
 }
 
 TEST(AnswerDecoding, BodyGivesTheSameAnswerBack)
 {
     Answer expected;
     expected.steps = {1, 1, 2};
-    EXPECT_EQ(decodeBody(Bytes(threeStepsBlock.begin() + 4, threeStepsBlock.end())), expected);
+    EXPECT_EQ(decodeBody(threeStepsBody), expected);
 }
 
 TEST(AnswerDecoding, RefusesBodiesWhoseSizesDoNotFit)
 {
-    const Bytes body(threeStepsBlock.begin() + 4, threeStepsBlock.end());
+    const Bytes& body = threeStepsBody;
     Bytes longer = body;
     longer.push_back(0);
     // n = 2^30: 13 + 4n wraps to 13 in 32-bit arithmetic.

@@ -13,7 +13,7 @@ namespace {
 struct RecordingPartner : PartnerLink {
     std::vector<Answer> sent;
     int ended = 0, faults = 0;
-    void send(std::vector<std::uint8_t> bytes) override { sent.emplace_back(bytes.size() - 4, bytes.data() + 4); }
+    void send(const Answer& answer) override { sent.push_back(answer); }
     void endSession() override { ++ended; }
     void partnerFault(const std::string&) override { ++faults; }
 };

@@ -82,8 +82,8 @@ TEST(TakeBackProperty, MirroredAnswersReplayAsTheReflectedGame)
     Field sender, receiver;
     while (!sender.ballInGoal() && sender.movesMade() < 300) {
         Answer answer = playRandomMove(sender, random);
-        const std::vector<std::uint8_t> block = encode(answer);
-        Answer received(block.size() - 4, block.data() + 4);
+        const std::vector<std::uint8_t> body = encodeBody(answer);
+        Answer received(body.size(), body.data());
         received.mirror();
         for (Direction d : received.steps) ASSERT_NE(receiver.step(receiver.x + dxOf(d), receiver.y + dyOf(d)), 0);
         for (const Kick& k : received.penalty)

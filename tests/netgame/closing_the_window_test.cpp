@@ -45,7 +45,7 @@ void playPartner(const SocketHandle& listener, Partner partner)
     if (partner == Partner::dropsTheConnection) return;
     Answer answer;
     answer.steps = {1, 1, 1};  // straight ahead, from the partner's side
-    SendAll(caller, encode(answer));
+    SendAll(caller, wire::answerMessage(answer));
     // The connection stays up until our side closes it.
     while (!SeesClose(caller) && std::chrono::steady_clock::now() < deadline) {
     }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "netgame/wire.h"
 #include "tests/netgame/support/partner_game_fixture.h"
 #include "tests/support/field_snapshot.h"
 
@@ -21,7 +22,7 @@ constexpr Direction up = 1;
 Bytes onTheWire(Answer answer)
 {
     answer.mirror();
-    return encode(answer);
+    return wire::answerMessage(answer);
 }
 
 Answer stepsAnswer(std::vector<Direction> steps)
@@ -154,7 +155,8 @@ TEST_F(HostilePartner, APartnerThatNeverReadsHoldsUpNeitherOurSendsNorTheEnd)
 {
     auto [partner, result] = agreeAsTheListeningSide();
     beginGame(1);
-    const std::vector<std::uint8_t> block(1 << 20, 0);
+    Answer block;  // of 1 MiB
+    block.penalty.assign(1 << 17, Kick{1, 6});
     auto sending = std::async(std::launch::async, [&] {
         for (int i = 0; i < 16; ++i) partnerGame.send(block);
     });

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "netgame/wire.h"
 #include "tests/netgame/support/self_play_fixture.h"
 #include "tests/support/field_snapshot.h"
 
@@ -45,7 +46,7 @@ Answer threeUpAndAKickUp(std::int32_t length)
 Bytes onTheWire(Answer answer)
 {
     answer.mirror();
-    return encode(answer);
+    return wire::answerMessage(answer);
 }
 
 Bytes concat(Bytes a, const Bytes& b)
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMessage{"lengthZero", client, opens, lengthWord(0), lengthFault},
         BadMessage{"lengthOne", client, opens, lengthWord(1), lengthFault},
         BadMessage{"lengthTwelve", client, opens, lengthWord(12), lengthFault},
-        BadMessage{"lengthThirteenAndAnAnswerWithoutMoves", client, opens, encode(Answer{}),
+        BadMessage{"lengthThirteenAndAnAnswerWithoutMoves", client, opens, wire::answerMessage(Answer{}),
                    wrongFormat + "0 steps without a goal"},
         BadMessage{"lengthOfTheBoundAndABodyThatDoesNotDecode", client, opens,
                    concat(lengthWord(wire::largestAnswerBody), Bytes(wire::largestAnswerBody, 0)), undecodable},
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadMessage{"lengthOfAllBitsToTheServer", server, Before::nothing, lengthWord(0xFFFFFFFFu), lengthFault},
         BadMessage{"undecodableBody", client, opens, undecodableBody(), undecodable},
         BadMessage{"undecodableBodyAfterAnAnswer", client, opens,
-                   concat(encode(LibraryAnswer(Field(), false)), undecodableBody()), undecodable, true},
+                   concat(wire::answerMessage(LibraryAnswer(Field(), false)), undecodableBody()), undecodable, true},
         // Answers the rules refuse.
         BadMessage{"oneStepWithoutAGoal", client, opens, onTheWire(stepsAnswer({up})),
                    wrongFormat + "1 steps without a goal"},
@@ -199,7 +200,7 @@ TEST_F(SelfPlayCopy, AnswersInPiecesOfAnySizeAreReplayedWholeAndAnswered)
         if (referee.toMove() == Side::client) takeOurAnswer();
         const Answer answer = LibraryAnswer(referee.field(), referee.kicksDue());
         ASSERT_FALSE(referee.judge(Side::server, answer));
-        const Bytes bytes = encode(answer);
+        const Bytes bytes = wire::answerMessage(answer);
         for (std::size_t at = 0; at < bytes.size(); at += piece)
             SendAll(other, Bytes(bytes.begin() + at, bytes.begin() + std::min(bytes.size(), at + piece)));
         takeOurAnswer();
@@ -231,7 +232,7 @@ TEST_F(SelfPlayCopy, ThreeStepsUpAndTheKickOwedAreReplayedAndAnswered)
 void expectAQuietEnd(SelfPlayCopy& copy)
 {
     copy.main.session().destroyField();
-    auto ended = std::async(std::launch::async, [] { ShutDownSelfPlay(); });
+    auto ended = std::async(std::launch::async, [&copy] { copy.selfPlay.shutDown(); });
     EXPECT_EQ(ended.wait_for(patience), std::future_status::ready) << "the end waits for the other copy";
     EXPECT_TRUE(SeesClose(copy.other)) << "the connection is closed";
     EXPECT_TRUE(copy.boxes.empty());
@@ -243,7 +244,7 @@ TEST_F(SelfPlayCopy, HalfAMessageThenSilenceReplaysNothingAndTheEndIsQuiet)
     sendInit(false);
     ASSERT_TRUE(processUntil([this] { return !main.session().noGameYet; }));
     const FieldSnapshot before(*main.session().field());
-    const Bytes answer = encode(LibraryAnswer(referee.field(), false));
+    const Bytes answer = wire::answerMessage(LibraryAnswer(referee.field(), false));
     SendAll(other, Bytes(answer.begin(), answer.begin() + 4 + 6));
     QCoreApplication::processEvents();
     EXPECT_TRUE(FieldSnapshot(*main.session().field()) == before) << "nothing of half an answer is replayed";

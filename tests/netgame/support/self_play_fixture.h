@@ -42,6 +42,7 @@ using vorn::net::SocketHandle;
 using namespace std::chrono_literals;
 
 struct SelfPlayCopy : MainWindowTest {
+    SelfPlay selfPlay;
     SocketHandle other;  // the test's end of the connection
     SelfPlayReferee referee;
 
@@ -53,14 +54,14 @@ struct SelfPlayCopy : MainWindowTest {
     ~SelfPlayCopy() override
     {
         main.session().destroyField();
-        ShutDownSelfPlay();
+        selfPlay.shutDown();
     }
 
     bool start(SelfPlayRole role)
     {
         const WindowHandle handle = main.window().handle();
-        return StartSelfPlay(role, main.session(), [handle](const Message& m) { return handle.post(m); },
-                             main.window());
+        return selfPlay.start(role, main.session(), [handle](const Message& m) { return handle.post(m); },
+                              main.window());
     }
     // Our copy as the client; the test listens and takes its call.
     void startClient()

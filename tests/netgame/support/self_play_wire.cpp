@@ -38,7 +38,7 @@ std::optional<Answer> ReadAnswerMessage(const vorn::net::SocketHandle& socket)
     }
 }
 
-void SendAnswerMessage(const vorn::net::SocketHandle& socket, const Answer& answer) { SendAll(socket, encode(answer)); }
+void SendAnswerMessage(const vorn::net::SocketHandle& socket, const Answer& answer) { SendAll(socket, wire::answerMessage(answer)); }
 
 vorn::net::SocketHandle CallUntilAnswered(std::chrono::seconds patience)
 {
