@@ -22,8 +22,8 @@ constexpr std::uintptr_t partnerCommand(std::uint32_t command, std::uint32_t det
 // Delivers a message to a window from any thread; false when it is gone.
 using MessageSink = std::function<bool(const Message&)>;
 
-// What the connect dialog asks of the partner search. The program's one
-// search is partnerSearch(); tests give the dialog one of their own.
+// What the connect dialog asks of the partner search: the program's is its
+// PartnerGame; tests give the dialog one of their own.
 class PartnerSearchControl {
 public:
     virtual ~PartnerSearchControl() = default;

@@ -5,20 +5,16 @@
 
 #include "platform/window.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QThread>
-#include <QTimer>
 
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 
 namespace {
-
-BoxResponder responder; // GUI thread only
 
 // The state shared with workers waiting for a box.
 struct WorkerBoxes {
@@ -40,15 +36,6 @@ QMessageBox::Icon iconOf(std::uint32_t flags)
     case boxIconExclamation: return QMessageBox::Warning;
     case boxIconInformation: return QMessageBox::Information;
     default: return QMessageBox::NoIcon;
-    }
-}
-
-QMessageBox::StandardButton buttonOf(int answer)
-{
-    switch (answer) {
-    case boxAnsweredYes: return QMessageBox::Yes;
-    case boxAnsweredNo: return QMessageBox::No;
-    default: return QMessageBox::Ok;
     }
 }
 
@@ -83,17 +70,6 @@ int showBox(QWidget* ownerWidget, const QString& text, const std::optional<QStri
     const auto buttons = (flags & 0x0F) == boxYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(iconOf(flags), title, text, buttons, ownerWidget);
     new CentreWhenShown(&box, ownerWidget);
-    if (responder) {
-        QTimer::singleShot(0, &box, [&box, &text, flags, ownerWidget] {
-            const BoxRequest request{text, box.windowTitle(), flags, box.frameGeometry(),
-                                     ownerWidget ? ownerWidget->frameGeometry() : QRect()};
-            const int answer = responder(request);
-            if (answer == boxClosed) return;
-            QAbstractButton* button = box.button(buttonOf(answer));
-            if (button == nullptr) button = box.buttons().front();
-            button->click();
-        });
-    }
     return answerOf(box.exec());
 }
 
@@ -155,4 +131,3 @@ void CenterOnOwner(QWidget* window, QWidget* owner)
     window->move(o.left() + (o.width() - w.width()) / 2, o.top() + (o.height() - w.height()) / 2);
 }
 
-void setBoxResponder(BoxResponder newResponder) { responder = std::move(newResponder); }

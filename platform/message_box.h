@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include <QRect>
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -45,16 +43,3 @@ void CenterOnOwner(QWidget* window, QWidget* owner);
 // once. Called when the window loop has ended.
 void closeMessageBoxes();
 
-// A box as it is shown, for tests: they answer it instead of a person.
-struct BoxRequest {
-    QString text;
-    QString title;           // as shown in the title bar
-    std::uint32_t flags;
-    QRect boxRect;           // outer rectangles in screen pixels
-    QRect ownerRect;
-};
-// The responder is asked once the box is on the screen, from within the box's own
-// loop, and its answer presses that button; boxClosed leaves the box open, as a
-// person who has not answered yet. An empty responder leaves boxes to the user.
-using BoxResponder = std::function<int(const BoxRequest&)>;
-void setBoxResponder(BoxResponder responder);

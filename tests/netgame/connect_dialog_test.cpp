@@ -5,6 +5,7 @@
 
 #include "net/network_error.h"
 #include "platform/message_box.h"
+#include "tests/support/box_responder.h"
 #include "platform/window.h"
 #include "tests/support/modal_dialog.h"
 #include "ui/animation_control.h"

@@ -7,6 +7,7 @@
 // run as a test it starts two such copies and compares what they played.
 #include "netgame/partner_game.h"
 #include "platform/message_box.h"
+#include "tests/support/box_responder.h"
 #include "tests/netgame/support/far_namespace.h"
 #include "tests/support/child_process.h"
 #include "tests/support/random_user.h"

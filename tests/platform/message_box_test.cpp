@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "platform/message_box.h"
+#include "tests/support/box_responder.h"
 
 #include "platform/window.h"
 

@@ -4,6 +4,7 @@
 // The main of every test that needs a QApplication: the offscreen platform, so
 // that no display is needed, and no message box ever waits for a person.
 #include "platform/message_box.h"
+#include "tests/support/box_responder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #pragma once
 #include "platform/message_box.h"
+#include "tests/support/box_responder.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"
 

@@ -5,6 +5,7 @@
 
 #include "netgame/partner_game.h"
 #include "platform/message_box.h"
+#include "tests/support/box_responder.h"
 #include "tests/support/random_user.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"
