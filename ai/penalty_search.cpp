@@ -32,7 +32,7 @@ bool kickInDirection(Field& field, Direction d, KickMade& made)
         const std::int32_t tx = field.x + length * dxOf(d), ty = field.y + length * dyOf(d);
         if (tx < 1 || tx > fieldColumns - 2 || ty < 0 || ty > fieldRows - 1) return false;
         const bool entered = field.visited[pointIndexOf(tx, ty)] != 0;
-        if (field.penaltyKick(tx, ty) != 0) {
+        if (field.penaltyKick(tx, ty) != kickRefused) {
             made = {length, entered};
             return true;
         }

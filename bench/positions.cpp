@@ -20,14 +20,14 @@ void replayWord(Field& field, const PositionLine& line, const std::string& word)
 {
     if (word.size() == 1 && isDirectionDigit(word[0])) {
         const Direction d = word[0] - '0';
-        if (field.step(field.x + dxOf(d), field.y + dyOf(d)) == 0) refuse(line, "step " + word + " is refused");
+        if (field.step(field.x + dxOf(d), field.y + dyOf(d)) == stepRefused) refuse(line, "step " + word + " is refused");
         return;
     }
     if (word.size() == 4 && word[0] == 'k' && isDirectionDigit(word[1]) && word[2] == 'x' && word[3] >= '1' &&
         word[3] <= '6') {
         const Direction d = word[1] - '0';
         const std::int32_t length = word[3] - '0';
-        if (field.penaltyKick(field.x + length * dxOf(d), field.y + length * dyOf(d)) == 0)
+        if (field.penaltyKick(field.x + length * dxOf(d), field.y + length * dyOf(d)) == kickRefused)
             refuse(line, "kick " + word + " is refused");
         return;
     }

@@ -19,11 +19,11 @@ void SideView::start(bool localFirst)
 bool SideView::replay(const Answer& moves)
 {
     for (Direction d : moves.steps) {
-        if (field.step(field.x + dxOf(d), field.y + dyOf(d)) == 0) return false;
+        if (field.step(field.x + dxOf(d), field.y + dyOf(d)) == stepRefused) return false;
         appendStep(line, d);
     }
     for (const Kick& k : moves.penalty) {
-        if (field.penaltyKick(field.x + k.length * dxOf(k.direction), field.y + k.length * dyOf(k.direction)) == 0)
+        if (field.penaltyKick(field.x + k.length * dxOf(k.direction), field.y + k.length * dyOf(k.direction)) == kickRefused)
             return false;
         appendKick(line, k);
     }

@@ -15,7 +15,7 @@ bool sideToMoveIsBlocked(const Field& field) { return listLegalTurns(field).empt
 std::optional<std::string> stepFault(Field& field, Direction d)
 {
     if (!isStepDirection(d)) return "a step in no direction (" + std::to_string(d) + ")";
-    if (field.step(field.x + dxOf(d), field.y + dyOf(d)) == 0) return "a step the rules refuse";
+    if (field.step(field.x + dxOf(d), field.y + dyOf(d)) == stepRefused) return "a step the rules refuse";
     return std::nullopt;
 }
 
@@ -28,11 +28,11 @@ std::optional<std::string> kicksFault(Field& field, const std::vector<Kick>& kic
         if (!kickDue) return "a kick while nobody is blocked";
         if (!isStepDirection(kick.direction)) return "a kick in no direction";
         if (kick.length < 1 || kick.length > longestKick) return "a kick of length " + std::to_string(kick.length);
-        const std::int32_t landing =
+        const KickResult landing =
             field.penaltyKick(field.x + kick.length * dxOf(kick.direction), field.y + kick.length * dyOf(kick.direction));
-        if (landing == 0) return "a kick the rules refuse";
+        if (landing == kickRefused) return "a kick the rules refuse";
         if (field.ballInGoal()) return i + 1 == kicks.size() ? std::nullopt : std::optional<std::string>("moves after a goal");
-        kickDue = landing == -1 || sideToMoveIsBlocked(field);
+        kickDue = landing == kickLandedOnEntered || sideToMoveIsBlocked(field);
     }
     if (kickDue) return kicks.empty() ? "no kick for a blocked side" : "the kicks end before a fresh landing";
     return std::nullopt;

@@ -100,16 +100,16 @@ void Field::beginUserTurn()
     phase = static_cast<std::int32_t>((6 - movesMade() % 6) % 6);
 }
 
-std::int32_t Field::step(std::int32_t tx, std::int32_t ty)
+StepResult Field::step(std::int32_t tx, std::int32_t ty)
 {
-    if (!inPointStorage(tx, ty)) return 0; // before any arithmetic on outside coordinates
+    if (!inPointStorage(tx, ty)) return stepRefused; // before any arithmetic on outside coordinates
     const std::int32_t dx = tx - x, dy = ty - y;
-    if (std::abs(dx) > 1 || std::abs(dy) > 1) return 0;
-    if (visited[pointIndexOf(tx, ty)] == 1) return 0;
-    if (dx != 0 && dy != 0 && crossedCells[cellIndexOf(x, y, tx, ty)] == 1) return 0;
+    if (std::abs(dx) > 1 || std::abs(dy) > 1) return stepRefused;
+    if (visited[pointIndexOf(tx, ty)] == 1) return stepRefused;
+    if (dx != 0 && dy != 0 && crossedCells[cellIndexOf(x, y, tx, ty)] == 1) return stepRefused;
     applyStep(tx, ty);
     const std::uint32_t cycle = static_cast<std::uint32_t>(history.size()) + static_cast<std::uint32_t>(phase) + 2;
-    return cycle % 6 == 0 ? 2 : 1;
+    return cycle % 6 == 0 ? stepCompletesUserTurn : stepTaken;
 }
 
 void Field::applyStep(std::int32_t tx, std::int32_t ty)
@@ -160,9 +160,9 @@ bool Field::isPenaltyTarget(std::int32_t tx, std::int32_t ty) const
     return (adx == 0 || adx == 6) && (ady == 0 || ady == 6) && (adx != 0 || ady != 0) && !onLine;
 }
 
-std::int32_t Field::penaltyKick(std::int32_t tx, std::int32_t ty)
+KickResult Field::penaltyKick(std::int32_t tx, std::int32_t ty)
 {
-    if (!isPenaltyTarget(tx, ty)) return 0;
+    if (!isPenaltyTarget(tx, ty)) return kickRefused;
     const std::int32_t dx = tx - x, dy = ty - y;
     const std::int32_t length = isGoalMouth(tx, ty) ? std::max(std::abs(dx), std::abs(dy)) : 6;
     const std::int32_t ux = sgn(dx), uy = sgn(dy);
@@ -171,7 +171,7 @@ std::int32_t Field::penaltyKick(std::int32_t tx, std::int32_t ty)
 
     const EntryKind replacedKind = history.back().kind;
     history.back().kind = EntryKind::KickStart;
-    std::int32_t landing = 1;
+    KickResult landing = kickLandedFresh;
     for (std::int32_t i = 0; i < length; ++i) {
         const std::int32_t px = x + ux, py = y + uy;
         const std::int32_t scoreBefore = score;
@@ -179,10 +179,10 @@ std::int32_t Field::penaltyKick(std::int32_t tx, std::int32_t ty)
         if (visited[p] == 0) {
             visited[p] = 1;
             score += weights[py * fieldColumns + px];
-            landing = 1;
+            landing = kickLandedFresh;
         } else {
             p = -1;
-            landing = -1;
+            landing = kickLandedOnEntered;
         }
         std::int32_t e = edgeIndexOf(x, y, d);
         if (edges[e] == 0) edges[e] = 1;

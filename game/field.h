@@ -58,6 +58,20 @@ constexpr bool isGoalMouth(std::int32_t x, std::int32_t y)
     return x >= goalLeftX && x <= goalRightX && (y == topGoalY || y == bottomGoalY);
 }
 
+// What a step did; the values are those of the rules' own reckoning.
+enum StepResult : std::int32_t {
+    stepRefused = 0,         // nothing changed
+    stepTaken = 1,
+    stepCompletesUserTurn = 2,  // taken, and a turn of the user's side is complete
+};
+
+// Where a penalty kick landed.
+enum KickResult : std::int32_t {
+    kickRefused = 0,            // nothing changed
+    kickLandedFresh = 1,        // on a point not entered before: the kick is over
+    kickLandedOnEntered = -1,   // on an entered point: the kick is taken again
+};
+
 enum class EntryKind : std::int32_t { KickStart = 0, KickPoint = 1, Step = 2 };
 
 struct HistoryEntry {
@@ -91,15 +105,13 @@ public:
     // opponent that is gone before it has finished its turn.
     void beginUserTurn();
 
-    // Rule-enforcing step: 0 refused (nothing changed), 1 applied, 2 applied and a
-    // turn of the user's side is complete.
-    std::int32_t step(std::int32_t tx, std::int32_t ty);
+    // Rule-enforcing step.
+    StepResult step(std::int32_t tx, std::int32_t ty);
     // Trusting step of the search: the caller has found it legal already.
     void applyStep(std::int32_t tx, std::int32_t ty);
     bool undo(bool withinTurn);
     bool isPenaltyTarget(std::int32_t tx, std::int32_t ty) const;
-    // 0 refused, 1 landed on a fresh point, -1 landed on a point entered before.
-    std::int32_t penaltyKick(std::int32_t tx, std::int32_t ty);
+    KickResult penaltyKick(std::int32_t tx, std::int32_t ty);
     bool undoPenaltyKick();
     bool ballInGoal() const { return isGoalMouth(x, y); }
     // The top goal is the user's side's win, the bottom goal the opponent's.

@@ -101,22 +101,22 @@ void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick
     // question need is read before.
     bool handOverNow = false;
     if (penaltyPending) {
-        const std::int32_t landing = field.penaltyKick(x, y);
-        if (landing == 0) return;
+        const KickResult landing = field.penaltyKick(x, y);
+        if (landing == kickRefused) return;
         if (record) outgoingAnswer.penalty.push_back(directionAndLength(x - from.x, y - from.y));
         window_.ClearAim(from, to);
-        if (landing == 1) {
+        if (landing == kickLandedFresh) {
             penaltyPending = false;
             handOverNow = true;
         }
     } else if (replayKick) {
-        if (field.penaltyKick(x, y) == 0) return;
+        if (field.penaltyKick(x, y) == kickRefused) return;
         handOverNow = field.ballInGoal() && !selfPlay;
     } else {
-        const std::int32_t result = field.step(x, y);
-        if (result == 0) return;
+        const StepResult result = field.step(x, y);
+        if (result == stepRefused) return;
         if (record) outgoingAnswer.steps.push_back(directionOf(x - from.x, y - from.y));
-        handOverNow = (result == 2 || field.ballInGoal()) && !selfPlay;
+        handOverNow = (result == stepCompletesUserTurn || field.ballInGoal()) && !selfPlay;
     }
     const bool topGoal = field.ballInTopGoal(), bottomGoal = field.ballInBottomGoal();
     const LineSet lines = drawnLinesAt(field, from);
@@ -234,7 +234,7 @@ void GameSession::postAnswerThrough(const Answer& answer, bool computerNext, con
             post(AnswerKick, packKick(kick));
         }
     }
-    post(AnswerEnd, computerNext ? 1 : 0);
+    post(AnswerEnd, computerNext ? localComputerNext : userSideNext);
 }
 
 void GameSession::postPartnerAnswer(const Answer& answer)
@@ -385,7 +385,7 @@ void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
         break;
     }
     case AnswerEnd:
-        if (param != 0) {
+        if (param != userSideNext) {
             window_.pause(pauseBeforeSelfPlayTurn);
             if (std::exchange(selfPlayKicksDue_, false)) {
                 awaitingOpponent = true;

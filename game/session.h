@@ -21,8 +21,14 @@ enum AnswerCode : std::uint32_t {
     AnswerPenalty = 0,  // the opponent cannot move: the user's side must kick
     AnswerStep = 1,     // lParam: the step's direction
     AnswerKick = 2,     // lParam: packKick of the kick
-    AnswerEnd = 3,      // lParam: 1 when the local computer player answers next, else 0
+    AnswerEnd = 3,      // lParam: an AnswerEndNext
     AnswerCheck = 4,    // a partner's answer arrives: it is checked whole before its moves
+};
+
+// Who moves after an answer, in AnswerEnd's lParam.
+enum AnswerEndNext : std::intptr_t {
+    userSideNext = 0,            // the user's side (in self-play, the other copy) may move
+    localComputerNext = 1,       // self-play: the local computer player answers
 };
 
 // AnswerKick's lParam holds the whole kick, direction in the low 32 bits and length

@@ -40,7 +40,7 @@ bool initialise(Dialog& dialog, const LocalHost& host)
         dialog.setItemText(itemOwnAddresses, QString::fromStdString(description.addresses));
     } catch (const vorn::net::NetworkError& error) {
         CenteredMessageBox(dialog, QString::fromStdString(error.what()), QStringLiteral("Network error"), boxOk);
-        dialog.end(0);
+        dialog.end(connectCancelled);
         return true;
     }
     LayoutConnectDialog(dialog);
@@ -55,13 +55,12 @@ void startSearch(Dialog& dialog, PartnerSearchControl& search)
     connectButtonOf(dialog).setEnabled(false);
 }
 
-// detail 1: the search could not start, which the user is told; 0: it ended.
-void searchFailed(Dialog& dialog, std::uint32_t detail)
+void searchFailed(Dialog& dialog, std::uint32_t why)
 {
     AnimationControl& animation = animationOf(dialog);
     animation.stop();
     animation.play(0, 0, 1);
-    if (detail == 1) CenteredMessageBox(dialog, loadText(textUnableToConnect), std::nullopt, boxIconError);
+    if (why == searchCouldNotStart) CenteredMessageBox(dialog, loadText(textUnableToConnect), std::nullopt, boxIconError);
     connectButtonOf(dialog).setEnabled(true);
 }
 
@@ -78,7 +77,7 @@ bool ConnectDialogProc(Dialog& dialog, const Message& message, ConnectDialogCont
     case commandCancel:
         context.search.forgetDialog();
         context.search.cancel();
-        dialog.end(0);
+        dialog.end(connectCancelled);
         return true;
     case commandPartnerReady:
         context.search.forgetDialog();

@@ -15,11 +15,18 @@ struct ConnectDialogContext {
     const LocalHost& host;
 };
 
+// How the connect dialog ends: cancelled (or the computer's addresses could not
+// be read), or a partner game agreed with the local player or the partner first
+// (the values of FirstMover).
+enum ConnectDialogResult : int {
+    connectCancelled = 0,
+    connectLocalFirst = localPlayerFirst,
+    connectPartnerFirst = partnerFirst,
+};
+
 // The connect dialog: it shows the computer's name and addresses, takes the
-// partner's, starts the search on Connect and ends with its outcome: 0 when it
-// was cancelled or the computer's addresses could not be read, 1 when the
-// partner game is agreed and the local player moves first, 2 when the partner
-// does. It starts and ends searches only; the caller starts the game.
+// partner's, starts the search on Connect and ends with its outcome (above). It
+// starts and ends searches only; the caller starts the game.
 bool ConnectDialogProc(Dialog& dialog, const Message& message, ConnectDialogContext& context);
 
 // Places the animation midway between the address field and the buttons, and

@@ -426,14 +426,14 @@ void PartnerGame::Core::ConnectThread(std::uintptr_t search, const std::string& 
             state = SearchState::idle;
         }
         client.reset();
-        PostToDialog(commandPartnerFailed, 1);
+        PostToDialog(commandPartnerFailed, searchCouldNotStart);
     }
 }
 
 // Closes every connection of the search or game in hand, off the calling thread.
 void PartnerGame::Core::StartTeardown()
 {
-    PostToDialog(commandPartnerFailed, 0);
+    PostToDialog(commandPartnerFailed, searchEnded);
     std::shared_ptr<PendingCall> client;
     std::shared_ptr<IPeer> server;
     std::shared_ptr<IPeer> kept;

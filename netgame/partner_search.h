@@ -11,8 +11,21 @@
 // How the connect dialog hears from the partner search: commands posted to it
 // as msgCommand, the command in the low word of wParam and a detail in the high
 // word, lParam 0.
-constexpr std::uint32_t commandPartnerReady = 6;   // high word 1: the local player moves first; 2: the partner
-constexpr std::uint32_t commandPartnerFailed = 7;  // high word 1: the search could not start; 0: it was ended
+constexpr std::uint32_t commandPartnerReady = 6;   // high word: a FirstMover
+constexpr std::uint32_t commandPartnerFailed = 7;  // high word: a SearchFailure
+
+// Who makes the first turn of an agreed partner game, as this side sees it; also
+// how the connect dialog ends then.
+enum FirstMover : std::uint32_t {
+    localPlayerFirst = 1,
+    partnerFirst = 2,
+};
+
+// Why a search reports back without a partner.
+enum SearchFailure : std::uint32_t {
+    searchEnded = 0,            // ended from this side, or the connection was lost
+    searchCouldNotStart = 1,    // the name did not resolve, or the port is taken: the user is told
+};
 
 constexpr std::uintptr_t partnerCommand(std::uint32_t command, std::uint32_t detail)
 {

@@ -113,10 +113,10 @@ void MainWindow::ConnectToPartner()
 {
     if (session_.selfPlay) return;
     const int result = RunConnectDialog(window_, partnerGame_);
-    if (result != 1 && result != 2) return;
+    if (result != connectLocalFirst && result != connectPartnerFirst) return;
     session_.clearFieldIfDirty();
     session_.networkGame = true;
-    session_.startGame(result == 1);
+    session_.startGame(result == connectLocalFirst);
     partnerGame_.BeginPartnerGame();
 }
 
