@@ -91,33 +91,53 @@ void GameSession::clearFieldIfDirty()
 void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick)
 {
     if (!field_ || (noGameYet && !selfPlay)) return;
-    Field& field = *field_;
     // A game that has ended takes no more moves, whoever sends them.
-    if (field.ballInGoal()) return;
-    const FieldPoint from{field.x, field.y}, to{x, y};
-    const bool record = networkGame && !awaitingOpponent;
-    // Whether to hand over is decided first and done last: once the computer's
-    // search runs it works on the Field, so everything the drawing and the goal
-    // question need is read before.
-    bool handOverNow = false;
-    if (penaltyPending) {
-        const KickResult landing = field.penaltyKick(x, y);
-        if (landing == kickRefused) return;
-        if (record) outgoingAnswer.penalty.push_back(directionAndLength(x - from.x, y - from.y));
-        window_.ClearAim(from, to);
-        if (landing == kickLandedFresh) {
-            penaltyPending = false;
-            handOverNow = true;
-        }
-    } else if (replayKick) {
-        if (field.penaltyKick(x, y) == kickRefused) return;
-        handOverNow = field.ballInGoal() && !selfPlay;
-    } else {
-        const StepResult result = field.step(x, y);
-        if (result == stepRefused) return;
-        if (record) outgoingAnswer.steps.push_back(directionOf(x - from.x, y - from.y));
-        handOverNow = (result == stepCompletesUserTurn || field.ballInGoal()) && !selfPlay;
-    }
+    if (field_->ballInGoal()) return;
+    const FieldPoint from{field_->x, field_->y}, to{x, y};
+    std::optional<bool> handOverNow;
+    if (penaltyPending) handOverNow = takeUserKick(from, to);
+    else if (replayKick) handOverNow = takeReplayedKick(to);
+    else handOverNow = takeStep(from, to);
+    if (handOverNow) finishMove(from, to, *handOverNow);
+}
+
+// A step of the user's side, or one of the opponent's being replayed; only the
+// user's own in a partner game is recorded for the partner.
+std::optional<bool> GameSession::takeStep(FieldPoint from, FieldPoint to)
+{
+    Field& field = *field_;
+    const StepResult result = field.step(to.x, to.y);
+    if (result == stepRefused) return std::nullopt;
+    if (networkGame && !awaitingOpponent) outgoingAnswer.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
+    return (result == stepCompletesUserTurn || field.ballInGoal()) && !selfPlay;
+}
+
+// A kick of the user's side: a landing on an entered point is kicked again.
+std::optional<bool> GameSession::takeUserKick(FieldPoint from, FieldPoint to)
+{
+    const KickResult landing = field_->penaltyKick(to.x, to.y);
+    if (landing == kickRefused) return std::nullopt;
+    if (networkGame && !awaitingOpponent)
+        outgoingAnswer.penalty.push_back(directionAndLength(to.x - from.x, to.y - from.y));
+    window_.ClearAim(from, to);
+    if (landing != kickLandedFresh) return false;
+    penaltyPending = false;
+    return true;
+}
+
+// A kick of the opponent's being replayed: its answer says where it lands.
+std::optional<bool> GameSession::takeReplayedKick(FieldPoint to)
+{
+    if (field_->penaltyKick(to.x, to.y) == kickRefused) return std::nullopt;
+    return field_->ballInGoal() && !selfPlay;
+}
+
+// Whether to hand over was decided first and is done here, before the drawing:
+// once the computer's search runs it works on the Field, so everything the
+// drawing and the goal question need is read before.
+void GameSession::finishMove(FieldPoint from, FieldPoint to, bool handOverNow)
+{
+    const Field& field = *field_;
     const bool topGoal = field.ballInTopGoal(), bottomGoal = field.ballInBottomGoal();
     const LineSet lines = drawnLinesAt(field, from);
     if (handOverNow) handOver(topGoal || bottomGoal);

@@ -116,6 +116,12 @@ private:
     using PostMessage = std::function<void(std::uint32_t, std::intptr_t)>;
     using Pause = std::function<void(std::chrono::milliseconds)>;
 
+    // The moves onPointClicked takes: each tells whether the turn passes after
+    // it, or nothing when the rules refuse it (and nothing changed).
+    std::optional<bool> takeStep(FieldPoint from, FieldPoint to);
+    std::optional<bool> takeUserKick(FieldPoint from, FieldPoint to);
+    std::optional<bool> takeReplayedKick(FieldPoint to);
+    void finishMove(FieldPoint from, FieldPoint to, bool handOverNow);
     void ShowGoal(bool topGoal, bool bottomGoal);
     // Self-play: after a goal, and when neither computer can move or kick any more.
     void layOutNextSelfPlayGame(const char* why);
