@@ -45,6 +45,30 @@ void GameSession::destroyField()
     field_.reset();
 }
 
+SessionMode GameSession::mode() const
+{
+    switch (opponent_.load()) {
+    case Opponent::otherCopy: return SessionMode::selfPlay;
+    case Opponent::partner: return SessionMode::againstPartner;
+    case Opponent::computer: break;
+    }
+    return gameLaidOut_ ? SessionMode::againstComputer : SessionMode::noGameYet;
+}
+
+std::int32_t GameSession::stepsLeftInTurn() const
+{
+    if (!field_) return 0;
+    return 3 - static_cast<std::int32_t>((static_cast<std::uint32_t>(field_->phase) + field_->movesMade()) % 3);
+}
+
+void GameSession::beginSelfPlay() { opponent_ = Opponent::otherCopy; }
+
+void GameSession::startPartnerGame(bool localFirst)
+{
+    opponent_ = Opponent::partner;
+    startGame(localFirst);
+}
+
 void GameSession::startGame(bool localFirst)
 {
     // A new game is never laid out under a search, and what the computer of the
@@ -54,17 +78,17 @@ void GameSession::startGame(bool localFirst)
     // new game may already be held.
     const bool computerWasPlaying = field_->aiThread.joinable();
     field_->stopComputerThread();
-    if (computerWasPlaying || !networkGame) window_.discardPendingAnswers();
+    if (computerWasPlaying || !networkGame()) window_.discardPendingAnswers();
     penaltyPending = false;
     outgoingAnswer = Answer{};
-    noGameYet = false;
+    gameLaidOut_ = true;
     field_->newGame(localFirst);
     // Set before the notice: the partner may open the game while it is shown.
-    awaitingOpponent = networkGame && !localFirst;
+    awaitingOpponent = networkGame() && !localFirst;
     window_.announceFirstTurn(localFirst);
     // The window may have been closed while the notice was open.
     if (!field_) return;
-    if (networkGame) replayHeldMessages();
+    if (networkGame()) replayHeldMessages();
     else if (!localFirst) handOver(false);
 }
 void GameSession::startRandomGame()
@@ -76,21 +100,21 @@ void GameSession::startRandomGame()
 void GameSession::restartGame()
 {
     clearFieldIfDirty();
-    if (networkGame) startGame(!field_->localFirst);
+    if (networkGame()) startGame(!field_->localFirst);
     else startRandomGame();
 }
 
 void GameSession::clearFieldIfDirty()
 {
-    if (!fieldDirty) return;
+    if (!fieldDirty_) return;
     window_.DrawEmptyField();
     window_.RevealField();
-    fieldDirty = false;
+    fieldDirty_ = false;
 }
 
 void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick)
 {
-    if (!field_ || (noGameYet && !selfPlay)) return;
+    if (!field_ || (noGameYet() && !selfPlay())) return;
     // A game that has ended takes no more moves, whoever sends them.
     if (field_->ballInGoal()) return;
     const FieldPoint from{field_->x, field_->y}, to{x, y};
@@ -108,8 +132,8 @@ std::optional<bool> GameSession::takeStep(FieldPoint from, FieldPoint to)
     Field& field = *field_;
     const StepResult result = field.step(to.x, to.y);
     if (result == stepRefused) return std::nullopt;
-    if (networkGame && !awaitingOpponent) outgoingAnswer.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
-    return (result == stepCompletesUserTurn || field.ballInGoal()) && !selfPlay;
+    if (networkGame() && !awaitingOpponent) outgoingAnswer.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
+    return (result == stepCompletesUserTurn || field.ballInGoal()) && !selfPlay();
 }
 
 // A kick of the user's side: a landing on an entered point is kicked again.
@@ -117,7 +141,7 @@ std::optional<bool> GameSession::takeUserKick(FieldPoint from, FieldPoint to)
 {
     const KickResult landing = field_->penaltyKick(to.x, to.y);
     if (landing == kickRefused) return std::nullopt;
-    if (networkGame && !awaitingOpponent)
+    if (networkGame() && !awaitingOpponent)
         outgoingAnswer.penalty.push_back(directionAndLength(to.x - from.x, to.y - from.y));
     window_.ClearAim(from, to);
     if (landing != kickLandedFresh) return false;
@@ -129,7 +153,7 @@ std::optional<bool> GameSession::takeUserKick(FieldPoint from, FieldPoint to)
 std::optional<bool> GameSession::takeReplayedKick(FieldPoint to)
 {
     if (field_->penaltyKick(to.x, to.y) == kickRefused) return std::nullopt;
-    return field_->ballInGoal() && !selfPlay;
+    return field_->ballInGoal() && !selfPlay();
 }
 
 // Whether to hand over was decided first and is done here, before the drawing:
@@ -142,15 +166,15 @@ void GameSession::finishMove(FieldPoint from, FieldPoint to, bool handOverNow)
     const LineSet lines = drawnLinesAt(field, from);
     if (handOverNow) handOver(topGoal || bottomGoal);
     window_.DrawMove(from, to, lines);
-    fieldDirty = true;
+    fieldDirty_ = true;
     ShowGoal(topGoal, bottomGoal);
 }
 
 void GameSession::ShowGoal(bool topGoal, bool bottomGoal)
 {
     if (!topGoal && !bottomGoal) return;
-    if (networkGame) staleAnswers_ = 1;
-    if (selfPlay) {
+    if (networkGame()) staleAnswers_ = 1;
+    if (selfPlay()) {
         layOutNextSelfPlayGame(bottomGoal ? "a goal for this copy" : "a goal for the other copy");
         return;
     }
@@ -188,7 +212,7 @@ void GameSession::onSelfPlayBlocked()
 void GameSession::startSelfPlayGame(bool localFirst)
 {
     if (!field_) return;
-    noGameYet = false;
+    gameLaidOut_ = true;
     field_->newGame(localFirst);
     if (!localFirst) handOver(false);
 }
@@ -196,10 +220,10 @@ void GameSession::startSelfPlayGame(bool localFirst)
 void GameSession::handOver(bool gameOver)
 {
     Field& field = *field_;
-    if (!networkGame) {
+    if (!networkGame()) {
         if (gameOver) return;
         awaitingOpponent = true;
-        startComputerTurn(field, searchAt(selfPlay ? Strength::Classic : strength.load()));
+        startComputerTurn(field, searchAt(selfPlay() ? Strength::Classic : strength.load()));
         return;
     }
     if (!gameOver && listLegalTurns(field).empty()) {
@@ -214,18 +238,18 @@ void GameSession::handOver(bool gameOver)
 void GameSession::undoLastStep()
 {
     if (!field_ || !field_->undo(true)) return;
-    if (networkGame && !outgoingAnswer.steps.empty()) outgoingAnswer.steps.pop_back();
+    if (networkGame() && !outgoingAnswer.steps.empty()) outgoingAnswer.steps.pop_back();
 }
 
 void GameSession::playWithComputer()
 {
-    if (selfPlay || awaitingOpponent) return;
-    if (noGameYet) {
+    if (selfPlay() || awaitingOpponent) return;
+    if (noGameYet()) {
         startRandomGame();
         return;
     }
     if (!window_.askRestart()) return;
-    if (networkGame) {
+    if (networkGame()) {
         endPartnerGame();
         if (partner_) partner_->endSession();
     }
@@ -246,11 +270,11 @@ void GameSession::postAnswerThrough(const Answer& answer, bool computerNext, con
         post(AnswerPenalty, 0);
     } else if (answer.status == 0) {
         for (std::size_t i = 0; i < answer.steps.size(); ++i) {
-            if (!selfPlay && i > 0) pause(pauseBetweenSteps);
+            if (!selfPlay() && i > 0) pause(pauseBetweenSteps);
             post(AnswerStep, answer.steps[i]);
         }
         for (const Kick& kick : answer.penalty) {
-            if (!selfPlay) pause(pauseBeforeKick);
+            if (!selfPlay()) pause(pauseBeforeKick);
             post(AnswerKick, packKick(kick));
         }
     }
@@ -277,7 +301,7 @@ void GameSession::postPartnerAnswer(const Answer& answer)
         window_.pause(d);
     };
     // In self-play the local computer answers the other copy's answer.
-    postAnswerThrough(answer, selfPlay, postWhileOpen, pauseWhileOpen);
+    postAnswerThrough(answer, selfPlay(), postWhileOpen, pauseWhileOpen);
 }
 
 void GameSession::openPartnerReplay()
@@ -312,7 +336,7 @@ std::optional<Answer> GameSession::takeAnswerToCheck()
 void GameSession::onComputerAnswer(Answer& answer)
 {
     postAnswer(answer, false);
-    if (selfPlay && partner_) partner_->send(answer);
+    if (selfPlay() && partner_) partner_->send(answer);
 }
 
 void GameSession::onAnswerMessage(std::uint32_t code, std::intptr_t param)
@@ -325,7 +349,7 @@ void GameSession::onAnswerMessage(std::uint32_t code, std::intptr_t param)
         if (code == AnswerEnd) --staleAnswers_;
         return;
     }
-    if (networkGame && field_ && field_->ballInGoal()) {
+    if (networkGame() && field_ && field_->ballInGoal()) {
         held_.push_back({code, param, {}});
         return;
     }
@@ -334,7 +358,7 @@ void GameSession::onAnswerMessage(std::uint32_t code, std::intptr_t param)
 
 void GameSession::checkPartnerAnswer(const Answer& answer)
 {
-    if ((!networkGame && !selfPlay) || !field_) return;
+    if ((!networkGame() && !selfPlay()) || !field_) return;
     if (staleAnswers_ > 0) {
         if (!isGoalReply(answer)) refusePartner("moves after the goal");
         return;
@@ -344,19 +368,19 @@ void GameSession::checkPartnerAnswer(const Answer& answer)
         return;
     }
     // In self-play awaitingOpponent is set while the local computer plays.
-    if (awaitingOpponent.load() == selfPlay.load()) {
+    if (awaitingOpponent.load() == selfPlay()) {
         refusePartner("an answer out of turn");
         return;
     }
     // After a doPen of the local computer the other copy owes its kicks.
     const std::optional<std::string> fault =
-        selfPlay && selfPlayBlocked_ ? findKicksAnswerFault(*field_, answer) : findAnswerFault(*field_, answer);
+        selfPlay() && selfPlayBlocked_ ? findKicksAnswerFault(*field_, answer) : findAnswerFault(*field_, answer);
     if (fault) refusePartner(*fault);
 }
 
 void GameSession::replayHeldMessages()
 {
-    while (!held_.empty() && networkGame) {
+    while (!held_.empty() && networkGame()) {
         const HeldMessage message = std::move(held_.front());
         held_.pop_front();
         if (message.code == AnswerCheck) checkPartnerAnswer(message.answer);
@@ -382,12 +406,12 @@ void GameSession::dropPartnerReplay()
 
 void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
 {
-    if (!field_ || (!awaitingOpponent && !selfPlay)) return;
+    if (!field_ || (!awaitingOpponent && !selfPlay())) return;
     const Field& field = *field_;
     if (code == AnswerStep || code == AnswerKick) selfPlayBlocked_ = false;
     switch (code) {
     case AnswerPenalty:
-        if (selfPlay) onSelfPlayBlocked();
+        if (selfPlay()) onSelfPlayBlocked();
         else penaltyPending = true;
         break;
     // Out-of-range values are dropped before any arithmetic on them.
@@ -424,7 +448,7 @@ void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
 
 void GameSession::onPartnerLost()
 {
-    if (!networkGame) return;
+    if (!networkGame()) return;
     endPartnerGame();
 }
 
@@ -437,5 +461,5 @@ void GameSession::endPartnerGame()
     if (awaitingOpponent && field_ && !field_->ballInGoal()) field_->beginUserTurn();
     awaitingOpponent = false;
     penaltyPending = false;
-    networkGame = false;
+    opponent_ = Opponent::computer;
 }

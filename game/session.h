@@ -48,10 +48,15 @@ constexpr Kick unpackKick(std::intptr_t param)
 // The lines drawn between a point and its eight neighbours.
 LineSet drawnLinesAt(const Field& field, FieldPoint point);
 
+// Whom the user's side plays: nobody yet (no game has been laid out since
+// start-up), the computer, a partner over the network, or, in self-play, the
+// other copy (the local computer playing this copy's side).
+enum class SessionMode : std::uint8_t { noGameYet, againstComputer, againstPartner, selfPlay };
+
 // The flow of play around the one Field: whose move it is, the user's clicks,
 // the replay of the opponent's answers, the end of a game and the next one. It
-// runs on the GUI thread, except postAnswer and onComputerAnswer. The flags are
-// atomic because self-play's network workers and the window read them too.
+// runs on the GUI thread, except postAnswer and onComputerAnswer. Its state is
+// atomic because self-play's network workers and the window read it too.
 class GameSession {
 public:
     explicit GameSession(SessionWindow& window);
@@ -65,12 +70,26 @@ public:
     void destroyField();
     void setPartnerLink(PartnerLink* partner) { partner_ = partner; }
 
+    // What the session is: read from any thread, changed only through the
+    // transitions below and the session's own flow.
+    SessionMode mode() const;
+    bool networkGame() const { return opponent_ == Opponent::partner; }
+    bool selfPlay() const { return opponent_ == Opponent::otherCopy; }
+    bool noGameYet() const { return !gameLaidOut_; }
+    bool fieldDirty() const { return fieldDirty_; }
+    // The steps the side to move has left in its turn (1..3); a kick counts as a
+    // whole turn.
+    std::int32_t stepsLeftInTurn() const;
+
+    // Self-play, at start-up: the other copy is the opponent for the whole run.
+    void beginSelfPlay();
+    // A partner game has been agreed (the connect dialog): its first game is laid
+    // out with the local player or the partner first.
+    void startPartnerGame(bool localFirst);
+
+    // Whose move it is within a game.
     std::atomic<bool> penaltyPending{false};
     std::atomic<bool> awaitingOpponent{false};
-    std::atomic<bool> networkGame{false};
-    std::atomic<bool> selfPlay{false};
-    std::atomic<bool> fieldDirty{false};
-    std::atomic<bool> noGameYet{true};
     // The level of the computer's turns against the user, from its next turn on;
     // self-play always plays Classic.
     std::atomic<Strength> strength{Strength::Classic};
@@ -135,6 +154,11 @@ private:
     void refusePartner(const std::string& reason);
     void dropPartnerReplay();
     void endPartnerGame();
+
+    enum class Opponent : std::uint8_t { computer, partner, otherCopy };
+    std::atomic<Opponent> opponent_{Opponent::computer};
+    std::atomic<bool> gameLaidOut_{false};
+    std::atomic<bool> fieldDirty_{false};
 
     SessionWindow& window_;
     std::unique_ptr<Field> field_;

@@ -23,7 +23,7 @@ SelfPlayExchange::SelfPlayExchange(SelfPlayRole role, GameSession& session, Mess
     // The session is ready before the peer exists: the other copy's first answer
     // may come at once.
     session_.setPartnerLink(this);
-    session_.selfPlay = true;
+    session_.beginSelfPlay();
     session_.openPartnerReplay();
     try {
         std::lock_guard lock(slotLock_);

@@ -57,7 +57,7 @@ void MainWindow::FitCreateAndShow(const QRect& workArea)
 
 MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
 {
-    const bool mouseTaken = mouse_ && !session_.selfPlay && !session_.awaitingOpponent;
+    const bool mouseTaken = mouse_ && !session_.selfPlay() && !session_.awaitingOpponent;
     switch (message.id) {
     case msgMouseMove:
         if (mouseTaken) return mouse_->UpdateAim(message.lParam);
@@ -111,12 +111,11 @@ void MainWindow::OnCommand(std::uint32_t id)
 // to play a partner.
 void MainWindow::ConnectToPartner()
 {
-    if (session_.selfPlay) return;
+    if (session_.selfPlay()) return;
     const int result = RunConnectDialog(window_, partnerGame_);
     if (result != connectLocalFirst && result != connectPartnerFirst) return;
     session_.clearFieldIfDirty();
-    session_.networkGame = true;
-    session_.startGame(result == connectLocalFirst);
+    session_.startPartnerGame(result == connectLocalFirst);
     partnerGame_.BeginPartnerGame();
 }
 

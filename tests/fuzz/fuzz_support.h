@@ -51,7 +51,7 @@ inline std::vector<std::pair<std::int32_t, std::int32_t>> kickTargets(const Fiel
 inline bool playUserTurn(GameSession& session, FuzzedDataProvider& in)
 {
     Field& field = *session.field();
-    while (!session.awaitingOpponent && !field.ballInGoal() && session.networkGame) {
+    while (!session.awaitingOpponent && !field.ballInGoal() && session.networkGame()) {
         if (session.penaltyPending) {
             const auto targets = kickTargets(field);
             if (targets.empty()) return false;

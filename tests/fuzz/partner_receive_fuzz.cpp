@@ -74,13 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     peer->onConnect();
     partner.forgetDialog();
     fuzz::require(agreed, "the game is not agreed");
-    session.networkGame = true;
-    session.startGame(in.ConsumeBool());
+    session.startPartnerGame(in.ConsumeBool());
     fuzz::require(partner.BeginPartnerGame(), "the game does not begin");
     Field& field = *session.field();
     const FieldSnapshot start(field);
     bool reading = true;
-    while (in.remaining_bytes() > 0 && session.networkGame && !field.ballInGoal()) {
+    while (in.remaining_bytes() > 0 && session.networkGame() && !field.ballInGoal()) {
         if (!session.awaitingOpponent) {
             if (!fuzz::playUserTurn(session, in)) break;
             continue;
@@ -107,10 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             if (!reading) break;
         }
-        if (!session.networkGame || !reading) break;
+        if (!session.networkGame() || !reading) break;
     }
     // Nothing of a partner that is lost reaches the session any more.
-    if (!session.networkGame) {
+    if (!session.networkGame()) {
         const FieldSnapshot lost(field);
         peer->feed(in.ConsumeRemainingBytes<std::uint8_t>());
         fuzz::require(window.pending().empty() && FieldSnapshot(field) == lost, "a lost partner still plays");
@@ -118,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::takeEverythingBack(field);
     FieldSnapshot end(field);
     // A partner lost during its turn hands a whole turn to the user's side.
-    if (!session.networkGame) end.phase = start.phase;
+    if (!session.networkGame()) end.phase = start.phase;
     fuzz::require(end == start, "taking every move back left another Field");
     partner.ShutDown();
     return 0;

@@ -98,7 +98,7 @@ std::vector<std::uint8_t> nextPiece(FuzzedDataProvider& in, const GameSession& s
 {
     if (in.ConsumeIntegralInRange(0, 7) == 0)
         return in.ConsumeBytes<std::uint8_t>(in.ConsumeIntegralInRange(1, 40));
-    if (client && session.noGameYet) {
+    if (client && session.noGameYet()) {
         const vorn::net::Buffer init = wire::initCommandMessage(in.ConsumeBool());
         return {init.Data(), init.Data() + init.Count()};
     }
@@ -176,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         letOurComputerPlay(session, window);
     }
     fuzz::takeEverythingBack(field);
-    if (session.noGameYet) {
+    if (session.noGameYet()) {
         fuzz::require(FieldSnapshot(field) == beforeAnyGame, "a Field changed before any game");
     } else {
         Field start;

@@ -44,9 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GameSession session(window);
     QuietPartner partner;
     session.setPartnerLink(&partner);
-    session.networkGame = true;
     session.openPartnerReplay();
-    session.startGame(in.ConsumeBool());
+    session.startPartnerGame(in.ConsumeBool());
     Field& field = *session.field();
     const FieldSnapshot start(field);
     while (in.remaining_bytes() > 0 && partner.faults == 0 && !field.ballInGoal()) {

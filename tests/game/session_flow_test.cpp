@@ -36,7 +36,7 @@ TEST_F(SessionFlow, UserFirstHandsOverAfterTheThirdStepAndTheAnswerIsReplayed)
     EXPECT_EQ(window.moves[2].from, (FieldPoint{11, 13}));
     EXPECT_EQ(window.moves[2].to, (FieldPoint{11, 12}));
     EXPECT_EQ(window.moves[2].lines, LineSet(1u << up | 1u << down)) << "the lines at the old point";
-    EXPECT_TRUE(session.fieldDirty);
+    EXPECT_TRUE(session.fieldDirty());
 
     ASSERT_TRUE(window.deliverAnswer(session));
     EXPECT_FALSE(session.awaitingOpponent);
@@ -76,14 +76,14 @@ TEST_F(SessionFlow, TheComputerPlaysAtTheChosenStrengthAndSelfPlayAtClassic)
         {Strength::Strong, false, strongDepth},
         {Strength::Beginner, true, 3},
     };
+    // Self-play, once begun, lasts for the run: its case comes last.
     for (const Case& c : cases) {
         session.strength = c.strength;
-        session.selfPlay = c.selfPlay;
+        if (c.selfPlay) session.beginSelfPlay();
         session.startGame(false);
         ASSERT_TRUE(window.deliverAnswer(session)) << strengthName(c.strength);
         EXPECT_EQ(field().searchDepth, c.depth) << strengthName(c.strength) << (c.selfPlay ? " in self-play" : "");
     }
-    session.selfPlay = false;
 }
 
 TEST_F(SessionFlow, AnAnswerIsPostedMoveByMoveWithItsPauses)
@@ -115,7 +115,7 @@ TEST_F(SessionFlow, AnAnswerIsPostedMoveByMoveWithItsPauses)
     };
     for (const Case& c : cases) {
         SessionFixture f;
-        f.session.selfPlay = c.selfPlay;
+        if (c.selfPlay) f.session.beginSelfPlay();
         f.session.postAnswer(c.answer, c.computerNext);
         EXPECT_EQ(f.window.pending(), c.posted) << c.name;
         EXPECT_EQ(f.window.pauses(), c.pauses) << c.name;
@@ -192,7 +192,7 @@ TEST_F(SessionFlow, AGoalEndsTheGameAtOnceWhoeverMovesAndWhicheverStepItIs)
                 EXPECT_EQ(f.window.closes, 0) << c.name;
                 EXPECT_EQ(f.window.announcements.size(), 2u) << c.name << ": a new game";
                 EXPECT_EQ((std::pair{f.window.emptyFields, f.window.reveals}), (std::pair{1, 1})) << c.name;
-                EXPECT_FALSE(f.session.fieldDirty) << c.name;
+                EXPECT_FALSE(f.session.fieldDirty()) << c.name;
                 // The old answer's end, still on its way, must not act on the new game.
                 if (f.session.awaitingOpponent) {
                     ASSERT_TRUE(f.window.deliverAnswer(f.session));
@@ -253,8 +253,7 @@ TEST_F(SessionFlow, TakeBacksStayWithinTheUsersTurn)
 
 TEST_F(SessionFlow, EveryGameStartsWithoutAPendingKickOrCollectedMoves)
 {
-    session.networkGame = true;
-    session.startGame(true);
+    session.startPartnerGame(true);
     click({11, 14});
     ASSERT_EQ(session.outgoingAnswer.steps.size(), 1u);
     session.penaltyPending = true;
@@ -313,9 +312,26 @@ TEST(SessionShutdown, DuringASearchWaitsForItAndNothingIsReplayed)
     EXPECT_TRUE(window.moves.empty());
 }
 
+TEST_F(SessionFlow, TheModeIsTheComputerOnceAGameIsLaidOutAndSelfPlayForTheRun)
+{
+    EXPECT_EQ(session.mode(), SessionMode::noGameYet);
+    EXPECT_TRUE(session.noGameYet());
+    session.startGame(true);
+    EXPECT_EQ(session.mode(), SessionMode::againstComputer);
+    EXPECT_FALSE(session.noGameYet());
+
+    SessionFixture other;
+    other.session.beginSelfPlay();
+    EXPECT_EQ(other.session.mode(), SessionMode::selfPlay);
+    EXPECT_TRUE(other.session.noGameYet()) << "until the init command lays the first game out";
+    other.session.startSelfPlayGame(true);
+    EXPECT_EQ(other.session.mode(), SessionMode::selfPlay);
+    EXPECT_FALSE(other.session.noGameYet());
+}
+
 TEST_F(SessionFlow, InSelfPlayAGoalLaysOutTheNextGameWithoutAQuestion)
 {
-    session.selfPlay = true;
+    session.beginSelfPlay();
     field().newGame(true);
     session.awaitingOpponent = true;  // the local computer's answer is replayed
     placeBall({11, 29});
@@ -328,7 +344,7 @@ TEST_F(SessionFlow, InSelfPlayAGoalLaysOutTheNextGameWithoutAQuestion)
     EXPECT_EQ((std::pair{window.emptyFields, window.wholeFieldShows}), (std::pair{1, 1}));
     EXPECT_EQ(ball(), (FieldPoint{11, 15}));
     EXPECT_TRUE(field().localFirst) << "the side that conceded opens the next game";
-    EXPECT_TRUE(session.fieldDirty);
+    EXPECT_TRUE(session.fieldDirty());
 
     Answer otherCopysTurn;
     otherCopysTurn.steps = {up, up, up};
@@ -356,7 +372,7 @@ Answer doPen()
 
 TEST_F(SessionFlow, InSelfPlayTheOtherCopysBlockedComputerIsAnsweredWithKicks)
 {
-    session.selfPlay = true;
+    session.beginSelfPlay();
     session.startSelfPlayGame(true);
     blockTheBall(*this);
     session.postAnswer(doPen(), true);
@@ -372,7 +388,7 @@ TEST_F(SessionFlow, InSelfPlayTheOtherCopysBlockedComputerIsAnsweredWithKicks)
 
 TEST_F(SessionFlow, InSelfPlayTwoDoPensInARowLayOutTheNextGameWithTheFirstBlockedSideOpening)
 {
-    session.selfPlay = true;
+    session.beginSelfPlay();
     session.startSelfPlayGame(true);
     blockTheBall(*this);
     session.awaitingOpponent = true;  // the local computer finds itself blocked
@@ -398,7 +414,7 @@ TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
     session.playWithComputer();
     EXPECT_EQ(window.restartQuestions, 0);
     EXPECT_EQ(window.announcements.size(), 1u);
-    EXPECT_FALSE(session.noGameYet);
+    EXPECT_FALSE(session.noGameYet());
     if (session.awaitingOpponent) {
         ASSERT_TRUE(window.deliverAnswer(session));
     }
@@ -414,12 +430,11 @@ TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
     }
     for (const bool selfPlay : {false, true}) {
         session.awaitingOpponent = !selfPlay;
-        session.selfPlay = selfPlay;
+        if (selfPlay) session.beginSelfPlay();  // for the rest of the run: last
         session.playWithComputer();
         EXPECT_EQ(window.restartQuestions, 2) << "ignored while the opponent moves and in self-play";
     }
     session.awaitingOpponent = false;
-    session.selfPlay = false;
 }
 
 } // namespace

@@ -23,7 +23,6 @@ struct PartnerGame : SessionFixture, testing::Test {
     PartnerGame()
     {
         session.setPartnerLink(&partner);
-        session.networkGame = true;
         session.openPartnerReplay();
     }
     // The partner's answer as it arrives, already mirrored into this copy's view.
@@ -47,7 +46,7 @@ constexpr Direction up = 1, left = 3, down = 7;
 
 TEST_F(PartnerGame, TheUsersTurnIsSentWholeAfterItsThirdStep)
 {
-    session.startGame(true);
+    session.startPartnerGame(true);
     click({11, 14});
     click({11, 13});
     EXPECT_TRUE(partner.sent.empty());
@@ -64,9 +63,26 @@ TEST_F(PartnerGame, TheUsersTurnIsSentWholeAfterItsThirdStep)
     EXPECT_EQ(partner.sent.size(), 1u);
 }
 
+// What a status line reads: whom the user plays, and the steps left in the turn.
+TEST_F(PartnerGame, TheModeAndTheStepsLeftFollowThePlay)
+{
+    EXPECT_EQ(session.mode(), SessionMode::noGameYet);
+    session.startPartnerGame(true);
+    EXPECT_EQ(session.mode(), SessionMode::againstPartner);
+    std::vector<std::int32_t> left = {session.stepsLeftInTurn()};
+    for (FieldPoint p : {FieldPoint{11, 14}, FieldPoint{11, 13}, FieldPoint{11, 12}}) {
+        click(p);
+        left.push_back(session.stepsLeftInTurn());
+    }
+    EXPECT_EQ(left, (std::vector<std::int32_t>{3, 2, 1, 3})) << "the partner's turn begins whole";
+    EXPECT_TRUE(session.awaitingOpponent);
+    session.onPartnerLost();
+    EXPECT_EQ(session.mode(), SessionMode::againstComputer);
+}
+
 TEST_F(PartnerGame, ATakenBackStepIsNotSent)
 {
-    session.startGame(true);
+    session.startPartnerGame(true);
     click({11, 14});
     session.undoLastStep();
     click({12, 14});
@@ -79,7 +95,7 @@ TEST_F(PartnerGame, ATakenBackStepIsNotSent)
 TEST_F(PartnerGame, TheFirstSideAlternatesFromGameToGame)
 {
     window.playAgain = true;
-    session.startGame(true);
+    session.startPartnerGame(true);
     placeBall({11, 1});
     click({11, 0});
     EXPECT_EQ(window.goalQuestions, std::vector<bool>{true});
@@ -92,7 +108,7 @@ TEST_F(PartnerGame, TheFirstSideAlternatesFromGameToGame)
 TEST_F(PartnerGame, TheLateReplyToAWinningStepDoesNotLetTheNewGameMoveOutOfTurn)
 {
     window.playAgain = true;
-    session.startGame(true);
+    session.startPartnerGame(true);
     placeBall({11, 1});
     click({11, 0});
     ASSERT_EQ(partner.sent.size(), 1u);
@@ -114,7 +130,7 @@ TEST_F(PartnerGame, TheLateReplyToAWinningStepDoesNotLetTheNewGameMoveOutOfTurn)
 TEST_F(PartnerGame, TheRestOfTheAnswerThatScoredDoesNotActOnTheNewGame)
 {
     window.playAgain = true;
-    session.startGame(true);
+    session.startPartnerGame(true);
     click({11, 14});
     click({11, 13});
     click({11, 12});
@@ -134,7 +150,7 @@ TEST_F(PartnerGame, TheRestOfTheAnswerThatScoredDoesNotActOnTheNewGame)
 
 TEST_F(PartnerGame, ABlockedPartnerGetsTheUsersStepsAndKicksInOneAnswer)
 {
-    session.startGame(true);
+    session.startPartnerGame(true);
     // Leave the partner no turn from (11, 12): every neighbour of it entered.
     for (Direction d = 0; d < 9; ++d) field().visited[pointIndexOf(11 + dxOf(d), 12 + dyOf(d))] = 1;
     field().visited[pointIndexOf(11, 13)] = 0;
@@ -157,10 +173,9 @@ TEST_F(PartnerGame, ThePartnersFirstTurnOfTheNextGameIsKeptWhileTheQuestionOrThe
 {
     for (bool duringNotice : {false, true}) {
         SCOPED_TRACE(duringNotice ? "during the notice" : "during the question");
-        session.networkGame = true;
         session.openPartnerReplay();
         window.playAgain = true;
-        session.startGame(true);
+        session.startPartnerGame(true);
         userPlays({{11, 14}, {11, 13}, {11, 12}});
         placeBall({11, 29});
         partnerPlays({down});  // scores
@@ -196,17 +211,16 @@ TEST_F(PartnerGame, AnAnswerEndStillDueFromAPartnerGameNeverSwallowsTheComputers
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        session.networkGame = true;
         session.openPartnerReplay();
         window.playAgain = true;
-        session.startGame(false);
+        session.startPartnerGame(false);
         partnerPlays({down, down, down});
         ASSERT_TRUE(window.deliverAnswer(session));
         placeBall({11, 1});
         click({11, 0});  // a goal; the question is answered before the partner's reply
         ASSERT_FALSE(session.awaitingOpponent) << "the user opens the next game";
         c.endPartnerGame(session);
-        ASSERT_FALSE(session.networkGame);
+        ASSERT_FALSE(session.networkGame());
         if (!session.awaitingOpponent) userPlays({{11, 14}, {11, 13}, {11, 12}});
         ASSERT_TRUE(session.awaitingOpponent);
         ASSERT_TRUE(window.deliverAnswer(session));
@@ -218,9 +232,8 @@ TEST_F(PartnerGame, APartnerLostDuringItsTurnLeavesTheUserAWholeTurnOfThreeSteps
 {
     for (std::size_t replayed = 0; replayed < 3; ++replayed) {
         SCOPED_TRACE(testing::Message() << replayed << " of the partner's steps replayed");
-        session.networkGame = true;
         session.openPartnerReplay();
-        session.startGame(true);
+        session.startPartnerGame(true);
         userPlays({{11, 14}, {11, 13}, {11, 12}});
         partnerPlays({left, left, left});
         for (std::size_t i = 0; i <= replayed; ++i) ASSERT_TRUE(window.deliverOne(session));  // the check, then steps
@@ -236,7 +249,7 @@ TEST_F(PartnerGame, APartnerLostDuringItsTurnLeavesTheUserAWholeTurnOfThreeSteps
 
 TEST_F(PartnerGame, AGameThatHasEndedTakesNoMoreMoves)
 {
-    session.startGame(true);
+    session.startPartnerGame(true);
     placeBall({11, 1});
     click({11, 0});
     ASSERT_EQ(window.goalQuestions.size(), 1u);
@@ -268,9 +281,8 @@ TEST_F(PartnerGame, AnAnswerTheRulesRefuseEndsThePartnerGameBeforeAnyOfItIsRepla
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         partner.faults = 0;
-        session.networkGame = true;
         session.openPartnerReplay();
-        session.startGame(!c.partnerOpens);
+        session.startPartnerGame(!c.partnerOpens);
         const FieldPoint before = ball();
         const int cutsBefore = window.pauseCuts;
         partnerPlays(c.steps);
@@ -285,10 +297,10 @@ TEST_F(PartnerGame, AnAnswerTheRulesRefuseEndsThePartnerGameBeforeAnyOfItIsRepla
 
 TEST_F(PartnerGame, LosingThePartnerDuringItsMoveMakesTheFieldPlayableAgain)
 {
-    session.startGame(false);
+    session.startPartnerGame(false);
     ASSERT_TRUE(session.awaitingOpponent);
     session.onPartnerLost();
-    EXPECT_FALSE(session.awaitingOpponent || session.networkGame || session.penaltyPending);
+    EXPECT_FALSE(session.awaitingOpponent || session.networkGame() || session.penaltyPending);
     click({11, 14});
     EXPECT_EQ(ball(), (FieldPoint{11, 14}));
     EXPECT_TRUE(partner.sent.empty());

@@ -96,7 +96,7 @@ TEST_P(SelfPlayBadMessage, StopsSelfPlayWithItsBoxAndNothingOfIt)
     if (HasFatalFailure()) return;
     if (c.before != Before::nothing) {
         sendInit(false);
-        ASSERT_TRUE(processUntil([this] { return !main.session().noGameYet; }));
+        ASSERT_TRUE(processUntil([this] { return !main.session().noGameYet(); }));
         if (c.before == Before::ourComputerBlockedAfterThreeUp)
             blockOurComputerAfterThreeStepsUp(*main.session().field());
     }
@@ -213,7 +213,7 @@ TEST_F(SelfPlayCopy, ThreeStepsUpAndTheKickOwedAreReplayedAndAnswered)
 {
     startClient();
     sendInit(false);
-    ASSERT_TRUE(processUntil([this] { return !main.session().noGameYet; }));
+    ASSERT_TRUE(processUntil([this] { return !main.session().noGameYet(); }));
     Field& field = *main.session().field();
     blockOurComputerAfterThreeStepsUp(field);
     SendAll(other, onTheWire(threeUpAndAKickUp(6)));
@@ -242,7 +242,7 @@ TEST_F(SelfPlayCopy, HalfAMessageThenSilenceReplaysNothingAndTheEndIsQuiet)
 {
     startClient();
     sendInit(false);
-    ASSERT_TRUE(processUntil([this] { return !main.session().noGameYet; }));
+    ASSERT_TRUE(processUntil([this] { return !main.session().noGameYet(); }));
     const FieldSnapshot before(*main.session().field());
     const Bytes answer = wire::answerMessage(LibraryAnswer(referee.field(), false));
     SendAll(other, Bytes(answer.begin(), answer.begin() + 4 + 6));

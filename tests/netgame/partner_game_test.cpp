@@ -73,7 +73,7 @@ TEST_F(PartnerGameOverTheWire, APartnerThatClosesDuringTheGameIsReportedOnce)
     beginGame(result);
     partner.Close();
     expectLoss();
-    EXPECT_FALSE(session.networkGame);
+    EXPECT_FALSE(session.networkGame());
 }
 
 // The close comes after the answer on the wire, so the answer is replayed whole

@@ -40,7 +40,7 @@ TEST(SelfPlayCommandLine, OnlyExactlyDashCOrDashSAfterTheProgramsName)
 TEST_F(SelfPlayCopy, ANormalStartMakesNoPeer)
 {
     ASSERT_TRUE(start(selfPlayRoleOf({"quillet", "-s "})));
-    EXPECT_FALSE(main.session().selfPlay);
+    EXPECT_FALSE(main.session().selfPlay());
     EXPECT_THROW(CallGamePort(), std::system_error) << "nobody listens on the game port";
 }
 
@@ -56,7 +56,7 @@ TEST_F(SelfPlayCopy, InitCommandTwoMakesTheClientWaitForTheServersTurn)
 {
     startClient();
     sendInit(false);
-    EXPECT_TRUE(processUntil([this] { return !main.session().noGameYet; }));
+    EXPECT_TRUE(processUntil([this] { return !main.session().noGameYet(); }));
     EXPECT_FALSE(main.session().awaitingOpponent) << "the client's computer waits";
     EXPECT_TRUE(main.session().field()->localFirst) << "the other copy has the first turn";
     playUntil([this] { return referee.answers() == 3; });

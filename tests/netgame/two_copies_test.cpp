@@ -104,7 +104,7 @@ private:
         }
         GameSession& session = main_.session();
         const Field* field = session.field();
-        if (!field || !session.networkGame || session.awaitingOpponent || field->ballInGoal()) return;
+        if (!field || !session.networkGame() || session.awaitingOpponent || field->ballInGoal()) return;
         click(user_.next(*field, session.penaltyPending));
     }
 

@@ -28,7 +28,7 @@ TEST_F(MainWindowTest, StartingAGameAnnouncesWhoGoesFirst)
 
 TEST_F(MainWindowTest, InSelfPlayTheConnectCommandOpensNoDialog)
 {
-    main.session().selfPlay = true;
+    main.session().beginSelfPlay();
     bool dialogOpened = false;
     // Runs inside the dialog's own loop, if one opens.
     QTimer::singleShot(0, [&dialogOpened] {
@@ -40,7 +40,6 @@ TEST_F(MainWindowTest, InSelfPlayTheConnectCommandOpensNoDialog)
     main.window().send({msgCommand, commandConnect, 0});
     QCoreApplication::processEvents();
     EXPECT_FALSE(dialogOpened);
-    main.session().selfPlay = false;
 }
 
 TEST_F(MainWindowTest, MouseInputCountsOnlyWhileNeitherTheOpponentMovesNorSelfPlayRuns)
@@ -51,20 +50,20 @@ TEST_F(MainWindowTest, MouseInputCountsOnlyWhileNeitherTheOpponentMovesNorSelfPl
         MessageId message;
         bool moves;
     };
+    // Self-play, once begun, lasts for the run: its case comes last.
     const Case cases[] = {
         {"a click", false, false, msgLeftButtonDown, true},
         {"while the opponent moves", true, false, msgLeftButtonDown, false},
-        {"in self-play", false, true, msgLeftButtonDown, false},
         {"a double click", false, false, msgLeftButtonDoubleClick, false},
+        {"in self-play", false, true, msgLeftButtonDown, false},
     };
     for (const Case& k : cases) {
         main.session().startGame(true);
         main.session().awaitingOpponent = k.awaitingOpponent;
-        main.session().selfPlay = k.selfPlay;
+        if (k.selfPlay) main.session().beginSelfPlay();
         send(k.message, {11, 14}, 3, -2);
         EXPECT_EQ(ball(), (k.moves ? FieldPoint{11, 14} : FieldPoint{11, 15})) << k.name;
         main.session().awaitingOpponent = false;
-        main.session().selfPlay = false;
     }
 }
 
@@ -102,7 +101,7 @@ TEST_F(MainWindowTest, TheComputersAnswerArrivesThroughTheWindowsMessages)
     main.session().startGame(false);
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
     EXPECT_EQ(main.session().field()->movesMade(), 3u);
-    EXPECT_TRUE(main.session().fieldDirty);
+    EXPECT_TRUE(main.session().fieldDirty());
 }
 
 TEST_F(MainWindowTest, TheCloseBoxEndsTheProgramWithCodeZero)
@@ -148,7 +147,7 @@ TEST_F(MainWindowTest, YesAfterAGoalStartsTheNextGameOnAClearedField)
     EXPECT_EQ(boxes[1].flags, boxYesNo | boxIconQuestion);
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c(), 30 * c() - 1), (Colour{180, 180, 0}))
         << "the new game's field is drawn empty";
-    EXPECT_FALSE(main.session().fieldDirty);
+    EXPECT_FALSE(main.session().fieldDirty());
     if (main.session().awaitingOpponent) {
         ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
     }

@@ -167,14 +167,13 @@ TEST_F(MouseTest, NoPreviewWhileTheOpponentMovesOrInSelfPlay)
     for (const bool selfPlay : {false, true}) {
         kickDue();
         main.session().awaitingOpponent = !selfPlay;
-        main.session().selfPlay = selfPlay;
+        if (selfPlay) main.session().beginSelfPlay();  // for the rest of the run: last
         const QImage before = buffer();
         send(msgMouseMove, {11, 9});
         send(msgLeftButtonDown, {11, 9});
         EXPECT_TRUE(sameBytes(before, buffer()));
         EXPECT_EQ(ball(), (FieldPoint{11, 15}));
         main.session().awaitingOpponent = false;
-        main.session().selfPlay = false;
     }
 }
 

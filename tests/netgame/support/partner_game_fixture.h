@@ -153,8 +153,7 @@ struct PartnerGameOverTheWire : testing::Test {
     }
     void beginGame(std::uint32_t result)
     {
-        session.networkGame = true;
-        session.startGame(result == 1);
+        session.startPartnerGame(result == 1);
         ASSERT_TRUE(partnerGame.BeginPartnerGame());
     }
     void deliverAnswer() { ASSERT_TRUE(window.deliverAnswer(session)); }
