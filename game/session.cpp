@@ -190,10 +190,30 @@ void GameSession::layOutNextSelfPlayGame(const char* why)
     std::cerr << "quillet: self-play game " << ++selfPlayGames_ << " over, " << why << '\n';
     selfPlayBlocked_ = false;
     selfPlayKicksDue_ = false;
-    window_.pause(pauseAfterSelfPlayGoal);
-    window_.DrawEmptyField();
-    window_.showWholeField();
-    field_->newGame(awaitingOpponent);
+    pauseThen(pauseAfterSelfPlayGoal, [this, localFirst = awaitingOpponent.load()] {
+        window_.DrawEmptyField();
+        window_.showWholeField();
+        field_->newGame(localFirst);
+    });
+}
+
+void GameSession::pauseThen(std::chrono::milliseconds duration, std::function<void()> then)
+{
+    paused_ = true;
+    window_.after(duration, [this, then = std::move(then)] {
+        paused_ = false;
+        if (field_) then();
+        replayWaitingMessages();
+    });
+}
+
+void GameSession::replayWaitingMessages()
+{
+    while (!paused_ && !waitingForPause_.empty()) {
+        const auto [code, param] = waitingForPause_.front();
+        waitingForPause_.pop_front();
+        onAnswerMessage(code, param);
+    }
 }
 
 // There is no user to kick in self-play. A doPen of the other copy's computer
@@ -341,6 +361,10 @@ void GameSession::onComputerAnswer(Answer& answer)
 
 void GameSession::onAnswerMessage(std::uint32_t code, std::intptr_t param)
 {
+    if (paused_) {
+        waitingForPause_.emplace_back(code, param);
+        return;
+    }
     if (code == AnswerCheck) {
         if (std::optional<Answer> answer = takeAnswerToCheck()) checkPartnerAnswer(*answer);
         return;
@@ -430,13 +454,14 @@ void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
     }
     case AnswerEnd:
         if (param != userSideNext) {
-            window_.pause(pauseBeforeSelfPlayTurn);
-            if (std::exchange(selfPlayKicksDue_, false)) {
-                awaitingOpponent = true;
-                startComputerKicks(*field_);
-            } else {
-                handOver(false);
-            }
+            pauseThen(pauseBeforeSelfPlayTurn, [this] {
+                if (std::exchange(selfPlayKicksDue_, false)) {
+                    awaitingOpponent = true;
+                    startComputerKicks(*field_);
+                } else {
+                    handOver(false);
+                }
+            });
         } else {
             awaitingOpponent = false;
         }

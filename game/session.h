@@ -145,6 +145,10 @@ private:
     // Self-play: after a goal, and when neither computer can move or kick any more.
     void layOutNextSelfPlayGame(const char* why);
     void onSelfPlayBlocked();
+    // GUI thread: a pause of the session's own, after which then runs; the answer
+    // messages that arrive meanwhile wait for it, in their order.
+    void pauseThen(std::chrono::milliseconds duration, std::function<void()> then);
+    void replayWaitingMessages();
     void postAnswerThrough(const Answer& answer, bool computerNext, const PostMessage& post, const Pause& pause);
     void onAnswerMove(std::uint32_t code, std::intptr_t param);
     void checkPartnerAnswer(const Answer& answer);
@@ -169,6 +173,9 @@ private:
     // and is held until that game is laid out here.
     std::int32_t staleAnswers_ = 0;
     std::deque<HeldMessage> held_;
+    // GUI thread: a pause of the session's own is running, and what arrived meanwhile.
+    bool paused_ = false;
+    std::deque<std::pair<std::uint32_t, std::intptr_t>> waitingForPause_;
 
     // Self-play, GUI thread: the answer replayed last was a doPen; the other
     // copy's computer is blocked, so the local one kicks in its next answer.

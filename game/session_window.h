@@ -4,6 +4,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,11 @@ public:
     virtual void postAnswerMessage(std::uint32_t code, std::intptr_t param) = 0;
     // GUI thread: drops the answer messages that wait for delivery.
     virtual void discardPendingAnswers() = 0;
-    // Any thread: the pauses that pace the replay on the screen.
+    // Any thread but the GUI thread: the pauses that pace the replay on the screen.
     virtual void pause(std::chrono::milliseconds duration) = 0;
+    // GUI thread: then runs on the GUI thread once a pause of duration is over; the
+    // window goes on meanwhile. Never once the window is gone.
+    virtual void after(std::chrono::milliseconds duration, std::function<void()> then) = 0;
     // Any thread: the pauses running now end at once; later ones run in full.
     virtual void cutPauses() = 0;
 };

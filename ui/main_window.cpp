@@ -11,6 +11,8 @@
 #include "ui/resources.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <QWidget>
 
 MainWindow::MainWindow(PartnerConnections partnerConnections)
     : window_([this](Window& w, const Message& m) { return MainWindowProc(w, m); }), handle_(window_.handle()),
@@ -179,4 +181,12 @@ void MainWindow::postAnswerMessage(std::uint32_t code, std::intptr_t param) { ha
 void MainWindow::discardPendingAnswers() { window_.discardPosted(msgUser); }
 
 void MainWindow::pause(std::chrono::milliseconds duration) { pauses_.pause(duration); }
+
+void MainWindow::after(std::chrono::milliseconds duration, std::function<void()> then)
+{
+    const int milliseconds = static_cast<int>(pauses_.lengthOf(duration).count());
+    QTimer::singleShot(milliseconds, window_.frameWidget(), [this, then = std::move(then)] {
+        if (!window_.destroyed()) then();
+    });
+}
 void MainWindow::cutPauses() { pauses_.cut(); }

@@ -55,6 +55,7 @@ public:
     void postAnswerMessage(std::uint32_t code, std::intptr_t param) override;
     void discardPendingAnswers() override;
     void pause(std::chrono::milliseconds duration) override;
+    void after(std::chrono::milliseconds duration, std::function<void()> then) override;
     void cutPauses() override;
 
 private:

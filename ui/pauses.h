@@ -24,6 +24,12 @@ public:
         const std::uint64_t cutsBefore = cuts_;
         wake_.wait_for(lock, duration * pacePercent_ / 100, [&] { return stopped_ || cuts_ != cutsBefore; });
     }
+    // How long a pause of duration lasts now: none once stopped.
+    std::chrono::milliseconds lengthOf(std::chrono::milliseconds duration)
+    {
+        std::lock_guard lock(mutex_);
+        return stopped_ ? std::chrono::milliseconds{0} : duration * pacePercent_ / 100;
+    }
     void cut()
     {
         std::lock_guard lock(mutex_);

@@ -329,15 +329,47 @@ TEST_F(SessionFlow, TheModeIsTheComputerOnceAGameIsLaidOutAndSelfPlayForTheRun)
     EXPECT_FALSE(other.session.noGameYet());
 }
 
-TEST_F(SessionFlow, InSelfPlayAGoalLaysOutTheNextGameWithoutAQuestion)
+// In self-play, the local computer's answer that scores, posted for its replay.
+void postALocalGoal(SessionFixture& f)
 {
-    session.beginSelfPlay();
-    field().newGame(true);
-    session.awaitingOpponent = true;  // the local computer's answer is replayed
-    placeBall({11, 29});
+    f.session.beginSelfPlay();
+    f.field().newGame(true);
+    f.session.awaitingOpponent = true;  // the local computer's answer is replayed
+    f.placeBall({11, 29});
     Answer goal;
     goal.steps = {down};
-    session.postAnswer(goal, false);
+    f.session.postAnswer(goal, false);
+}
+
+// The window goes on during self-play's pauses; what the other copy sends meanwhile
+// waits for their end, so that nothing of it acts on the game that has ended or
+// before the local computer's turn has begun.
+TEST_F(SessionFlow, InSelfPlayWhatArrivesDuringAPauseWaitsForItsEnd)
+{
+    window.holdPauses = true;
+    postALocalGoal(*this);
+    Answer nextGamesTurn;
+    nextGamesTurn.steps = {up, up, up};
+    session.postAnswer(nextGamesTurn, true);
+    while (!window.pending().empty()) ASSERT_TRUE(window.deliverOne(session));
+    EXPECT_EQ(window.pauses(), std::vector{500ms}) << "the goal's pause runs, nothing else has happened";
+    EXPECT_EQ(window.emptyFields, 0) << "the next game waits for the pause";
+    EXPECT_EQ(window.moves.size(), 1u);
+
+    window.runPauses();
+    EXPECT_EQ(window.emptyFields, 1);
+    EXPECT_EQ(window.moves.size(), 4u) << "the other copy's turn is replayed on the new game";
+    EXPECT_EQ(ball(), (FieldPoint{11, 12}));
+    EXPECT_EQ(window.pauses(), (std::vector{500ms, 100ms}));
+    EXPECT_FALSE(session.awaitingOpponent) << "the local computer starts only after its pause";
+    window.runPauses();
+    EXPECT_TRUE(session.awaitingOpponent) << "the local computer answers";
+    ASSERT_TRUE(window.deliverAnswer(session));
+}
+
+TEST_F(SessionFlow, InSelfPlayAGoalLaysOutTheNextGameWithoutAQuestion)
+{
+    postALocalGoal(*this);
     ASSERT_TRUE(window.deliverAnswer(session));
     EXPECT_TRUE(window.goalQuestions.empty());
     EXPECT_EQ(window.pauses(), std::vector{500ms});

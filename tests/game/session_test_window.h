@@ -75,6 +75,22 @@ public:
         pauses_.push_back(duration);
     }
 
+    // Recorded with the pauses; run at once, or kept for runPauses when holdPauses.
+    void after(std::chrono::milliseconds duration, std::function<void()> then) override
+    {
+        pause(duration);
+        if (holdPauses) heldPauses_.push_back(std::move(then));
+        else then();
+    }
+    bool holdPauses = false;
+    // Ends the pauses kept so far, in order (not those they begin).
+    void runPauses()
+    {
+        std::deque<std::function<void()>> due;
+        due.swap(heldPauses_);
+        for (auto& then : due) then();
+    }
+
     void cutPauses() override { ++pauseCuts; }
     std::atomic<int> pauseCuts{0};
 
@@ -127,6 +143,7 @@ private:
     std::condition_variable arrived_;
     std::deque<Posted> posted_;
     std::vector<std::chrono::milliseconds> pauses_;
+    std::deque<std::function<void()>> heldPauses_;
 };
 
 // A fresh session with its recording window; the ball can be put anywhere.
