@@ -61,6 +61,12 @@ std::int32_t GameSession::stepsLeftInTurn() const
     return 3 - static_cast<std::int32_t>((static_cast<std::uint32_t>(field_->phase) + field_->movesMade()) % 3);
 }
 
+GameSession::Turn GameSession::turn() const
+{
+    if (awaitingOpponent_) return Turn::opponent;
+    return penaltyPending_ ? Turn::userKick : Turn::user;
+}
+
 void GameSession::beginSelfPlay() { opponent_ = Opponent::otherCopy; }
 
 void GameSession::startPartnerGame(bool localFirst)
@@ -79,12 +85,12 @@ void GameSession::startGame(bool localFirst)
     const bool computerWasPlaying = field_->aiThread.joinable();
     field_->stopComputerThread();
     if (computerWasPlaying || !networkGame()) window_.discardPendingAnswers();
-    penaltyPending = false;
+    penaltyPending_ = false;
     outgoingAnswer = Answer{};
     gameLaidOut_ = true;
     field_->newGame(localFirst);
     // Set before the notice: the partner may open the game while it is shown.
-    awaitingOpponent = networkGame() && !localFirst;
+    awaitingOpponent_ = networkGame() && !localFirst;
     window_.announceFirstTurn(localFirst);
     // The window may have been closed while the notice was open.
     if (!field_) return;
@@ -119,7 +125,7 @@ void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick
     if (field_->ballInGoal()) return;
     const FieldPoint from{field_->x, field_->y}, to{x, y};
     std::optional<bool> handOverNow;
-    if (penaltyPending) handOverNow = takeUserKick(from, to);
+    if (penaltyPending_) handOverNow = takeUserKick(from, to);
     else if (replayKick) handOverNow = takeReplayedKick(to);
     else handOverNow = takeStep(from, to);
     if (handOverNow) finishMove(from, to, *handOverNow);
@@ -132,7 +138,7 @@ std::optional<bool> GameSession::takeStep(FieldPoint from, FieldPoint to)
     Field& field = *field_;
     const StepResult result = field.step(to.x, to.y);
     if (result == stepRefused) return std::nullopt;
-    if (networkGame() && !awaitingOpponent) outgoingAnswer.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
+    if (networkGame() && !awaitingOpponent_) outgoingAnswer.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
     return (result == stepCompletesUserTurn || field.ballInGoal()) && !selfPlay();
 }
 
@@ -141,11 +147,11 @@ std::optional<bool> GameSession::takeUserKick(FieldPoint from, FieldPoint to)
 {
     const KickResult landing = field_->penaltyKick(to.x, to.y);
     if (landing == kickRefused) return std::nullopt;
-    if (networkGame() && !awaitingOpponent)
+    if (networkGame() && !awaitingOpponent_)
         outgoingAnswer.penalty.push_back(directionAndLength(to.x - from.x, to.y - from.y));
     window_.ClearAim(from, to);
     if (landing != kickLandedFresh) return false;
-    penaltyPending = false;
+    penaltyPending_ = false;
     return true;
 }
 
@@ -190,7 +196,7 @@ void GameSession::layOutNextSelfPlayGame(const char* why)
     std::cerr << "quillet: self-play game " << ++selfPlayGames_ << " over, " << why << '\n';
     selfPlayBlocked_ = false;
     selfPlayKicksDue_ = false;
-    pauseThen(pauseAfterSelfPlayGoal, [this, localFirst = awaitingOpponent.load()] {
+    pauseThen(pauseAfterSelfPlayGoal, [this, localFirst = awaitingOpponent_.load()] {
         window_.DrawEmptyField();
         window_.showWholeField();
         field_->newGame(localFirst);
@@ -226,7 +232,7 @@ void GameSession::onSelfPlayBlocked()
         return;
     }
     selfPlayBlocked_ = true;
-    selfPlayKicksDue_ = !awaitingOpponent;
+    selfPlayKicksDue_ = !awaitingOpponent_;
 }
 
 void GameSession::startSelfPlayGame(bool localFirst)
@@ -242,15 +248,15 @@ void GameSession::handOver(bool gameOver)
     Field& field = *field_;
     if (!networkGame()) {
         if (gameOver) return;
-        awaitingOpponent = true;
+        awaitingOpponent_ = true;
         startComputerTurn(field, searchAt(selfPlay() ? Strength::Classic : strength.load()));
         return;
     }
     if (!gameOver && listLegalTurns(field).empty()) {
-        penaltyPending = true;
+        penaltyPending_ = true;
         return;
     }
-    awaitingOpponent = true;
+    awaitingOpponent_ = true;
     if (partner_) partner_->send(outgoingAnswer);
     outgoingAnswer = Answer{};
 }
@@ -263,7 +269,7 @@ void GameSession::undoLastStep()
 
 void GameSession::playWithComputer()
 {
-    if (selfPlay() || awaitingOpponent) return;
+    if (selfPlay() || awaitingOpponent_) return;
     if (noGameYet()) {
         startRandomGame();
         return;
@@ -392,7 +398,7 @@ void GameSession::checkPartnerAnswer(const Answer& answer)
         return;
     }
     // In self-play awaitingOpponent is set while the local computer plays.
-    if (awaitingOpponent.load() == selfPlay()) {
+    if (awaitingOpponent_.load() == selfPlay()) {
         refusePartner("an answer out of turn");
         return;
     }
@@ -430,13 +436,13 @@ void GameSession::dropPartnerReplay()
 
 void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
 {
-    if (!field_ || (!awaitingOpponent && !selfPlay())) return;
+    if (!field_ || (!awaitingOpponent_ && !selfPlay())) return;
     const Field& field = *field_;
     if (code == AnswerStep || code == AnswerKick) selfPlayBlocked_ = false;
     switch (code) {
     case AnswerPenalty:
         if (selfPlay()) onSelfPlayBlocked();
-        else penaltyPending = true;
+        else penaltyPending_ = true;
         break;
     // Out-of-range values are dropped before any arithmetic on them.
     case AnswerStep: {
@@ -456,14 +462,14 @@ void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
         if (param != userSideNext) {
             pauseThen(pauseBeforeSelfPlayTurn, [this] {
                 if (std::exchange(selfPlayKicksDue_, false)) {
-                    awaitingOpponent = true;
+                    awaitingOpponent_ = true;
                     startComputerKicks(*field_);
                 } else {
                     handOver(false);
                 }
             });
         } else {
-            awaitingOpponent = false;
+            awaitingOpponent_ = false;
         }
         break;
     default:
@@ -483,8 +489,8 @@ void GameSession::endPartnerGame()
 {
     dropPartnerReplay();
     staleAnswers_ = 0;
-    if (awaitingOpponent && field_ && !field_->ballInGoal()) field_->beginUserTurn();
-    awaitingOpponent = false;
-    penaltyPending = false;
+    if (awaitingOpponent_ && field_ && !field_->ballInGoal()) field_->beginUserTurn();
+    awaitingOpponent_ = false;
+    penaltyPending_ = false;
     opponent_ = Opponent::computer;
 }

@@ -87,9 +87,13 @@ public:
     // out with the local player or the partner first.
     void startPartnerGame(bool localFirst);
 
-    // Whose move it is within a game.
-    std::atomic<bool> penaltyPending{false};
-    std::atomic<bool> awaitingOpponent{false};
+    // Whose move it is within a game: the opponent's (the window takes no input
+    // on the field then), or the user's side's, which may owe a kick. Changed only
+    // by the flow of play.
+    enum class Turn : std::uint8_t { user, userKick, opponent };
+    Turn turn() const;
+    bool awaitingOpponent() const { return awaitingOpponent_; }
+    bool penaltyPending() const { return penaltyPending_; }
     // The level of the computer's turns against the user, from its next turn on;
     // self-play always plays Classic.
     std::atomic<Strength> strength{Strength::Classic};
@@ -162,6 +166,8 @@ private:
     enum class Opponent : std::uint8_t { computer, partner, otherCopy };
     std::atomic<Opponent> opponent_{Opponent::computer};
     std::atomic<bool> gameLaidOut_{false};
+    std::atomic<bool> awaitingOpponent_{false};
+    std::atomic<bool> penaltyPending_{false};
     std::atomic<bool> fieldDirty_{false};
 
     SessionWindow& window_;

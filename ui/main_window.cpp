@@ -59,7 +59,7 @@ void MainWindow::FitCreateAndShow(const QRect& workArea)
 
 MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
 {
-    const bool mouseTaken = mouse_ && !session_.selfPlay() && !session_.awaitingOpponent;
+    const bool mouseTaken = mouse_ && !session_.selfPlay() && !session_.awaitingOpponent();
     switch (message.id) {
     case msgMouseMove:
         if (mouseTaken) return mouse_->UpdateAim(message.lParam);

@@ -25,7 +25,7 @@ bool MouseInput::IsHit(std::int32_t px, std::int32_t py) const
 
 MessageResult MouseInput::UpdateAim(std::intptr_t lParam)
 {
-    if (!session_.penaltyPending) return 0;
+    if (!session_.penaltyPending()) return 0;
     const Field& field = *session_.field();
     const std::int32_t x = positionX(lParam), y = positionY(lParam);
     const std::int32_t c = renderer_.geometry().cellSize, h = renderer_.geometry().hitRadius;

@@ -51,8 +51,8 @@ inline std::vector<std::pair<std::int32_t, std::int32_t>> kickTargets(const Fiel
 inline bool playUserTurn(GameSession& session, FuzzedDataProvider& in)
 {
     Field& field = *session.field();
-    while (!session.awaitingOpponent && !field.ballInGoal() && session.networkGame()) {
-        if (session.penaltyPending) {
+    while (!session.awaitingOpponent() && !field.ballInGoal() && session.networkGame()) {
+        if (session.penaltyPending()) {
             const auto targets = kickTargets(field);
             if (targets.empty()) return false;
             const auto [tx, ty] = targets[in.ConsumeIntegralInRange<std::size_t>(0, targets.size() - 1)];
@@ -64,7 +64,7 @@ inline bool playUserTurn(GameSession& session, FuzzedDataProvider& in)
         const TurnPattern& row = turnPatterns().rows[legal[in.ConsumeIntegralInRange<std::size_t>(0, legal.size() - 1)]];
         for (Direction d : row) {
             session.onPointClicked(field.x + dxOf(d), field.y + dyOf(d), false);
-            if (field.ballInGoal() || session.awaitingOpponent) break;
+            if (field.ballInGoal() || session.awaitingOpponent()) break;
         }
     }
     return true;

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FieldSnapshot start(field);
     bool reading = true;
     while (in.remaining_bytes() > 0 && session.networkGame() && !field.ballInGoal()) {
-        if (!session.awaitingOpponent) {
+        if (!session.awaitingOpponent()) {
             if (!fuzz::playUserTurn(session, in)) break;
             continue;
         }

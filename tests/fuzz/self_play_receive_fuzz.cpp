@@ -67,7 +67,7 @@ void deliverPosted(GameSession& session, SessionTestWindow& window)
 void letOurComputerPlay(GameSession& session, SessionTestWindow& window)
 {
     deliverPosted(session, window);
-    while (session.awaitingOpponent) {
+    while (session.awaitingOpponent()) {
         fuzz::require(window.deliverOne(session), "our computer does not answer");
         deliverPosted(session, window);
     }

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Field& field = *session.field();
     const FieldSnapshot start(field);
     while (in.remaining_bytes() > 0 && partner.faults == 0 && !field.ballInGoal()) {
-        if (!session.awaitingOpponent) {
+        if (!session.awaitingOpponent()) {
             if (!fuzz::playUserTurn(session, in)) break;
             continue;
         }
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             fuzz::require(field.history.size() == before.history.size() + fuzz::entriesOf(*answer),
                           "an accepted answer was not replayed whole");
-            fuzz::require(field.ballInGoal() || !session.awaitingOpponent, "the turn did not come back");
+            fuzz::require(field.ballInGoal() || !session.awaitingOpponent(), "the turn did not come back");
         }
     }
     fuzz::takeEverythingBack(field);

@@ -29,9 +29,9 @@ TEST_F(SessionFlow, UserFirstHandsOverAfterTheThirdStepAndTheAnswerIsReplayed)
     EXPECT_EQ(window.announcements, std::vector<bool>{true});
     click({11, 14});
     click({11, 13});
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_FALSE(session.awaitingOpponent());
     click({11, 12});
-    EXPECT_TRUE(session.awaitingOpponent) << "the third step hands over";
+    EXPECT_TRUE(session.awaitingOpponent()) << "the third step hands over";
     ASSERT_EQ(window.moves.size(), 3u);
     EXPECT_EQ(window.moves[2].from, (FieldPoint{11, 13}));
     EXPECT_EQ(window.moves[2].to, (FieldPoint{11, 12}));
@@ -39,7 +39,7 @@ TEST_F(SessionFlow, UserFirstHandsOverAfterTheThirdStepAndTheAnswerIsReplayed)
     EXPECT_TRUE(session.fieldDirty());
 
     ASSERT_TRUE(window.deliverAnswer(session));
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_FALSE(session.awaitingOpponent());
     EXPECT_EQ(window.moves.size(), 6u) << "the computer's three steps are drawn";
     EXPECT_EQ(field().movesMade(), 6u);
     EXPECT_EQ(window.pauses(), (std::vector{200ms, 200ms}));
@@ -49,14 +49,14 @@ TEST_F(SessionFlow, ComputerFirstStartsTheComputerAtOnce)
 {
     session.startGame(false);
     EXPECT_EQ(window.announcements, std::vector<bool>{false});
-    EXPECT_TRUE(session.awaitingOpponent);
+    EXPECT_TRUE(session.awaitingOpponent());
     ASSERT_TRUE(window.deliverAnswer(session));
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_FALSE(session.awaitingOpponent());
     EXPECT_EQ(field().movesMade(), 3u);
     const Direction first = turnPatterns().rows[listLegalTurns(field()).front()][0];
     click({ball().x + dxOf(first), ball().y + dyOf(first)});
     EXPECT_EQ(field().movesMade(), 4u) << "the user's turn begins";
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_FALSE(session.awaitingOpponent());
 }
 
 // The level chosen applies from the computer's next turn; self-play plays Classic
@@ -142,8 +142,7 @@ TEST_F(SessionFlow, AReplayedMoveOutOfRangeMovesNothing)
     };
     for (const Case& c : cases) {
         SessionFixture f;
-        f.session.startGame(true);
-        f.session.awaitingOpponent = true;
+        f.computerToMove();
         Answer answer;
         answer.steps = c.steps;
         answer.penalty = c.kicks;
@@ -174,10 +173,10 @@ TEST_F(SessionFlow, AGoalEndsTheGameAtOnceWhoeverMovesAndWhicheverStepItIs)
         for (const bool again : {false, true}) {
             SessionFixture f;
             f.window.playAgain = again;
-            f.session.startGame(true);
+            if (c.byComputer) f.computerToMove();
+            else f.session.startGame(true);
             f.placeBall(c.path[0]);
             if (c.byComputer) {
-                f.session.awaitingOpponent = true;
                 Answer answer;
                 for (std::size_t i = 1; i < c.path.size(); ++i)
                     answer.steps.push_back(directionOf(c.path[i].x - c.path[i - 1].x, c.path[i].y - c.path[i - 1].y));
@@ -194,10 +193,10 @@ TEST_F(SessionFlow, AGoalEndsTheGameAtOnceWhoeverMovesAndWhicheverStepItIs)
                 EXPECT_EQ((std::pair{f.window.emptyFields, f.window.reveals}), (std::pair{1, 1})) << c.name;
                 EXPECT_FALSE(f.session.fieldDirty()) << c.name;
                 // The old answer's end, still on its way, must not act on the new game.
-                if (f.session.awaitingOpponent) {
+                if (f.session.awaitingOpponent()) {
                     ASSERT_TRUE(f.window.deliverAnswer(f.session));
                 }
-                EXPECT_FALSE(f.session.awaitingOpponent) << c.name;
+                EXPECT_FALSE(f.session.awaitingOpponent()) << c.name;
                 EXPECT_EQ(f.field().movesMade(), f.field().localFirst ? 0u : 3u) << c.name;
             } else {
                 EXPECT_EQ(f.window.closes, 1) << c.name;
@@ -210,25 +209,24 @@ TEST_F(SessionFlow, AGoalEndsTheGameAtOnceWhoeverMovesAndWhicheverStepItIs)
 
 TEST_F(SessionFlow, ABlockedComputerPutsTheUserIntoTheKickStateUntilAKickLandsOnAFreshPoint)
 {
-    session.startGame(true);
-    session.awaitingOpponent = true;
+    computerToMove();
     Answer blocked;
     blocked.doPen = 1;
     session.postAnswer(blocked, false);
     ASSERT_TRUE(window.deliverAnswer(session));
-    EXPECT_TRUE(session.penaltyPending);
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_TRUE(session.penaltyPending());
+    EXPECT_FALSE(session.awaitingOpponent());
 
     click({11, 14});
     EXPECT_EQ(ball(), (FieldPoint{11, 15})) << "a step is no kick";
     field().visited[pointIndexOf(11, 9)] = 1;
     click({11, 9});
     EXPECT_EQ(ball(), (FieldPoint{11, 9}));
-    EXPECT_TRUE(session.penaltyPending) << "a kick onto an entered point is taken again";
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_TRUE(session.penaltyPending()) << "a kick onto an entered point is taken again";
+    EXPECT_FALSE(session.awaitingOpponent());
     click({17, 3});
-    EXPECT_FALSE(session.penaltyPending);
-    EXPECT_TRUE(session.awaitingOpponent) << "a fresh landing hands over to the computer";
+    EXPECT_FALSE(session.penaltyPending());
+    EXPECT_TRUE(session.awaitingOpponent()) << "a fresh landing hands over to the computer";
     const std::vector<std::pair<FieldPoint, FieldPoint>> cleared = {{{11, 15}, {11, 9}}, {{11, 9}, {17, 3}}};
     EXPECT_EQ(window.aimsCleared, cleared);
     ASSERT_EQ(window.moves.size(), 2u);
@@ -256,10 +254,14 @@ TEST_F(SessionFlow, EveryGameStartsWithoutAPendingKickOrCollectedMoves)
     session.startPartnerGame(true);
     click({11, 14});
     ASSERT_EQ(session.outgoingAnswer.steps.size(), 1u);
-    session.penaltyPending = true;
     session.startGame(true);
     EXPECT_TRUE(session.outgoingAnswer.steps.empty());
-    EXPECT_FALSE(session.penaltyPending);
+
+    session.startGame(false);  // the partner opens, and is blocked
+    session.onAnswerMessage(AnswerPenalty, 0);
+    ASSERT_TRUE(session.penaltyPending());
+    session.startGame(true);
+    EXPECT_FALSE(session.penaltyPending());
 }
 
 TEST_F(SessionFlow, AGameLaidOutDuringASearchStopsItAndIgnoresWhatItPosted)
@@ -268,7 +270,7 @@ TEST_F(SessionFlow, AGameLaidOutDuringASearchStopsItAndIgnoresWhatItPosted)
     session.startGame(true);
     EXPECT_FALSE(field().aiThread.joinable()) << "the search has been waited for";
     EXPECT_TRUE(window.pending().empty());
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_FALSE(session.awaitingOpponent());
     EXPECT_EQ(field().movesMade(), 0u);
     click({11, 14});
     EXPECT_EQ(ball(), (FieldPoint{11, 14}));
@@ -332,9 +334,7 @@ TEST_F(SessionFlow, TheModeIsTheComputerOnceAGameIsLaidOutAndSelfPlayForTheRun)
 // In self-play, the local computer's answer that scores, posted for its replay.
 void postALocalGoal(SessionFixture& f)
 {
-    f.session.beginSelfPlay();
-    f.field().newGame(true);
-    f.session.awaitingOpponent = true;  // the local computer's answer is replayed
+    f.localComputerToMoveInSelfPlay();
     f.placeBall({11, 29});
     Answer goal;
     goal.steps = {down};
@@ -361,9 +361,9 @@ TEST_F(SessionFlow, InSelfPlayWhatArrivesDuringAPauseWaitsForItsEnd)
     EXPECT_EQ(window.moves.size(), 4u) << "the other copy's turn is replayed on the new game";
     EXPECT_EQ(ball(), (FieldPoint{11, 12}));
     EXPECT_EQ(window.pauses(), (std::vector{500ms, 100ms}));
-    EXPECT_FALSE(session.awaitingOpponent) << "the local computer starts only after its pause";
+    EXPECT_FALSE(session.awaitingOpponent()) << "the local computer starts only after its pause";
     window.runPauses();
-    EXPECT_TRUE(session.awaitingOpponent) << "the local computer answers";
+    EXPECT_TRUE(session.awaitingOpponent()) << "the local computer answers";
     ASSERT_TRUE(window.deliverAnswer(session));
 }
 
@@ -383,7 +383,7 @@ TEST_F(SessionFlow, InSelfPlayAGoalLaysOutTheNextGameWithoutAQuestion)
     session.postAnswer(otherCopysTurn, true);
     ASSERT_TRUE(window.deliverAnswer(session));
     EXPECT_EQ(window.pauses().back(), 100ms);
-    EXPECT_TRUE(session.awaitingOpponent) << "the local computer answers next";
+    EXPECT_TRUE(session.awaitingOpponent()) << "the local computer answers next";
     ASSERT_TRUE(window.deliverAnswer(session));
 }
 
@@ -409,24 +409,22 @@ TEST_F(SessionFlow, InSelfPlayTheOtherCopysBlockedComputerIsAnsweredWithKicks)
     blockTheBall(*this);
     session.postAnswer(doPen(), true);
     ASSERT_TRUE(window.deliverAnswer(session));
-    EXPECT_FALSE(session.penaltyPending) << "there is no user to kick";
-    EXPECT_TRUE(session.awaitingOpponent) << "the local computer plans its kicks";
+    EXPECT_FALSE(session.penaltyPending()) << "there is no user to kick";
+    EXPECT_TRUE(session.awaitingOpponent()) << "the local computer plans its kicks";
     ASSERT_TRUE(window.deliverAnswer(session));
     ASSERT_FALSE(window.moves.empty());
     EXPECT_EQ(window.moves.front().from, (FieldPoint{11, 12}));
     EXPECT_EQ(field().history.back().kind, EntryKind::KickPoint) << "the answer is kicks, not steps";
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_FALSE(session.awaitingOpponent());
 }
 
 TEST_F(SessionFlow, InSelfPlayTwoDoPensInARowLayOutTheNextGameWithTheFirstBlockedSideOpening)
 {
-    session.beginSelfPlay();
-    session.startSelfPlayGame(true);
-    blockTheBall(*this);
-    session.awaitingOpponent = true;  // the local computer finds itself blocked
+    localComputerToMoveInSelfPlay();
+    blockTheBall(*this);  // the local computer finds itself blocked
     session.postAnswer(doPen(), false);
     ASSERT_TRUE(window.deliverAnswer(session));
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_FALSE(session.awaitingOpponent());
     EXPECT_EQ(window.emptyFields, 0);
 
     session.postAnswer(doPen(), true);  // the other copy's computer cannot kick either
@@ -435,7 +433,7 @@ TEST_F(SessionFlow, InSelfPlayTwoDoPensInARowLayOutTheNextGameWithTheFirstBlocke
     EXPECT_EQ(ball(), (FieldPoint{11, 15}));
     EXPECT_FALSE(field().localFirst) << "the local computer, blocked first, opens the next game";
     ASSERT_TRUE(window.deliverOne(session));
-    EXPECT_TRUE(session.awaitingOpponent);
+    EXPECT_TRUE(session.awaitingOpponent());
     ASSERT_TRUE(window.deliverAnswer(session));
     EXPECT_EQ(field().movesMade(), 3u) << "an ordinary turn from the kick-off";
     EXPECT_EQ(window.pauses(), (std::vector{500ms, 100ms}));
@@ -447,7 +445,7 @@ TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
     EXPECT_EQ(window.restartQuestions, 0);
     EXPECT_EQ(window.announcements.size(), 1u);
     EXPECT_FALSE(session.noGameYet());
-    if (session.awaitingOpponent) {
+    if (session.awaitingOpponent()) {
         ASSERT_TRUE(window.deliverAnswer(session));
     }
     window.restart = false;
@@ -457,16 +455,17 @@ TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
     window.restart = true;
     session.playWithComputer();
     EXPECT_EQ(window.announcements.size(), 2u);
-    if (session.awaitingOpponent) {
+    if (session.awaitingOpponent()) {
         ASSERT_TRUE(window.deliverAnswer(session));
     }
-    for (const bool selfPlay : {false, true}) {
-        session.awaitingOpponent = !selfPlay;
-        if (selfPlay) session.beginSelfPlay();  // for the rest of the run: last
-        session.playWithComputer();
-        EXPECT_EQ(window.restartQuestions, 2) << "ignored while the opponent moves and in self-play";
-    }
-    session.awaitingOpponent = false;
+    computerToMove();
+    session.playWithComputer();
+    EXPECT_EQ(window.restartQuestions, 2) << "ignored while the opponent moves";
+    session.beginSelfPlay();
+    session.onAnswerMessage(AnswerEnd, userSideNext);  // the other copy's turn
+    ASSERT_FALSE(session.awaitingOpponent());
+    session.playWithComputer();
+    EXPECT_EQ(window.restartQuestions, 2) << "ignored in self-play";
 }
 
 } // namespace

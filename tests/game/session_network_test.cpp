@@ -53,12 +53,12 @@ TEST_F(PartnerGame, TheUsersTurnIsSentWholeAfterItsThirdStep)
     click({11, 12});
     ASSERT_EQ(partner.sent.size(), 1u);
     EXPECT_EQ(partner.sent[0].steps, (std::vector<Direction>{up, up, up}));
-    EXPECT_TRUE(session.awaitingOpponent);
+    EXPECT_TRUE(session.awaitingOpponent());
     EXPECT_TRUE(session.outgoingAnswer.steps.empty());
 
     partnerPlays({left, left, left});
     ASSERT_TRUE(window.deliverAnswer(session));
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_FALSE(session.awaitingOpponent());
     EXPECT_EQ(ball(), (FieldPoint{8, 12})) << "the partner's steps are replayed, not recorded";
     EXPECT_EQ(partner.sent.size(), 1u);
 }
@@ -75,7 +75,7 @@ TEST_F(PartnerGame, TheModeAndTheStepsLeftFollowThePlay)
         left.push_back(session.stepsLeftInTurn());
     }
     EXPECT_EQ(left, (std::vector<std::int32_t>{3, 2, 1, 3})) << "the partner's turn begins whole";
-    EXPECT_TRUE(session.awaitingOpponent);
+    EXPECT_TRUE(session.awaitingOpponent());
     session.onPartnerLost();
     EXPECT_EQ(session.mode(), SessionMode::againstComputer);
 }
@@ -100,7 +100,7 @@ TEST_F(PartnerGame, TheFirstSideAlternatesFromGameToGame)
     click({11, 0});
     EXPECT_EQ(window.goalQuestions, std::vector<bool>{true});
     EXPECT_FALSE(field().localFirst);
-    EXPECT_TRUE(session.awaitingOpponent) << "the partner opens the next game";
+    EXPECT_TRUE(session.awaitingOpponent()) << "the partner opens the next game";
 }
 
 // The copy that scored waits for the partner's empty reply; a user who answers
@@ -112,16 +112,16 @@ TEST_F(PartnerGame, TheLateReplyToAWinningStepDoesNotLetTheNewGameMoveOutOfTurn)
     placeBall({11, 1});
     click({11, 0});
     ASSERT_EQ(partner.sent.size(), 1u);
-    ASSERT_TRUE(session.awaitingOpponent);
+    ASSERT_TRUE(session.awaitingOpponent());
     ASSERT_FALSE(field().localFirst);
 
     session.postPartnerAnswer(Answer{});     // the reply to the goal
     ASSERT_TRUE(window.deliverAnswer(session));
-    EXPECT_TRUE(session.awaitingOpponent) << "the partner still opens the new game";
+    EXPECT_TRUE(session.awaitingOpponent()) << "the partner still opens the new game";
 
     partnerPlays({down, down, down});        // the partner's first turn of the new game
     ASSERT_TRUE(window.deliverAnswer(session));
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_FALSE(session.awaitingOpponent());
     EXPECT_EQ(ball(), (FieldPoint{11, 18}));
 }
 
@@ -142,10 +142,10 @@ TEST_F(PartnerGame, TheRestOfTheAnswerThatScoredDoesNotActOnTheNewGame)
     EXPECT_EQ(partner.sent.size(), 2u) << "the empty reply to the goal";
     EXPECT_TRUE(partner.sent[1].steps.empty());
     ASSERT_FALSE(field().localFirst);
-    ASSERT_TRUE(session.awaitingOpponent);
+    ASSERT_TRUE(session.awaitingOpponent());
 
     ASSERT_TRUE(window.deliverAnswer(session));  // the scoring answer's end
-    EXPECT_TRUE(session.awaitingOpponent) << "the partner still opens the new game";
+    EXPECT_TRUE(session.awaitingOpponent()) << "the partner still opens the new game";
 }
 
 TEST_F(PartnerGame, ABlockedPartnerGetsTheUsersStepsAndKicksInOneAnswer)
@@ -159,8 +159,8 @@ TEST_F(PartnerGame, ABlockedPartnerGetsTheUsersStepsAndKicksInOneAnswer)
     click({11, 13});
     click({11, 12});
     EXPECT_TRUE(partner.sent.empty());
-    EXPECT_TRUE(session.penaltyPending);
-    EXPECT_FALSE(session.awaitingOpponent);
+    EXPECT_TRUE(session.penaltyPending());
+    EXPECT_FALSE(session.awaitingOpponent());
     click({11, 6});
     ASSERT_EQ(partner.sent.size(), 1u);
     EXPECT_EQ(partner.sent[0].steps, (std::vector<Direction>{up, up, up}));
@@ -192,7 +192,7 @@ TEST_F(PartnerGame, ThePartnersFirstTurnOfTheNextGameIsKeptWhileTheQuestionOrThe
         EXPECT_EQ(partner.faults, 0);
         EXPECT_FALSE(field().localFirst);
         EXPECT_EQ(ball(), (FieldPoint{11, 18})) << "the partner's first turn is replayed on the new game";
-        EXPECT_FALSE(session.awaitingOpponent) << "the user answers it";
+        EXPECT_FALSE(session.awaitingOpponent()) << "the user answers it";
         session.onPartnerLost();
     }
 }
@@ -218,13 +218,13 @@ TEST_F(PartnerGame, AnAnswerEndStillDueFromAPartnerGameNeverSwallowsTheComputers
         ASSERT_TRUE(window.deliverAnswer(session));
         placeBall({11, 1});
         click({11, 0});  // a goal; the question is answered before the partner's reply
-        ASSERT_FALSE(session.awaitingOpponent) << "the user opens the next game";
+        ASSERT_FALSE(session.awaitingOpponent()) << "the user opens the next game";
         c.endPartnerGame(session);
         ASSERT_FALSE(session.networkGame());
-        if (!session.awaitingOpponent) userPlays({{11, 14}, {11, 13}, {11, 12}});
-        ASSERT_TRUE(session.awaitingOpponent);
+        if (!session.awaitingOpponent()) userPlays({{11, 14}, {11, 13}, {11, 12}});
+        ASSERT_TRUE(session.awaitingOpponent());
         ASSERT_TRUE(window.deliverAnswer(session));
-        EXPECT_FALSE(session.awaitingOpponent) << "the computer's answer was replayed";
+        EXPECT_FALSE(session.awaitingOpponent()) << "the computer's answer was replayed";
     }
 }
 
@@ -240,9 +240,9 @@ TEST_F(PartnerGame, APartnerLostDuringItsTurnLeavesTheUserAWholeTurnOfThreeSteps
         session.onPartnerLost();
         const std::int32_t x = ball().x;
         userPlays({{x, 11}, {x, 10}});
-        EXPECT_FALSE(session.awaitingOpponent);
+        EXPECT_FALSE(session.awaitingOpponent());
         click({x, 9});
-        ASSERT_TRUE(session.awaitingOpponent) << "the third step hands over to the computer";
+        ASSERT_TRUE(session.awaitingOpponent()) << "the third step hands over to the computer";
         ASSERT_TRUE(window.deliverAnswer(session));
     }
 }
@@ -298,9 +298,9 @@ TEST_F(PartnerGame, AnAnswerTheRulesRefuseEndsThePartnerGameBeforeAnyOfItIsRepla
 TEST_F(PartnerGame, LosingThePartnerDuringItsMoveMakesTheFieldPlayableAgain)
 {
     session.startPartnerGame(false);
-    ASSERT_TRUE(session.awaitingOpponent);
+    ASSERT_TRUE(session.awaitingOpponent());
     session.onPartnerLost();
-    EXPECT_FALSE(session.awaitingOpponent || session.networkGame() || session.penaltyPending);
+    EXPECT_FALSE(session.awaitingOpponent() || session.networkGame() || session.penaltyPending());
     click({11, 14});
     EXPECT_EQ(ball(), (FieldPoint{11, 14}));
     EXPECT_TRUE(partner.sent.empty());

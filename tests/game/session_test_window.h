@@ -152,6 +152,26 @@ struct SessionFixture {
     GameSession session{window};
 
     Field& field() { return *session.field(); }
+    // The computer opens a game, and what it answers is the test's: its thread is
+    // stopped before it answers, and anything it posted is dropped.
+    void computerToMove()
+    {
+        session.startGame(false);
+        stopTheComputer();
+    }
+    // Self-play, the local computer making the first turn of the first game, and
+    // what it answers is the test's, as above.
+    void localComputerToMoveInSelfPlay()
+    {
+        session.beginSelfPlay();
+        session.startSelfPlayGame(false);
+        stopTheComputer();
+    }
+    void stopTheComputer()
+    {
+        field().stopComputerThread();
+        window.discardPendingAnswers();
+    }
     FieldPoint ball() { return {field().x, field().y}; }
     // Puts the ball on p as if it had come there, without drawing any line.
     void placeBall(FieldPoint p)

@@ -16,13 +16,13 @@ TEST(WholeGame, AgainstTheComputerUntilAGoalAndTheQuestionEndsTheProgram)
     f.session.startGame(true);
     RandomUser user(20240607);
     for (int moves = 0; moves < 1500 && f.window.closes == 0; ++moves) {
-        if (f.session.awaitingOpponent) {
+        if (f.session.awaitingOpponent()) {
             ASSERT_TRUE(f.window.deliverOne(f.session)) << "the computer answers";
             continue;
         }
         // After a hand-over the Field is the computer's: only the drawing tells.
         const std::size_t drawn = f.window.moves.size();
-        f.click(user.next(f.field(), f.session.penaltyPending));
+        f.click(user.next(f.field(), f.session.penaltyPending()));
         ASSERT_EQ(f.window.moves.size(), drawn + 1) << "the user's side has a legal move";
     }
     ASSERT_EQ(f.window.goalQuestions.size(), 1u);

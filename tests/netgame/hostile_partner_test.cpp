@@ -95,7 +95,7 @@ TEST_F(HostilePartner, AnswersTheRulesRefuseEndTheGameWithNothingReplayed)
         SendAll(partner, onTheWire(c.answer));
         if (!c.refused) {
             deliverAnswer();
-            EXPECT_FALSE(session.awaitingOpponent) << "the turn has come back";
+            EXPECT_FALSE(session.awaitingOpponent()) << "the turn has come back";
             EXPECT_TRUE(mainWindow.empty());
             partnerGame.endSession();
             EXPECT_TRUE(SeesClose(partner));

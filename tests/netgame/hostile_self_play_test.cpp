@@ -111,7 +111,7 @@ TEST_P(SelfPlayBadMessage, StopsSelfPlayWithItsBoxAndNothingOfIt)
     if (c.before == Before::nothing || c.legalAnswerFirst) return;
     QCoreApplication::processEvents();
     EXPECT_TRUE(FieldSnapshot(*main.session().field()) == before) << "nothing of it is on the Field";
-    EXPECT_FALSE(main.session().awaitingOpponent) << "our computer does not answer it";
+    EXPECT_FALSE(main.session().awaitingOpponent()) << "our computer does not answer it";
     EXPECT_TRUE(NothingToRead(other)) << "nothing is sent to it";
 }
 
@@ -218,7 +218,7 @@ TEST_F(SelfPlayCopy, ThreeStepsUpAndTheKickOwedAreReplayedAndAnswered)
     blockOurComputerAfterThreeStepsUp(field);
     SendAll(other, onTheWire(threeUpAndAKickUp(6)));
     // Once our computer's answer is replayed here as well, the Field is ours to read.
-    ASSERT_TRUE(processUntil([this] { return WaitForBytes(other, 0ms) && !main.session().awaitingOpponent; }))
+    ASSERT_TRUE(processUntil([this] { return WaitForBytes(other, 0ms) && !main.session().awaitingOpponent(); }))
         << "our copy does not answer";
     EXPECT_TRUE(ReadAnswerMessage(other)) << "our computer's answer";
     EXPECT_TRUE(std::any_of(field.history.begin(), field.history.end(),
@@ -259,7 +259,7 @@ TEST_F(SelfPlayCopy, APeerThatNeverReadsHoldsUpNeitherOurTurnNorTheEnd)
     sendInit(true);
     // The Field is read only once the computer has let it go.
     ASSERT_TRUE(processUntil([this] {
-        return !main.session().awaitingOpponent && main.session().field()->history.size() > 1;
+        return !main.session().awaitingOpponent() && main.session().field()->history.size() > 1;
     })) << "our computer's turn is played and replayed";
     expectAQuietEnd(*this);
 }

@@ -19,7 +19,7 @@ TEST_F(PartnerGameOverTheWire, TheListeningSideDecidesAtOnceAndAnswersCrossMirro
         SendAll(partner, partnerTurn);
         deliverAnswer();
         EXPECT_EQ(session.field()->x, 14);
-        EXPECT_FALSE(session.awaitingOpponent);
+        EXPECT_FALSE(session.awaitingOpponent());
     }
     const std::int32_t x = session.field()->x;
     for (std::int32_t y : {14, 13, 12}) session.onPointClicked(x, y, false);

@@ -57,7 +57,7 @@ TEST_F(SelfPlayCopy, InitCommandTwoMakesTheClientWaitForTheServersTurn)
     startClient();
     sendInit(false);
     EXPECT_TRUE(processUntil([this] { return !main.session().noGameYet(); }));
-    EXPECT_FALSE(main.session().awaitingOpponent) << "the client's computer waits";
+    EXPECT_FALSE(main.session().awaitingOpponent()) << "the client's computer waits";
     EXPECT_TRUE(main.session().field()->localFirst) << "the other copy has the first turn";
     playUntil([this] { return referee.answers() == 3; });
 }

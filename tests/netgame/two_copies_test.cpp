@@ -104,8 +104,8 @@ private:
         }
         GameSession& session = main_.session();
         const Field* field = session.field();
-        if (!field || !session.networkGame() || session.awaitingOpponent || field->ballInGoal()) return;
-        click(user_.next(*field, session.penaltyPending));
+        if (!field || !session.networkGame() || session.awaitingOpponent() || field->ballInGoal()) return;
+        click(user_.next(*field, session.penaltyPending()));
     }
 
     void typeIntoDialog(QWidget* dialog)

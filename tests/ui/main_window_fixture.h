@@ -48,6 +48,31 @@ struct MainWindowTest : testing::Test {
         main.FitCreateAndShow(workArea);
     }
     std::int32_t c() { return main.renderer()->geometry().cellSize; }
+    // What the computer at work answers is the test's: its thread is stopped
+    // before it answers, and anything it posted is dropped.
+    void stopTheComputer()
+    {
+        main.session().field()->stopComputerThread();
+        main.discardPendingAnswers();
+    }
+    // The computer opens a game, and its answer is the test's.
+    void computerToMove()
+    {
+        main.session().startGame(false);
+        stopTheComputer();
+    }
+    // The computer's answer, as the window gets it: it is blocked, and the user kicks.
+    void computerAnswersBlocked()
+    {
+        main.window().send({msgUser, AnswerPenalty, 0});
+        main.window().send({msgUser, AnswerEnd, userSideNext});
+    }
+    // The computer, opening a game, is blocked: the user kicks from the kick-off.
+    void kickDueAtKickOff()
+    {
+        computerToMove();
+        computerAnswersBlocked();
+    }
     FieldPoint ball() { return {main.session().field()->x, main.session().field()->y}; }
     void send(MessageId id, FieldPoint p, std::int32_t dx = 0, std::int32_t dy = 0)
     {

@@ -58,12 +58,11 @@ TEST_F(MainWindowTest, MouseInputCountsOnlyWhileNeitherTheOpponentMovesNorSelfPl
         {"in self-play", false, true, msgLeftButtonDown, false},
     };
     for (const Case& k : cases) {
-        main.session().startGame(true);
-        main.session().awaitingOpponent = k.awaitingOpponent;
+        if (k.awaitingOpponent) computerToMove();
+        else main.session().startGame(true);
         if (k.selfPlay) main.session().beginSelfPlay();
         send(k.message, {11, 14}, 3, -2);
         EXPECT_EQ(ball(), (k.moves ? FieldPoint{11, 14} : FieldPoint{11, 15})) << k.name;
-        main.session().awaitingOpponent = false;
     }
 }
 
@@ -73,7 +72,7 @@ TEST_F(MainWindowTest, PlayWithPcStartsTheFirstGameAtOnceAndAsksBeforeEveryLater
     main.window().send({msgCommand, commandPlayWithComputer, 0});
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text == "You go first" || boxes[0].text == "I go first");
-    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     main.window().send({msgCommand, commandPlayWithComputer, 0});
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, "Restart the game?");
@@ -99,7 +98,7 @@ TEST_F(MainWindowTest, TheStrengthCommandsSetTheComputersLevel)
 TEST_F(MainWindowTest, TheComputersAnswerArrivesThroughTheWindowsMessages)
 {
     main.session().startGame(false);
-    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     EXPECT_EQ(main.session().field()->movesMade(), 3u);
     EXPECT_TRUE(main.session().fieldDirty());
 }
@@ -148,8 +147,8 @@ TEST_F(MainWindowTest, YesAfterAGoalStartsTheNextGameOnAClearedField)
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c(), 30 * c() - 1), (Colour{180, 180, 0}))
         << "the new game's field is drawn empty";
     EXPECT_FALSE(main.session().fieldDirty());
-    if (main.session().awaitingOpponent) {
-        ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    if (main.session().awaitingOpponent()) {
+        ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     }
 }
 

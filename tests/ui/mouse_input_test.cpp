@@ -18,12 +18,6 @@ struct MouseTest : MainWindowTest {
     {
         return a.size() == b.size() && std::memcmp(a.constBits(), b.constBits(), a.sizeInBytes()) == 0;
     }
-    // A kick is due from the centre point.
-    void kickDue()
-    {
-        main.session().startGame(true);
-        main.session().penaltyPending = true;
-    }
     // Nothing the aiming preview inverts is left: every pixel has the colour of
     // one of the field's pens and brushes, and no inverted colour is among them.
     bool onlyFieldColours()
@@ -91,7 +85,7 @@ TEST_F(MouseTest, ARightClickAnywhereNearestToTheBallTakesTheStepBack)
 
 TEST_F(MouseTest, TheAimingPreviewFollowsThePointerAndLeavesNoTrace)
 {
-    kickDue();
+    kickDueAtKickOff();
     const QImage before = buffer();
     MouseInput& mouse = *main.mouse();
     send(msgMouseMove, {11, 9}, 3, -4);  // over a kick target: a mark
@@ -113,7 +107,7 @@ TEST_F(MouseTest, TheAimingPreviewFollowsThePointerAndLeavesNoTrace)
 
 TEST_F(MouseTest, ARefusedKickTargetLeavesThePreviewInPlace)
 {
-    kickDue();
+    kickDueAtKickOff();
     send(msgMouseMove, {12, 12}, 2, 1);
     const QImage aimed = buffer();
     send(msgLeftButtonDown, {12, 12}, 2, 1);
@@ -124,18 +118,18 @@ TEST_F(MouseTest, ARefusedKickTargetLeavesThePreviewInPlace)
 
 TEST_F(MouseTest, ALegalKickRemovesThePreviewAndDrawsTheKick)
 {
-    kickDue();
+    kickDueAtKickOff();
     // The pointer a little off the target, so that the aiming line runs apart
     // from the kick's line.
     send(msgMouseMove, {11, 9}, 10, 5);
     send(msgLeftButtonDown, {11, 9}, 10, 5);
     // The kick has handed over: the Field is the computer's now, the picture tells.
-    EXPECT_TRUE(main.session().awaitingOpponent);
+    EXPECT_TRUE(main.session().awaitingOpponent());
     EXPECT_EQ(main.mouse()->aimPoint.x, -1);
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c(), 9 * c()), (Colour{242, 53, 115}));
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c() + 9, 9 * c() + 12), (Colour{245, 255, 235}))
         << "no inverted aiming line is left";
-    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
 }
 
 TEST_F(MouseTest, ARestartWhileAimingLeavesNoPreviewInTheNextGame)
@@ -143,37 +137,42 @@ TEST_F(MouseTest, ARestartWhileAimingLeavesNoPreviewInTheNextGame)
     main.pauses().stop();
     goalAnswer = boxAnsweredYes;  // to "Restart the game?"
     main.session().startGame(true);
-    send(msgLeftButtonDown, {11, 14});
-    main.session().penaltyPending = true;
-    send(msgMouseMove, {11, 8}, 3, -4);  // a line and a mark on the target six points up
+    for (const FieldPoint p : {FieldPoint{11, 14}, {11, 13}, {11, 12}}) send(msgLeftButtonDown, p);
+    stopTheComputer();
+    computerAnswersBlocked();
+    send(msgMouseMove, {11, 6}, 3, -4);  // a line and a mark on the target six points up
     ASSERT_GE(main.mouse()->aimMark.x, 0);
     QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(boxes.size(), 3u) << "who goes first, the restart, who goes first";
     EXPECT_EQ(boxes[1].text, "Restart the game?");
-    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     ASSERT_TRUE(onlyFieldColours());
 
-    main.session().penaltyPending = true;
+    kickDueAtKickOff();
     const FieldPoint target = freshKickTarget();
     send(msgMouseMove, target, 6, 5);
     send(msgLeftButtonDown, target, 6, 5);
-    EXPECT_TRUE(main.session().awaitingOpponent) << "the kick was made and handed over";
+    EXPECT_TRUE(main.session().awaitingOpponent()) << "the kick was made and handed over";
     EXPECT_TRUE(onlyFieldColours());
-    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
 }
 
 TEST_F(MouseTest, NoPreviewWhileTheOpponentMovesOrInSelfPlay)
 {
     for (const bool selfPlay : {false, true}) {
-        kickDue();
-        main.session().awaitingOpponent = !selfPlay;
-        if (selfPlay) main.session().beginSelfPlay();  // for the rest of the run: last
+        if (selfPlay) {
+            kickDueAtKickOff();
+            main.session().beginSelfPlay();  // for the rest of the run: last
+        } else {
+            computerToMove();
+            main.window().send({msgUser, AnswerPenalty, 0});  // blocked, and the answer's end still to come
+        }
+        ASSERT_TRUE(main.session().penaltyPending());
         const QImage before = buffer();
         send(msgMouseMove, {11, 9});
         send(msgLeftButtonDown, {11, 9});
         EXPECT_TRUE(sameBytes(before, buffer()));
         EXPECT_EQ(ball(), (FieldPoint{11, 15}));
-        main.session().awaitingOpponent = false;
     }
 }
 
@@ -182,7 +181,7 @@ TEST_F(MouseTest, TheAcceleratorsReachTheCommandHandler)
     QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(boxes.size(), 1u) << "Ctrl+P plays with the computer";
     EXPECT_TRUE(boxes[0].text == "You go first" || boxes[0].text == "I go first");
-    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, "Restart the game?");

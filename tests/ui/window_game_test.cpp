@@ -33,7 +33,7 @@ struct WindowGame : MainWindowTest {
         mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
     }
-    void userMove() { clickAt(user.next(*main.session().field(), main.session().penaltyPending)); }
+    void userMove() { clickAt(user.next(*main.session().field(), main.session().penaltyPending())); }
     // On a screen of another ratio than 1 a picture is named as Qt names
     // high-density images: window@2x.png.
     QString picturePath(const QString& name)
@@ -57,8 +57,8 @@ TEST_F(WindowGame, TwoGamesAgainstTheComputerByMouseClicksYesThenNo)
         [&] {
             main.window().send({msgCommand, commandPlayWithComputer, 0});
             for (; moves < 4000 && !main.window().destroyed(); ++moves) {
-                if (main.session().awaitingOpponent) {
-                    processUntil([&] { return main.window().destroyed() || !main.session().awaitingOpponent; });
+                if (main.session().awaitingOpponent()) {
+                    processUntil([&] { return main.window().destroyed() || !main.session().awaitingOpponent(); });
                     continue;
                 }
                 userMove();
@@ -77,8 +77,9 @@ TEST_F(WindowGame, PicturesOfTheWindowAndOfAKickBeingAimed)
     main.window().frameWidget()->grab().save(picturePath("window"));
     main.session().startGame(true);
     for (const FieldPoint p : {FieldPoint{11, 14}, {12, 13}, {12, 12}}) clickAt(p);
-    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
-    main.session().penaltyPending = true;
+    stopTheComputer();
+    computerAnswersBlocked();
+    ASSERT_TRUE(main.session().penaltyPending());
     const Field& field = *main.session().field();
     const FieldPoint target = user.next(field, true);
     const QPoint at(target.x * c() + 4, target.y * c() - 3);

@@ -171,15 +171,15 @@ private:
         if (!field || session.selfPlay()) return;
         if (closeNow(session, *field)) return closeWindow();
         countComputerAnswers(session, *field);
-        if (session.awaitingOpponent || field->ballInGoal()) return;
+        if (session.awaitingOpponent() || field->ballInGoal()) return;
         if (session.networkGame()) return playPartnerTurn(session, *field);
         if (session.noGameYet()) return command(commandPlayWithComputer);
-        act([this, p = user_.next(*field, session.penaltyPending)] {
+        act([this, p = user_.next(*field, session.penaltyPending())] {
             // The Field is read only while the computer is not at work on it.
             const std::uint32_t movesBefore = main_->session().field()->movesMade();
             clickNow(p);
             const GameSession& s = main_->session();
-            if (!s.awaitingOpponent || s.networkGame()) return;
+            if (!s.awaitingOpponent() || s.networkGame()) return;
             handedOver_ = true;
             movesAtHandOver_ = movesBefore + 1;
         });
@@ -197,7 +197,7 @@ private:
         switch (script_.close) {
         case CloseMoment::computerSearching: return !session.networkGame() && field.computerThinking;
         // The partner moves first: a move on the field while we wait is one of its steps.
-        case CloseMoment::replayPause: return session.networkGame() && session.awaitingOpponent && field.movesMade() > 0;
+        case CloseMoment::replayPause: return session.networkGame() && session.awaitingOpponent() && field.movesMade() > 0;
         case CloseMoment::playedOn: return finalReport.computerAnswers >= 2;
         default: return false;
         }
@@ -207,7 +207,7 @@ private:
     // the field than at the user's hand-over.
     void countComputerAnswers(const GameSession& session, const Field& field)
     {
-        if (!handedOver_ || session.awaitingOpponent || session.networkGame()) return;
+        if (!handedOver_ || session.awaitingOpponent() || session.networkGame()) return;
         handedOver_ = false;
         if (connectionFailed_ && field.movesMade() > movesAtHandOver_) ++finalReport.computerAnswers;
     }
@@ -215,9 +215,9 @@ private:
     void playPartnerTurn(GameSession& session, const Field& field)
     {
         if (script_.holdRestartQuestion && turns_ > 0) return command(commandPlayWithComputer);
-        act([this, p = user_.next(field, session.penaltyPending)] {
+        act([this, p = user_.next(field, session.penaltyPending())] {
             clickNow(p);
-            if (main_->session().awaitingOpponent) say("turn " + std::to_string(++turns_));
+            if (main_->session().awaitingOpponent()) say("turn " + std::to_string(++turns_));
         });
     }
 
