@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "netgame/wire.h"
 #include "game/answer.h"
 #include "fuzz_support.h"
+#include "netgame/wire.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "netgame/wire.h"
 #include "fed_peer.h"
 #include "netgame/self_play_exchange.h"
+#include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
 #include "tests/support/field_snapshot.h"
 
