@@ -110,6 +110,7 @@ void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick
     if (field.ballInGoal()) return;
     const FieldPoint from{field.x, field.y}, to{x, y};
     const bool record = networkGame && !awaitingOpponent;
+    opponentMoving_ = awaitingOpponent;
     // Whether to hand over is decided first and done last: once the computer's
     // search runs it works on the Field, so everything the drawing and the goal
     // question need is read before.
