@@ -49,6 +49,22 @@ struct MainWindowTest : testing::Test {
         main.FitCreateAndShow(workArea);
     }
     std::int32_t c() { return main.renderer()->geometry().cellSize; }
+    // The window resized as the user drags its border; the field follows at once.
+    void resizeTo(QSize client)
+    {
+        main.window().setClientSize(client.width(), client.height());
+        const FieldGeometry expected = geometryForClient(client, smallestUsableCell);
+        ASSERT_TRUE(processUntil([&] { return main.renderer()->geometry() == expected; })) << client.width();
+    }
+    // Resized away and back, the field is drawn again exactly as it was.
+    bool keptOverAResize(QSize away)
+    {
+        const QSize here = main.window().clientSize();
+        const QImage before = buffer();
+        resizeTo(away);
+        resizeTo(here);
+        return sameBytes(before, buffer());
+    }
     QImage buffer() { return main.renderer()->backBuffer().image().copy(); }
     static bool sameBytes(const QImage& a, const QImage& b)
     {

@@ -36,22 +36,6 @@ struct WindowGame : MainWindowTest {
         mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
     }
     void userMove() { clickAt(user.next(*main.session().field(), main.session().penaltyPending)); }
-    // The window resized as the user drags its border; the field follows at once.
-    void resizeTo(QSize client)
-    {
-        main.window().setClientSize(client.width(), client.height());
-        const FieldGeometry expected = geometryForClient(client, smallestUsableCell);
-        ASSERT_TRUE(processUntil([&] { return main.renderer()->geometry() == expected; })) << client.width();
-    }
-    // Resized away and back, the field is drawn again exactly as it was.
-    bool keptOverAResize(QSize away)
-    {
-        const QSize here = main.window().clientSize();
-        const QImage before = buffer();
-        resizeTo(away);
-        resizeTo(here);
-        return sameBytes(before, buffer());
-    }
     // On a screen of another ratio than 1 a picture is named as Qt names
     // high-density images: window@2x.png.
     QString picturePath(const QString& name)
@@ -175,6 +159,22 @@ TEST_F(WindowGame, AResizeWhileAKickIsAimedKeepsThePreviewOnTheTarget)
     EXPECT_EQ(main.mouse()->aimPoint.x, -1);
     EXPECT_TRUE(onlyFieldColours()) << "no trace of the preview";
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+}
+
+// With the presentation pauses running: the window resized while the computer's
+// answer is replayed step by step, between two of its steps (when the machine
+// keeps up).
+TEST_F(MainWindowTest, AResizeDuringTheReplayOfTheComputersAnswerLosesNothing)
+{
+    main.session().startGame(true);
+    for (const FieldPoint p : {FieldPoint{11, 14}, {11, 13}, {11, 12}}) send(msgLeftButtonDown, p);
+    ASSERT_TRUE(main.session().awaitingOpponent);
+    const MoveRecord& record = main.renderer()->record();
+    ASSERT_TRUE(processUntil([&] { return !record.othersLastTurn().empty(); }));
+    EXPECT_TRUE(keptOverAResize(windowSizes[0]));
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    EXPECT_EQ(main.renderer()->record().moves().size(), 6u);
+    EXPECT_TRUE(keptOverAResize(windowSizes[2]));
 }
 
 TEST_F(WindowGame, MaximizedTheFieldFillsTheScreensHeightCentred)
