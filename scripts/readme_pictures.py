@@ -12,7 +12,8 @@ black, so a box is captured by itself and laid over the screen's picture.)
 A scripted player clicks as a person would, reading the field off the screen:
 the ball's colour, the goal strips, and which points are still free.
     scripts/readme_pictures.py [OUTPUT_FOLDER]     (default ui/screenshots)
-Needs Xvfb, openbox, xdotool, xwd and ImageMagick's convert (scripts/deps.sh).
+Needs Xvfb, openbox, xdotool, xwd and ImageMagick's convert (QUILLET_PICTURE_PACKAGES
+in scripts/deps.sh) and the program built in build/.
 """
 import os
 import subprocess
