@@ -189,10 +189,14 @@ void Window::clientResized()
     if (!destroyed_) dispatch({msgSize, 0, packPosition(client_->width(), client_->height())});
 }
 
+// Painted at once, as a move is: the line may change just before a pause that
+// holds the GUI thread.
 void Window::setStatus(const QString& message, const QString& detail)
 {
+    if (message == statusMessage_->text() && detail == statusDetail_->text()) return;
     statusMessage_->setText(message);
     statusDetail_->setText(detail);
+    if (status_->isVisible()) status_->repaint();
 }
 
 QString Window::statusMessage() const { return statusMessage_->text(); }

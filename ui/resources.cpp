@@ -19,7 +19,6 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textRestart, "Restart the game?"},
     {textUnableToConnect, "Unable to connect to specified address"},
     {textPartnerLost, "Connection to the partner was lost"},
-    {textStatusNoGame, "No game yet: Game \u2192 Play with PC starts one"},
     {textStatusStepsLeft, "Your turn: %1 steps left"},
     {textStatusOneStepLeft, "Your turn: 1 step left"},
     {textStatusYourKick, "Penalty kick! Click a point six steps away"},

@@ -49,7 +49,6 @@ enum TextId : std::uint32_t {
     textUnableToConnect = 40009,
     textPartnerLost = 40010,
     // The status line's texts; %1, %2 and %3 stand for what fills them in.
-    textStatusNoGame = 40011,
     textStatusStepsLeft = 40012,
     textStatusOneStepLeft = 40013,
     textStatusYourKick = 40014,

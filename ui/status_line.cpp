@@ -40,7 +40,9 @@ QString opponentsTurn(const PlayState& s)
 QString message(const PlayState& s)
 {
     if (s.opponent == Opponent::otherCopy) return selfPlayMessage(s);
-    if (!s.gameLaidOut) return loadText(textStatusNoGame);
+    // Start-up lays a game out as soon as the field is shown: until then there is
+    // nothing to tell.
+    if (!s.gameLaidOut) return {};
     if (s.goalAtTop) {
         if (*s.goalAtTop) return loadText(textStatusYouScored);
         return loadText(s.opponent == Opponent::computer ? textStatusComputerScored : textStatusPartnerScored);

@@ -138,4 +138,12 @@ TEST(StatusText, NamesThePartnerAndTellsTheOpponentsKick)
     }
 }
 
+TEST(StatusText, SaysNothingBeforeStartUpHasLaidOutItsGame)
+{
+    EXPECT_EQ(describeStatus(PlayState{}).message, "");
+    PlayState selfPlay;
+    selfPlay.opponent = Opponent::otherCopy;
+    EXPECT_EQ(describeStatus(selfPlay).message, "Self-play: waiting for the other copy");
+}
+
 } // namespace
