@@ -145,7 +145,7 @@ void Field::takeBackLastEntry()
 bool Field::undo(bool withinTurn)
 {
     if (history.size() <= 1) return false;
-    if (withinTurn && (static_cast<std::uint32_t>(phase) + movesMade()) % 3 == 0) return false;
+    if (withinTurn && stepsTakenInTurn() == 0) return false;
     takeBackLastEntry();
     return true;
 }

@@ -124,6 +124,8 @@ void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick
     // A game that has ended takes no more moves, whoever sends them.
     if (field_->ballInGoal()) return;
     const FieldPoint from{field_->x, field_->y}, to{x, y};
+    // Who moved decides the colour of what is drawn (the window reads it).
+    opponentMoving_ = awaitingOpponent_;
     std::optional<bool> handOverNow;
     if (penaltyPending_) handOverNow = takeUserKick(from, to);
     else if (replayKick) handOverNow = takeReplayedKick(to);

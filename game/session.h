@@ -104,6 +104,10 @@ public:
     void restartGame();
     void clearFieldIfDirty();
     void onPointClicked(std::int32_t x, std::int32_t y, bool replayKick);
+    // GUI thread: whether the move onPointClicked applies, or applied last, is the
+    // opponent's (in self-play the local computer's). The window asks while it
+    // draws the move, when a hand-over may already have passed the turn on.
+    bool opponentMoving() const { return opponentMoving_; }
     void handOver(bool gameOver);
     void undoLastStep();
     // The play-with-the-computer command.
@@ -178,6 +182,7 @@ private:
     // dropped. What the partner sends after it already belongs to the next game
     // and is held until that game is laid out here.
     std::int32_t staleAnswers_ = 0;
+    bool opponentMoving_ = false;
     std::deque<HeldMessage> held_;
     // GUI thread: a pause of the session's own is running, and what arrived meanwhile.
     bool paused_ = false;

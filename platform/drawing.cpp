@@ -27,6 +27,13 @@ DeviceContext::DeviceContext(std::int32_t width, std::int32_t height, std::int32
 {
     image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::black);
+    setClip(std::nullopt);
+}
+
+void DeviceContext::setClip(const std::optional<Rect>& clip)
+{
+    clip_ = clip;
+    deviceClip_ = deviceRect(clip.value_or(Rect{0, 0, image_.width() / ratio_, image_.height() / ratio_}));
 }
 
 Pen DeviceContext::selectPen(const Pen& pen) { return std::exchange(pen_, pen); }
@@ -40,16 +47,23 @@ Colour DeviceContext::pixel(std::int32_t x, std::int32_t y) const
             static_cast<std::uint8_t>(qBlue(rgb))};
 }
 
-// The rectangle in device pixels, cut to the image.
+// The rectangle in device pixels, cut to the image and the clip.
 Rect DeviceContext::deviceRect(const Rect& rect) const
 {
-    return {std::max(rect.left * ratio_, 0), std::max(rect.top * ratio_, 0),
-            std::min(rect.right * ratio_, image_.width()), std::min(rect.bottom * ratio_, image_.height())};
+    Rect area{std::max(rect.left * ratio_, 0), std::max(rect.top * ratio_, 0),
+              std::min(rect.right * ratio_, image_.width()), std::min(rect.bottom * ratio_, image_.height())};
+    if (clip_) {
+        area.left = std::max(area.left, clip_->left * ratio_);
+        area.top = std::max(area.top, clip_->top * ratio_);
+        area.right = std::min(area.right, clip_->right * ratio_);
+        area.bottom = std::min(area.bottom, clip_->bottom * ratio_);
+    }
+    return area;
 }
 
 void DeviceContext::plot(std::int32_t x, std::int32_t y, Colour colour)
 {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    if (x < deviceClip_.left || y < deviceClip_.top || x >= deviceClip_.right || y >= deviceClip_.bottom) return;
     auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
     line[x] = op_ == RasterOp::invert ? (~line[x] & 0x00FFFFFFu) | 0xFF000000u : toRgb(colour);
 }
@@ -68,7 +82,10 @@ void DeviceContext::fillRect(const Rect& rect, const Brush& brush)
 // pen stays inside the box, a wider one straddles the ellipse. Every pixel of the
 // figure is painted exactly once, either by the pen or by the brush. Worked out
 // in device pixels, so that the circle's edge is as fine as they are.
-void DeviceContext::ellipse(const Rect& box)
+void DeviceContext::ellipse(const Rect& box) { drawEllipse(box, true); }
+void DeviceContext::ring(const Rect& box) { drawEllipse(box, false); }
+
+void DeviceContext::drawEllipse(const Rect& box, bool filled)
 {
     const double k = ratio_;
     const double cx = k * (box.left + box.right) / 2.0, cy = k * (box.top + box.bottom) / 2.0;
@@ -80,6 +97,7 @@ void DeviceContext::ellipse(const Rect& box)
         for (std::int32_t x = box.left * ratio_ - reach; x < box.right * ratio_ + reach; ++x) {
             if (!insideEllipse(x, y, cx, cy, a + outerGrow, b + outerGrow)) continue;
             const bool inner = insideEllipse(x, y, cx, cy, a - innerShrink, b - innerShrink);
+            if (inner && !filled) continue;
             plot(x, y, inner ? brush_.colour : pen_.colour);
         }
     }

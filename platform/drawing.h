@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <optional>
 
 // Pixel-exact drawing into an image, with the rules the field's drawing is built
 // on: a selected pen and brush, rectangles that exclude their right and bottom
@@ -63,6 +64,11 @@ public:
     void fillRect(const Rect& rect, const Brush& brush);
     // The ellipse inscribed in the box, outlined with the pen and filled with the brush.
     void ellipse(const Rect& box);
+    // Its outline only: what lies inside stays as it was.
+    void ring(const Rect& box);
+    // Nothing outside the clip is drawn, until it is set to none again.
+    void setClip(const std::optional<Rect>& clip);
+    const std::optional<Rect>& clip() const { return clip_; }
     void moveTo(std::int32_t x, std::int32_t y);
     // One-pixel lines leave out their end pixel; wider ones have round ends.
     void lineTo(std::int32_t x, std::int32_t y);
@@ -78,6 +84,7 @@ public:
 private:
     Rect deviceRect(const Rect& rect) const;
     void plot(std::int32_t x, std::int32_t y, Colour colour);
+    void drawEllipse(const Rect& box, bool filled);
     void drawThinLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void drawWideLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
 
@@ -87,4 +94,6 @@ private:
     Brush brush_{{255, 255, 255}};
     RasterOp op_ = RasterOp::copyPen;
     std::int32_t penX_ = 0, penY_ = 0;
+    std::optional<Rect> clip_;
+    Rect deviceClip_;  // where plot may draw, in device pixels
 };

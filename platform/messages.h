@@ -9,6 +9,8 @@
 using MessageId = std::uint32_t;
 
 constexpr MessageId msgDestroy = 0x0002;
+// The client area has a new size: width and height packed as a position in lParam.
+constexpr MessageId msgSize = 0x0005;
 constexpr MessageId msgClose = 0x0010;
 constexpr MessageId msgPaint = 0x000F;
 constexpr MessageId msgEraseBackground = 0x0014;

@@ -7,11 +7,14 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -29,7 +32,8 @@ class FrameWidget : public QWidget {
 public:
     explicit FrameWidget(Window& owner)
         : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                               Qt::WindowCloseButtonHint),
           owner_(owner)
     {
     }
@@ -67,11 +71,12 @@ protected:
         if (event->button() == Qt::RightButton) mouse(msgRightButtonDoubleClick, event);
     }
     void mouseMoveEvent(QMouseEvent* event) override { mouse(msgMouseMove, event); }
+    void resizeEvent(QResizeEvent*) override { owner_.clientResized(); }
 
 private:
     void mouse(MessageId id, QMouseEvent* event)
     {
-        const QPoint p = event->position().toPoint();
+        const QPoint p = event->position().toPoint() - owner_.pictureOrigin();
         owner_.send({id, 0, packPosition(p.x(), p.y())});
     }
     Window& owner_;
@@ -86,9 +91,20 @@ Window::Window(WindowProcedure procedure)
     auto* layout = new QVBoxLayout(frame_.get());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     client_ = new ClientWidget(*this, frame_.get());
-    layout->addWidget(client_);
+    client_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(client_, 1);
+    status_ = new QWidget(frame_.get());
+    auto* statusLayout = new QHBoxLayout(status_);
+    statusLayout->setContentsMargins(6, 2, 6, 2);
+    statusMessage_ = new QLabel(status_);
+    statusDetail_ = new QLabel(status_);
+    statusDetail_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusLayout->addWidget(statusMessage_, 1);
+    statusLayout->addWidget(statusDetail_);
+    // One line of text whatever it says, so that the field's room never changes.
+    status_->setFixedHeight(statusMessage_->fontMetrics().height() + 4);
+    layout->addWidget(status_);
 }
 
 Window::~Window() = default;
@@ -128,12 +144,71 @@ void Window::setMenuBar(QMenuBar* menuBar)
 
 void Window::setClientSize(std::int32_t width, std::int32_t height)
 {
+    const QSize minimum = client_->minimumSize();
     client_->setFixedSize(width, height);
     frame_->layout()->activate();
-    frame_->adjustSize();
+    frame_->resize(frame_->layout()->sizeHint());
+    client_->setMinimumSize(minimum.boundedTo(QSize(width, height)));
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 QSize Window::clientSize() const { return client_->size(); }
+
+void Window::setMinimumClientSize(std::int32_t width, std::int32_t height) { client_->setMinimumSize(width, height); }
+
+void Window::setPictureSize(std::int32_t width, std::int32_t height)
+{
+    pictureSize_ = QSize(width, height);
+    validated_ = QRegion();
+    pending_ = QRegion();
+    client_->update();
+}
+
+QSize Window::pictureSize() const { return pictureRect().size(); }
+
+QPoint Window::pictureOrigin() const { return pictureRect().topLeft(); }
+
+QRect Window::pictureRect() const
+{
+    if (!pictureSize_.isValid()) return client_->rect();
+    const QSize room = client_->size() - pictureSize_;
+    return {QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2)), pictureSize_};
+}
+
+void Window::setMarginColour(const QColor& colour) { marginColour_ = colour; }
+
+// Where the picture has moved, the screen shows none of it where it now is.
+void Window::clientResized()
+{
+    if (pictureOrigin() != shownOrigin_) {
+        shownOrigin_ = pictureOrigin();
+        validated_ = QRegion();
+        pending_ = QRegion();
+    }
+    client_->update();
+    if (!destroyed_) dispatch({msgSize, 0, packPosition(client_->width(), client_->height())});
+}
+
+// Painted at once, as a move is: the line may change just before a pause that
+// holds the GUI thread.
+void Window::setStatus(const QString& message, const QString& detail)
+{
+    if (message == statusMessage_->text() && detail == statusDetail_->text()) return;
+    statusMessage_->setText(message);
+    statusDetail_->setText(detail);
+    if (status_->isVisible()) status_->repaint();
+}
+
+QString Window::statusMessage() const { return statusMessage_->text(); }
+QString Window::statusDetail() const { return statusDetail_->text(); }
+
+void Window::setFullScreen(bool fullScreen)
+{
+    if (fullScreen) frame_->showFullScreen();
+    else frame_->showNormal();
+}
+
+bool Window::isFullScreen() const { return frame_->isFullScreen(); }
 
 // The frame's decorations are known once the window system has put them on; the
 // menu bar's height is known from the start.
@@ -141,7 +216,7 @@ QSize Window::nonClientSize() const
 {
     const QSize decorations = frame_->frameGeometry().size() - frame_->size();
     const QWidget* menuBar = frame_->layout()->menuBar();
-    return decorations + QSize(0, menuBar ? menuBar->sizeHint().height() : 0);
+    return decorations + QSize(0, (menuBar ? menuBar->sizeHint().height() : 0) + status_->height());
 }
 
 void Window::moveTo(std::int32_t x, std::int32_t y) { frame_->move(x, y); }
@@ -164,14 +239,14 @@ void Window::invalidateRegion(const QRegion& region)
 {
     validated_ -= region;
     pending_ += region;
-    client_->update(region);
+    client_->update(region.translated(pictureOrigin()));
 }
 
-void Window::invalidateAll() { invalidate({0, 0, client_->width(), client_->height()}); }
+void Window::invalidateAll() { invalidate({0, 0, pictureSize().width(), pictureSize().height()}); }
 
 void Window::validateAll()
 {
-    validated_ = QRegion(client_->rect());
+    validated_ = QRegion(QRect(QPoint(0, 0), pictureSize()));
     pending_ = QRegion();
 }
 
@@ -180,15 +255,22 @@ void Window::updateNow()
     if (pending_.isEmpty()) return;
     const QRegion region = pending_;
     pending_ = QRegion();
-    client_->repaint(region);
+    client_->repaint(region.translated(pictureOrigin()));
 }
 
+// The region is the client area's; the margin around the picture is painted
+// here, the picture by the procedure.
 void Window::paintNow(const QRegion& region)
 {
-    pending_ -= region;
-    const QRegion area = region - validated_;
-    if (area.isEmpty()) return;
+    const QRect picture = pictureRect();
+    const QRegion margin = region - picture;
     QPainter painter(client_);
+    for (const QRect& piece : margin) painter.fillRect(piece, marginColour_);
+    const QRegion inPicture = (region & picture).translated(-picture.topLeft());
+    pending_ -= inPicture;
+    const QRegion area = inPicture - validated_;
+    if (area.isEmpty()) return;
+    painter.translate(picture.topLeft());
     const QRect box = area.boundingRect();
     painter_ = &painter;
     paintRegion_ = area;

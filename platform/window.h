@@ -6,6 +6,7 @@
 #include "platform/message_port.h"
 #include "platform/messages.h"
 
+#include <QColor>
 #include <QRegion>
 #include <QSize>
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QIcon;
+class QLabel;
 class QMenuBar;
 class QPainter;
 class QWidget;
@@ -20,9 +22,16 @@ class QWidget;
 class Window;
 using WindowProcedure = std::function<MessageResult(Window&, const Message&)>;
 
-// A top-level window: a frame (title, icon, optional menu bar) around a client
-// area of fixed size, whose input, painting and posted messages go to one window
-// procedure. GUI thread only, except for the handle.
+// A top-level window: a frame (title, icon, optional menu bar, a status line)
+// around a client area, whose input, painting and posted messages go to one
+// window procedure. GUI thread only, except for the handle.
+//
+// The client area shows a picture, centred in it, on a plain margin where the
+// client is larger. The positions of mouse messages, invalidated and validated
+// areas and the area to paint are all in the picture's pixels. Until a picture
+// size is set, the picture is the whole client area. The user may resize the
+// window down to its minimum client size; the procedure hears of each new size
+// by msgSize.
 class Window {
 public:
     explicit Window(WindowProcedure procedure);
@@ -44,10 +53,25 @@ public:
     void setTitle(const QString& title);
     void setIcon(const QIcon& icon);
     void setMenuBar(QMenuBar* menuBar);  // the window takes it over
+    // Resizes the window so that its client area has this size.
     void setClientSize(std::int32_t width, std::int32_t height);
     QSize clientSize() const;
-    // What the window adds around its client area: frame, title and menu bar.
+    void setMinimumClientSize(std::int32_t width, std::int32_t height);
+    void setPictureSize(std::int32_t width, std::int32_t height);
+    QSize pictureSize() const;
+    // Where the picture's top left corner lies in the client area.
+    QPoint pictureOrigin() const;
+    void setMarginColour(const QColor& colour);
+    // What the window adds around its client area: frame, title, menu bar and
+    // status line.
     QSize nonClientSize() const;
+    // The status line under the client area: a message at its left and a
+    // detail at its right.
+    void setStatus(const QString& message, const QString& detail);
+    QString statusMessage() const;
+    QString statusDetail() const;
+    void setFullScreen(bool fullScreen);
+    bool isFullScreen() const;
     // Moves the outer corner of the window, frame included, in screen pixels.
     void moveTo(std::int32_t x, std::int32_t y);
     // The window's outer rectangle in screen pixels.
@@ -82,12 +106,20 @@ private:
     friend class ClientWidget;
     MessageResult dispatch(const Message& message);
     void paintNow(const QRegion& region);
+    void clientResized();
+    QRect pictureRect() const;  // in the client area
 
     WindowProcedure procedure_;
     bool destroyed_ = false;
     MessagePort port_;
     std::unique_ptr<QWidget> frame_;
     QWidget* client_ = nullptr;
+    QWidget* status_ = nullptr;
+    QLabel* statusMessage_ = nullptr;
+    QLabel* statusDetail_ = nullptr;
+    QSize pictureSize_;  // none: the whole client area
+    QPoint shownOrigin_;
+    QColor marginColour_{Qt::black};
     QRegion pending_, validated_;
     QPainter* painter_ = nullptr;
     QRegion paintRegion_;

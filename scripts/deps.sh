@@ -23,6 +23,9 @@ QUILLET_TEST_PACKAGES=(
   pkg-config libxcb1-dev libxcb-damage0-dev
   file groff-base desktop-file-utils appstream lintian reuse
 )
+# The README's pictures of the real program (scripts/readme_pictures.py,
+# scripts/screenshot-connect-dialog.sh): a window manager and synthetic input.
+QUILLET_PICTURE_PACKAGES=(xvfb x11-apps imagemagick xdotool openbox)
 # The fuzz targets, on top of the tests.
 QUILLET_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -15,6 +15,8 @@ cat >"$inner" <<'INNER'
 pid=$!
 until xdotool search --name '^Quillet$' >/dev/null 2>&1; do sleep 0.2; done
 sleep 2                                   # the reveal of the field
+xdotool key Return                        # the start-up game's notice of who begins
+sleep 0.5
 xdotool key ctrl+c
 until xdotool search --name 'Connect to partner' >/dev/null 2>&1; do sleep 0.2; done
 sleep 0.5

@@ -43,9 +43,23 @@ FieldRenderer::FieldRenderer(const FieldGeometry& geometry, Window& window, Paus
     DrawEmptyField();
 }
 
+void FieldRenderer::relayout(const FieldGeometry& geometry)
+{
+    geometry_ = geometry;
+    objects_ = DrawingObjects(geometry.lineWidth);
+    backBuffer_ = DeviceContext(geometry.fieldWidth, geometry.fieldHeight, window_.drawingRatio());
+    drawRecordedGame(true);
+    window_.invalidateAll();
+}
+
 void FieldRenderer::dot(std::int32_t px, std::int32_t py, std::int32_t radius)
 {
-    backBuffer_.ellipse({px - radius, py - radius, px + radius + 1, py + radius + 1});
+    const Rect box{px - radius, py - radius, px + radius + 1, py + radius + 1};
+    // A redrawn area is small; the dots all around it need no working out.
+    if (const auto& clip = backBuffer_.clip();
+        clip && (box.right <= clip->left || box.left >= clip->right || box.bottom <= clip->top || box.top >= clip->bottom))
+        return;
+    backBuffer_.ellipse(box);
 }
 
 void FieldRenderer::line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1)
@@ -62,6 +76,13 @@ void FieldRenderer::invalidateBox(std::int32_t x0, std::int32_t y0, std::int32_t
 }
 
 void FieldRenderer::DrawEmptyField()
+{
+    record_.clear();
+    scoredGoalAtTop_.reset();
+    drawEmptyPicture();
+}
+
+void FieldRenderer::drawEmptyPicture()
 {
     const FieldGeometry& g = geometry_;
     const std::int32_t c = g.cellSize;
@@ -86,7 +107,7 @@ void FieldRenderer::DrawEmptyField()
 
 void FieldRenderer::RevealField()
 {
-    const QSize client = window_.clientSize();
+    const QSize client = window_.pictureSize();
     const std::int32_t tile = (client.width() + revealColumns - 1) / revealColumns;
     if (tile == 0) return;
     const std::int32_t rows = (client.height() - 1 + tile) / tile;
@@ -139,16 +160,34 @@ void FieldRenderer::ToggleAimMark(std::int32_t px, std::int32_t py)
     invalidateBox(px, py, px, py, geometry_.lineWidth + geometry_.ballRadius);
 }
 
-void FieldRenderer::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom)
+void FieldRenderer::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom, Mover side)
+{
+    if (side == Mover::own) clearLastTurnMarks();
+    record_.add({from, to, linesAtFrom, side});
+    drawMoveFigures(record_.moves().back(), record_.moves().size());
+    const std::int32_t c = geometry_.cellSize;
+    invalidateBox(from.x * c, from.y * c, to.x * c, to.y * c, geometry_.ballRadius);
+    if (side == Mover::other) drawLastTurnMarks();
+    window_.send({msgPaint});
+}
+
+// Each line at the old point is drawn again in the colour of the side whose
+// move drew it last.
+void FieldRenderer::drawMoveFigures(const DrawnMove& move, std::size_t count)
 {
     const std::int32_t c = geometry_.cellSize;
+    const FieldPoint from = move.from, to = move.to;
     const std::int32_t fx = from.x * c, fy = from.y * c, tx = to.x * c, ty = to.y * c;
     ErasePoint(fx, fy);
     const Pen previousPen = backBuffer_.selectPen(objects_.pathPen);
-    for (Direction d = 0; d < 9; ++d)
-        if (d != noMove && (linesAtFrom & (1u << d)) != 0) line(fx, fy, fx + dxOf(d) * c, fy + dyOf(d) * c);
+    for (Direction d = 0; d < 9; ++d) {
+        if (d == noMove || (move.linesAtFrom & (1u << d)) == 0) continue;
+        backBuffer_.selectPen(objects_.pathPenOf(record_.ownerOf(from, d, count).value_or(move.side)));
+        line(fx, fy, fx + dxOf(d) * c, fy + dyOf(d) * c);
+    }
+    backBuffer_.selectPen(objects_.pathPenOf(move.side));
     line(fx, fy, tx, ty);
-    const Brush previousBrush = backBuffer_.selectBrush(objects_.visitedBrush);
+    const Brush previousBrush = backBuffer_.selectBrush(objects_.visitedBrushOf(move.side));
     backBuffer_.selectPen(objects_.outlinePen);
     const std::int32_t n = std::max(std::abs(to.y - from.y), std::abs(to.x - from.x));
     const std::int32_t sx = (tx - fx) / n, sy = (ty - fy) / n;
@@ -157,35 +196,69 @@ void FieldRenderer::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom
     dot(fx + n * sx, fy + n * sy, geometry_.ballRadius);
     backBuffer_.selectBrush(previousBrush);
     backBuffer_.selectPen(previousPen);
-    invalidateBox(fx, fy, tx, ty, geometry_.ballRadius);
-    window_.send({msgPaint});
 }
 
-void FieldRenderer::DrawTakeBack(FieldPoint from, FieldPoint to, std::optional<FieldPoint> cameFrom)
+// In the order they were drawn: the goal is marked after the last move.
+void FieldRenderer::drawRecordedGame(bool withMarks)
 {
-    const std::int32_t c = geometry_.cellSize, w = geometry_.lineWidth;
-    const std::int32_t fx = from.x * c, fy = from.y * c, tx = to.x * c, ty = to.y * c;
-    const Pen previousPen = backBuffer_.selectPen(objects_.erasePen);
-    line(tx, ty, fx, fy);
-    backBuffer_.selectPen(objects_.gridPen);
-    if (fx == tx || fy == ty) line(fx, fy, tx, ty);
-    invalidateBox(tx, ty, fx, fy, w);
-    ErasePoint(fx, fy);
-    ErasePoint(tx, ty);
-    backBuffer_.selectPen(objects_.pathPen);
-    if (cameFrom) line(cameFrom->x * c, cameFrom->y * c, tx, ty);
-    backBuffer_.selectPen(objects_.outlinePen);
-    const Brush previousBrush = backBuffer_.selectBrush(objects_.pointBrush);
-    dot(fx, fy, geometry_.dotRadius);
-    backBuffer_.selectBrush(objects_.ballBrush);
-    dot(tx, ty, geometry_.ballRadius);
-    backBuffer_.selectBrush(previousBrush);
+    drawEmptyPicture();
+    for (std::size_t i = 0; i < record_.moves().size(); ++i) drawMoveFigures(record_.moves()[i], i + 1);
+    if (withMarks) drawLastTurnMarks();
+    if (scoredGoalAtTop_)
+        backBuffer_.fillRect(*scoredGoalAtTop_ ? geometry_.topGoalRect : geometry_.bottomGoalRect,
+                             objects_.scoredGoalBrush);
+}
+
+void FieldRenderer::redrawArea(const Rect& area)
+{
+    backBuffer_.setClip(area);
+    drawRecordedGame(false);
+    backBuffer_.setClip(std::nullopt);
+    window_.invalidate(area);
+}
+
+Rect FieldRenderer::markBox(FieldPoint point) const
+{
+    const std::int32_t c = geometry_.cellSize;
+    const std::int32_t reach = geometry_.ballRadius + geometry_.lineWidth + objects_.lastTurnPen.width + 1;
+    return {point.x * c - reach, point.y * c - reach, point.x * c + reach + 1, point.y * c + reach + 1};
+}
+
+void FieldRenderer::drawLastTurnMarks()
+{
+    const Pen previousPen = backBuffer_.selectPen(objects_.lastTurnPen);
+    const std::int32_t c = geometry_.cellSize, radius = geometry_.ballRadius + geometry_.lineWidth;
+    for (const DrawnMove& move : record_.othersLastTurn()) {
+        const std::int32_t px = move.to.x * c, py = move.to.y * c;
+        backBuffer_.ring({px - radius, py - radius, px + radius + 1, py + radius + 1});
+        window_.invalidate(markBox(move.to));
+    }
     backBuffer_.selectPen(previousPen);
+}
+
+void FieldRenderer::clearLastTurnMarks()
+{
+    const std::span<const DrawnMove> marked = record_.othersLastTurn();
+    for (const DrawnMove& move : marked) redrawArea(markBox(move.to));
+}
+
+// The area of the step is drawn again from the record without it, so that the
+// field is exactly as it was before the step, the other side's rings included.
+// The step's drawing reached as far as the neighbours of the point it left,
+// `to`: the lines there were drawn again to their far ends.
+void FieldRenderer::DrawTakeBack(FieldPoint to)
+{
+    record_.takeBack();
+    const std::int32_t c = geometry_.cellSize;
+    const Rect around = markBox(to);
+    redrawArea({around.left - c, around.top - c, around.right + c, around.bottom + c});
+    drawLastTurnMarks();
     window_.send({msgPaint});
 }
 
 void FieldRenderer::markScoredGoal(bool topGoal)
 {
+    scoredGoalAtTop_ = topGoal;
     const Rect& rect = topGoal ? geometry_.topGoalRect : geometry_.bottomGoalRect;
     backBuffer_.fillRect(rect, objects_.scoredGoalBrush);
     window_.invalidate(rect);

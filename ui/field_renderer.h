@@ -6,6 +6,7 @@
 #include "platform/drawing.h"
 #include "ui/drawing_objects.h"
 #include "ui/geometry.h"
+#include "ui/move_record.h"
 
 #include <chrono>
 #include <functional>
@@ -13,9 +14,12 @@
 
 class Window;
 
-// The picture of the field: a back buffer of the client area's size that every
-// drawing operation paints into before it invalidates what changed; painting the
-// window only copies from it. GUI thread only.
+// The picture of the field: a back buffer of the field's size that every drawing
+// operation paints into before it invalidates what changed; painting the window
+// only copies from it. It keeps the record of what it has drawn, so that it can
+// lay the picture out anew at another size and tell whose each line is. The
+// other side's last turn is marked with rings on its points until the own side
+// moves again. GUI thread only.
 class FieldRenderer {
 public:
     using Pause = std::function<void(std::chrono::milliseconds)>;
@@ -23,17 +27,21 @@ public:
     // Creates the back buffer and draws the empty field into it.
     FieldRenderer(const FieldGeometry& geometry, Window& window, Pause pause);
 
+    // The picture at other sizes, with everything drawn on it so far.
+    void relayout(const FieldGeometry& geometry);
+
+    // The empty field of a new game; the record starts afresh.
     void DrawEmptyField();
     // Shows the back buffer in the window tile by tile, in an order drawn from
     // the GUI thread's generator, with a short pause after every hundred tiles;
     // the tiles between two pauses reach the screen in one update.
     void RevealField();
-    // A move the Field has applied: a step or a kick in a straight line.
-    // linesAtFrom are the lines at the old point after the move.
-    void DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom);
-    // The ball went back from `from` to `to`; cameFrom is the point from which it
-    // had reached `to`, if a move had.
-    void DrawTakeBack(FieldPoint from, FieldPoint to, std::optional<FieldPoint> cameFrom);
+    // A move the Field has applied, a step or a kick in a straight line, in the
+    // colour of the side that made it. linesAtFrom are the lines at the old point
+    // after the move.
+    void DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom, Mover side);
+    // The last step is taken back: the ball is on `to` again.
+    void DrawTakeBack(FieldPoint to);
     void markScoredGoal(bool topGoal);
 
     // Pixel-level operations; the aim ones invert when the raster op is invert.
@@ -46,6 +54,8 @@ public:
 
     DeviceContext& backBuffer() { return backBuffer_; }
     const DrawingObjects& objects() const { return objects_; }
+    const MoveRecord& record() const { return record_; }
+    std::optional<bool> scoredGoalAtTop() const { return scoredGoalAtTop_; }
     const FieldGeometry& geometry() const { return geometry_; }
     Window& window() { return window_; }
 
@@ -53,10 +63,22 @@ private:
     void dot(std::int32_t px, std::int32_t py, std::int32_t radius);
     void line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void invalidateBox(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t margin);
+    void drawEmptyPicture();
+    // What DrawMove paints for the move, the record's move number `count` - 1.
+    void drawMoveFigures(const DrawnMove& move, std::size_t count);
+    // The empty field, the recorded moves, the rings if asked for and a scored
+    // goal, within the clip.
+    void drawRecordedGame(bool withMarks);
+    void redrawArea(const Rect& area);
+    Rect markBox(FieldPoint point) const;
+    void drawLastTurnMarks();
+    void clearLastTurnMarks();
 
     FieldGeometry geometry_;
     Window& window_;
     Pause pause_;
     DrawingObjects objects_;
     DeviceContext backBuffer_;
+    MoveRecord record_;
+    std::optional<bool> scoredGoalAtTop_;
 };

@@ -3,12 +3,12 @@
 
 #include "ui/geometry.h"
 
-FieldGeometry computeGeometry(std::int32_t workAreaHeight, std::int32_t nonClientHeight)
+#include <algorithm>
+
+FieldGeometry geometryOfCell(std::int32_t c)
 {
     FieldGeometry g{};
-    const std::int32_t available = workAreaHeight - nonClientHeight;
-    g.cellSize = (available * 22 / 30) / 22;
-    const std::int32_t c = g.cellSize;
+    g.cellSize = c;
     g.fieldWidth = 22 * c;
     g.fieldHeight = 30 * c;
     g.dotRadius = c / 4;
@@ -18,6 +18,17 @@ FieldGeometry computeGeometry(std::int32_t workAreaHeight, std::int32_t nonClien
     g.topGoalRect = {9 * c - g.ballRadius, 0, 13 * c + 1 + g.ballRadius, g.ballRadius + 1};
     g.bottomGoalRect = {9 * c - g.ballRadius, 30 * c - g.ballRadius, 13 * c + 1 + g.ballRadius, 30 * c + 1};
     return g;
+}
+
+FieldGeometry computeGeometry(std::int32_t workAreaHeight, std::int32_t nonClientHeight)
+{
+    const std::int32_t available = workAreaHeight - nonClientHeight;
+    return geometryOfCell((available * 22 / 30) / 22);
+}
+
+FieldGeometry geometryForClient(QSize client, std::int32_t smallestCell)
+{
+    return geometryOfCell(std::max(smallestCell, std::min(client.width() / 22, client.height() / 30)));
 }
 
 QRect placeWindow(const QRect& workArea, const QSize& nonClient, const FieldGeometry& geometry)

@@ -9,8 +9,9 @@
 
 #include <cstdint>
 
-// The sizes the field is drawn with, fixed once at start-up from the height the
-// screen leaves for the client area. Point (x, y) is drawn at pixel (x·c, y·c).
+// The sizes the field is drawn with: at start-up from the height the screen
+// leaves for the client area, later from the client area the window has. Point
+// (x, y) is drawn at pixel (x·c, y·c) of the field's picture.
 struct FieldGeometry {
     std::int32_t cellSize;
     std::int32_t fieldWidth, fieldHeight;
@@ -21,7 +22,14 @@ struct FieldGeometry {
     friend bool operator==(const FieldGeometry&, const FieldGeometry&) = default;
 };
 
+// The cells below this size are too small to hit: the window gets no smaller.
+constexpr std::int32_t smallestUsableCell = 16;
+
+// Everything follows from the cell size.
+FieldGeometry geometryOfCell(std::int32_t cellSize);
 FieldGeometry computeGeometry(std::int32_t workAreaHeight, std::int32_t nonClientHeight);
+// The largest field that fits the client area, but never of cells below smallestCell.
+FieldGeometry geometryForClient(QSize client, std::int32_t smallestCell);
 
 // The window's outer rectangle: at the top of the work area, centred across it
 // (from the screen's left edge, which is where a work area starts).

@@ -37,7 +37,10 @@ void MainWindow::FitWindowToWorkArea(const QRect& workArea)
     fittedNonClient_ = nonClient;
     geometry_ = computeGeometry(workArea.height(), nonClient.height());
     const QRect outer = placeWindow(workArea, nonClient, *geometry_);
+    window_.setPictureSize(geometry_->fieldWidth, geometry_->fieldHeight);
     window_.setClientSize(geometry_->fieldWidth, geometry_->fieldHeight);
+    smallestCell_ = std::min(smallestUsableCell, geometry_->cellSize);
+    window_.setMinimumClientSize(22 * smallestCell_, 30 * smallestCell_);
     window_.moveTo(outer.x(), outer.y());
 }
 
@@ -45,6 +48,24 @@ void MainWindow::CreateDrawing()
 {
     renderer_ = std::make_unique<FieldRenderer>(*geometry_, window_, [this](auto d) { pauses_.pause(d); });
     mouse_ = std::make_unique<MouseInput>(session_, *renderer_);
+    const Colour margin = renderer_->objects().backgroundBrush.colour;
+    window_.setMarginColour(QColor(margin.red, margin.green, margin.blue));
+    refreshStatus();
+}
+
+void MainWindow::FollowClientSize()
+{
+    if (!renderer_) return;
+    const FieldGeometry g = geometryForClient(window_.clientSize(), smallestCell_);
+    window_.setPictureSize(g.fieldWidth, g.fieldHeight);
+    if (g == renderer_->geometry()) return;
+    // The aiming preview is drawn again where the pointer is on the new field.
+    const MouseInput::PixelPoint aim = mouse_->aimPoint;
+    const std::int32_t before = renderer_->geometry().cellSize;
+    mouse_->forgetAim();
+    geometry_ = g;
+    renderer_->relayout(g);
+    if (aim.x >= 0) mouse_->UpdateAim(packPosition(aim.x * g.cellSize / before, aim.y * g.cellSize / before));
 }
 
 void MainWindow::FitCreateAndShow(const QRect& workArea)
@@ -59,6 +80,15 @@ void MainWindow::FitCreateAndShow(const QRect& workArea)
 
 MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
 {
+    // Whatever a message has changed, the status line tells it.
+    struct StatusAfter {
+        MainWindow& main;
+        bool painting;
+        ~StatusAfter()
+        {
+            if (!painting) main.refreshStatus();
+        }
+    } statusAfter{*this, message.id == msgPaint};
     const bool mouseTaken = mouse_ && !session_.selfPlay() && !session_.awaitingOpponent();
     switch (message.id) {
     case msgMouseMove:
@@ -75,6 +105,9 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
         return 0;
     case msgPaint:
         if (renderer_) renderer_->paint();
+        return 0;
+    case msgSize:
+        FollowClientSize();
         return 0;
     case msgCommand:
         OnCommand(lowWord(message.wParam));
@@ -105,6 +138,7 @@ void MainWindow::OnCommand(std::uint32_t id)
     case commandStrengthClassic: session_.strength = Strength::Classic; break;
     case commandStrengthStrong: session_.strength = Strength::Strong; break;
     case commandStrengthMaster: session_.strength = Strength::Master; break;
+    case commandFullScreen: window_.setFullScreen(!window_.isFullScreen()); break;
     default: break;
     }
 }
@@ -114,8 +148,22 @@ void MainWindow::OnCommand(std::uint32_t id)
 void MainWindow::ConnectToPartner()
 {
     if (session_.selfPlay()) return;
-    const int result = RunConnectDialog(window_, partnerGame_);
+    // The search as the dialog runs it, which remembers whom the user named.
+    struct NamingSearch : PartnerSearchControl {
+        PartnerSearchControl& search;
+        std::string named;
+        explicit NamingSearch(PartnerSearchControl& s) : search(s) {}
+        bool start(const std::string& address, MessageSink dialog) override
+        {
+            named = address;
+            return search.start(address, std::move(dialog));
+        }
+        void forgetDialog() override { search.forgetDialog(); }
+        void cancel() override { search.cancel(); }
+    } search(partnerGame_);
+    const int result = RunConnectDialog(window_, search);
     if (result != connectLocalFirst && result != connectPartnerFirst) return;
+    partnerName_ = QString::fromStdString(search.named);
     session_.clearFieldIfDirty();
     session_.startPartnerGame(result == connectLocalFirst);
     partnerGame_.BeginPartnerGame();
@@ -140,14 +188,22 @@ void MainWindow::shutDown()
     QCoreApplication::exit(0);
 }
 
+// In self-play the opponent's moves are this copy's own computer's.
 void MainWindow::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom)
 {
-    renderer_->DrawMove(from, to, linesAtFrom);
+    const Mover side = session_.opponentMoving() == session_.selfPlay() ? Mover::own : Mover::other;
+    renderer_->DrawMove(from, to, linesAtFrom, side);
+    if (isGoalMouth(to.x, to.y)) {
+        Tally& tally = tallies_[tallyKey()];
+        ++(((to.y == topGoalY) != session_.selfPlay()) ? tally.own : tally.other);
+    }
+    refreshStatus();
 }
 void MainWindow::DrawEmptyField()
 {
     renderer_->DrawEmptyField();
     mouse_->forgetAim();
+    refreshStatus();
 }
 void MainWindow::RevealField() { renderer_->RevealField(); }
 void MainWindow::showWholeField() { window_.invalidateAll(); }
@@ -155,6 +211,7 @@ void MainWindow::ClearAim(FieldPoint from, FieldPoint to) { mouse_->ClearAim(fro
 
 void MainWindow::announceFirstTurn(bool userFirst)
 {
+    refreshStatus();
     CenteredMessageBox(&window_, userFirst ? sharedTexts.youGoFirst : sharedTexts.iGoFirst, QString(""),
                        boxOk | boxIconInformation);
 }
@@ -162,6 +219,7 @@ void MainWindow::announceFirstTurn(bool userFirst)
 bool MainWindow::askPlayAgain(bool userScored)
 {
     renderer_->markScoredGoal(userScored);
+    refreshStatus();
     const QString& text = userScored ? sharedTexts.youWin : sharedTexts.youLose;
     const QString& caption = userScored ? sharedTexts.youWinCaption : sharedTexts.youLoseCaption;
     const std::uint32_t icon = userScored ? boxIconExclamation : boxIconQuestion;
@@ -190,3 +248,46 @@ void MainWindow::after(std::chrono::milliseconds duration, std::function<void()>
     });
 }
 void MainWindow::cutPauses() { pauses_.cut(); }
+
+Opponent MainWindow::opponentNow() const
+{
+    return session_.selfPlay() ? Opponent::otherCopy : session_.networkGame() ? Opponent::partner : Opponent::computer;
+}
+
+// A partner is told apart by the name the user gave it.
+std::pair<Opponent, QString> MainWindow::tallyKey() const
+{
+    const Opponent opponent = opponentNow();
+    return {opponent, opponent == Opponent::partner ? partnerName_ : QString()};
+}
+
+PlayState MainWindow::playState()
+{
+    PlayState s;
+    s.opponent = opponentNow();
+    s.gameLaidOut = !session_.noGameYet();
+    s.opponentToMove = session_.awaitingOpponent();
+    s.kickDue = session_.penaltyPending();
+    s.strength = session_.strength;
+    s.partnerName = partnerName_;
+    const Field* field = session_.field();
+    s.computerThinking = field && field->computerThinking;
+    // The Field is read only while the computer is not at work on it.
+    if (field && !s.opponentToMove) s.stepsTaken = field->stepsTakenInTurn();
+    if (renderer_) {
+        const MoveRecord& record = renderer_->record();
+        const std::span<const DrawnMove> othersTurn = record.othersLastTurn();
+        s.opponentKicking = s.opponentToMove && !othersTurn.empty() && cellsOf(othersTurn.back()) > 1;
+        s.goalAtTop = record.goalAtTop();
+    }
+    const auto tally = tallies_.find(tallyKey());
+    if (tally != tallies_.end()) s.tally = tally->second;
+    return s;
+}
+
+void MainWindow::refreshStatus()
+{
+    if (window_.destroyed()) return;
+    const StatusText text = describeStatus(playState());
+    window_.setStatus(text.message, text.detail);
+}

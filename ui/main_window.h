@@ -10,14 +10,18 @@
 #include "ui/mouse_input.h"
 #include "ui/pauses.h"
 #include "ui/resources.h"
+#include "ui/status_line.h"
 
 #include <QRect>
+#include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 
-// The game's one window: the session's window, its drawing and its input. It is
-// built in the steps of start-up; its destruction ends the game.
+// The game's one window: the session's window, its drawing, its input and the
+// status line under the field. It is built in the steps of start-up; its
+// destruction ends the game. The field follows the window's size.
 class MainWindow : public SessionWindow {
 public:
     explicit MainWindow(PartnerConnections partnerConnections = socketConnections());
@@ -41,6 +45,8 @@ public:
     void FitCreateAndShow(const QRect& workArea);
 
     MessageResult MainWindowProc(Window& window, const Message& message);
+    // What the status line tells now.
+    PlayState playState();
 
     // SessionWindow
     void DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom) override;
@@ -65,9 +71,18 @@ private:
     // and play goes on against the computer.
     void OnPartnerLost(std::uintptr_t serial);
     void shutDown();
+    // The field laid out anew for the client area's size, centred in it.
+    void FollowClientSize();
+    void refreshStatus();
+    Opponent opponentNow() const;
+    std::pair<Opponent, QString> tallyKey() const;
 
     Pauses pauses_{paceFromEnvironment()};
     std::optional<FieldGeometry> geometry_;
+    std::int32_t smallestCell_ = smallestUsableCell;
+    // The partner of the last partner game, as the user named it.
+    QString partnerName_;
+    std::map<std::pair<Opponent, QString>, Tally> tallies_;
     QSize fittedNonClient_;
     Window window_;
     WindowHandle handle_;

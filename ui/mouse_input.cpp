@@ -7,7 +7,6 @@
 #include "platform/window.h"
 #include "ui/field_renderer.h"
 
-#include <optional>
 
 FieldPoint MouseInput::NearestPoint(std::int32_t px, std::int32_t py) const
 {
@@ -94,8 +93,6 @@ MessageResult MouseInput::OnRightClick(std::intptr_t lParam)
     session_.undoLastStep();
     const FieldPoint now{field->x, field->y};
     if (now == from) return 0;
-    std::optional<FieldPoint> cameFrom;
-    if (field->history.size() > 1) cameFrom = FieldPoint{field->history.back().x, field->history.back().y};
-    renderer_.DrawTakeBack(from, now, cameFrom);
+    renderer_.DrawTakeBack(now);
     return 0;
 }

@@ -19,6 +19,32 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textRestart, "Restart the game?"},
     {textUnableToConnect, "Unable to connect to specified address"},
     {textPartnerLost, "Connection to the partner was lost"},
+    {textStatusStepsLeft, "Your turn: %1 steps left"},
+    {textStatusOneStepLeft, "Your turn: 1 step left"},
+    {textStatusYourKick, "Penalty kick! Click a point six steps away"},
+    {textStatusComputerThinking, "The computer is thinking\u2026"},
+    {textStatusComputerMoves, "The computer moves"},
+    {textStatusComputerKicks, "The computer takes a penalty kick"},
+    {textStatusPartnersTurnNamed, "Your partner's turn (%1)"},
+    {textStatusPartnersTurn, "Your partner's turn"},
+    {textStatusPartnerKicks, "Your partner takes a penalty kick"},
+    {textStatusYouScored, "You scored!"},
+    {textStatusComputerScored, "The computer scored"},
+    {textStatusPartnerScored, "Your partner scored"},
+    {textStatusSelfPlayWaiting, "Self-play: waiting for the other copy"},
+    {textStatusSelfPlayOwnMove, "Self-play: this copy's computer moves"},
+    {textStatusSelfPlayOtherMove, "Self-play: the other copy moves"},
+    {textStatusSelfPlayOwnGoal, "Self-play: this copy scored"},
+    {textStatusSelfPlayOtherGoal, "Self-play: the other copy scored"},
+    {textStatusLevel, "Level: %1"},
+    {textStatusScore, "You %1 : %2 %3"},
+    {textStatusSelfPlayScore, "This copy %1 : %2 other copy"},
+    {textComputer, "Computer"},
+    {textPartner, "Partner"},
+    {textLevelBeginner, "Beginner"},
+    {textLevelClassic, "Classic"},
+    {textLevelStrong, "Strong"},
+    {textLevelMaster, "Master"},
 };
 
 const std::vector<MenuPopup> mainMenu = {
@@ -41,6 +67,7 @@ const std::vector<Accelerator> mainAccelerators = {
     {Accelerator::Kind::character, U'/', Qt::AltModifier, commandAbout},
     {Accelerator::Kind::virtualKey, Qt::Key_P, Qt::ControlModifier, commandPlayWithComputer},
     {Accelerator::Kind::virtualKey, Qt::Key_C, Qt::ControlModifier, commandConnect},
+    {Accelerator::Kind::virtualKey, Qt::Key_F11, Qt::NoModifier, commandFullScreen},
 };
 
 using Kind = DialogControl::Kind;

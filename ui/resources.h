@@ -48,6 +48,33 @@ enum TextId : std::uint32_t {
     textRestart = 40008,
     textUnableToConnect = 40009,
     textPartnerLost = 40010,
+    // The status line's texts; %1, %2 and %3 stand for what fills them in.
+    textStatusStepsLeft = 40012,
+    textStatusOneStepLeft = 40013,
+    textStatusYourKick = 40014,
+    textStatusComputerThinking = 40015,
+    textStatusComputerMoves = 40016,
+    textStatusComputerKicks = 40017,
+    textStatusPartnersTurnNamed = 40018,
+    textStatusPartnersTurn = 40019,
+    textStatusPartnerKicks = 40020,
+    textStatusYouScored = 40021,
+    textStatusComputerScored = 40022,
+    textStatusPartnerScored = 40023,
+    textStatusSelfPlayWaiting = 40024,
+    textStatusSelfPlayOwnMove = 40025,
+    textStatusSelfPlayOtherMove = 40026,
+    textStatusSelfPlayOwnGoal = 40027,
+    textStatusSelfPlayOtherGoal = 40028,
+    textStatusLevel = 40029,
+    textStatusScore = 40030,
+    textStatusSelfPlayScore = 40031,
+    textComputer = 40032,
+    textPartner = 40033,
+    textLevelBeginner = 40034,
+    textLevelClassic = 40035,
+    textLevelStrong = 40036,
+    textLevelMaster = 40037,
 };
 
 // The commands of the menu and the accelerators, as the low word of msgCommand.
@@ -61,6 +88,7 @@ enum CommandId : std::uint32_t {
     commandStrengthClassic = 40003,
     commandStrengthStrong = 40004,
     commandStrengthMaster = 40005,
+    commandFullScreen = 40006,
 };
 
 // Dialog buttons that end a dialog, as commands of the dialog.

@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"
+#include "ui/resources.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -34,6 +35,9 @@ int runGame(const StartUpHooks& hooks)
     LoadMenuAndTexts(main.window());
     main.FitCreateAndShow(QGuiApplication::primaryScreen()->availableGeometry());
     main.RevealField();
+    // The first click after start-up steps: a game against the computer is laid
+    // out as the first Play with PC does, once the loop runs.
+    if (!main.session().selfPlay()) main.window().handle().post({msgCommand, commandPlayWithComputer, 0});
     const int exitCode = main.window().destroyed() ? 0 : QApplication::exec();
     closeMessageBoxes();
     if (hooks.afterWindowLoop) hooks.afterWindowLoop();

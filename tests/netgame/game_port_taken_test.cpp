@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace quillet::testing;
@@ -36,8 +38,12 @@ TEST(GamePortTaken, TheUserIsToldAndTheProgramGoesOnOrEndsCleanly)
         Copy copy(c.script);
         ASSERT_TRUE(copy.started());
         const CopyEnd end = copy.finish();
-        ASSERT_FALSE(end.boxes.empty());
-        EXPECT_EQ(end.boxes.front(), c.box) << "the first box";
+        // The notice of the game laid out at start-up may come first.
+        const auto firstOther = std::find_if(end.boxes.begin(), end.boxes.end(), [](const std::string& box) {
+            return box != "You go first" && box != "I go first";
+        });
+        ASSERT_NE(firstOther, end.boxes.end());
+        EXPECT_EQ(*firstOther, c.box) << "the first box after the start-up game's";
         EXPECT_EQ(countOf(end.boxes, c.box), 1);
         EXPECT_EQ(end.exitCode, 0);
         EXPECT_EQ(end.threadsLeft, 0) << "threads left at the end";

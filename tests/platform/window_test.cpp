@@ -118,6 +118,7 @@ TEST(Window, CloseRequestDestroysThroughTheDefaultProcedure)
     RecordingWindow w;
     w.window.setClientSize(50, 50);
     w.window.show();
+    w.received.clear();  // the sizes of the show
     w.window.frameWidget()->close();
     ASSERT_EQ(w.received.size(), 2u);
     EXPECT_EQ(w.received[0].id, msgClose);
@@ -253,15 +254,87 @@ TEST(Window, AnExposeCopiesOnlyTheInvalidatedPiecesNotTheBoxAroundThem)
     EXPECT_EQ(shownAt(40, 25), qRgb(255, 0, 0)) << "between the pieces the screen keeps what it had";
 }
 
-TEST(Window, ClientAreaHasTheAskedSizeAndTheFrameIsNotResizable)
+TEST(Window, ClientAreaHasTheAskedSizeAndTheStatusLineIsPartOfTheFrame)
 {
     RecordingWindow w;
     w.window.setClientSize(748, 1020);
+    w.window.setStatus("Your turn", "Level");
     w.window.show();
     EXPECT_EQ(w.window.clientSize(), QSize(748, 1020));
     const QWidget* frame = w.window.frameWidget();
-    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
-    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_GE(w.window.nonClientSize().height(), frame->height() - 1020) << "the status line is taken off";
+    EXPECT_GT(frame->height() - 1020, 10);
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(w.window.statusMessage(), "Your turn");
+    EXPECT_EQ(w.window.statusDetail(), "Level");
+}
+
+// The picture is centred in a larger client area, on the margin colour; the
+// procedure sees every new size, and mouse positions in the picture's pixels.
+struct CentredPicture : testing::Test {
+    DeviceContext picture{100, 60};
+    std::vector<Message> sizes, clicks;
+    Window window{[this](Window& w, const Message& m) -> MessageResult {
+        if (m.id == msgPaint) w.paintFrom(picture);
+        if (m.id == msgSize) sizes.push_back(m);
+        if (m.id == msgLeftButtonDown) clicks.push_back(m);
+        return defaultProcedure(w, m);
+    }};
+    CentredPicture()
+    {
+        window.setClientSize(100, 60);
+        window.setMinimumClientSize(50, 30);
+        window.setPictureSize(100, 60);
+        window.setMarginColour(QColor(0, 0, 255));
+        picture = DeviceContext(100, 60, window.drawingRatio());
+        picture.fillRect({0, 0, 100, 60}, Brush{{255, 0, 0}});
+        window.show();
+    }
+    QRgb shownAt(const QImage& shot, int x, int y)
+    {
+        return shot.pixel(QPointF(QPointF(x, y) * window.clientWidget()->devicePixelRatioF()).toPoint());
+    }
+};
+
+TEST_F(CentredPicture, ALargerClientShowsThePictureInTheMiddleOnTheMargin)
+{
+    sizes.clear();
+    window.setClientSize(300, 100);
+    ASSERT_TRUE(processUntil([&] { return !sizes.empty() && positionX(sizes.back().lParam) == 300; }));
+    EXPECT_EQ(positionY(sizes.back().lParam), 100);
+    EXPECT_EQ(window.pictureOrigin(), QPoint(100, 20));
+    const QImage shot = window.clientWidget()->grab().toImage();
+    EXPECT_EQ(shownAt(shot, 50, 50), qRgb(0, 0, 255));
+    EXPECT_EQ(shownAt(shot, 150, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(shownAt(shot, 150, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(shownAt(shot, 250, 50), qRgb(0, 0, 255));
+
+    const QPoint at(110, 25);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window.clientWidget()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.clientWidget(), &press);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(positionX(clicks[0].lParam), 10);
+    EXPECT_EQ(positionY(clicks[0].lParam), 5);
+}
+
+TEST_F(CentredPicture, TheClientAreaGetsNoSmallerThanItsMinimum)
+{
+    window.frameWidget()->resize(10, 10);
+    EXPECT_EQ(window.clientSize(), QSize(50, 30));
+}
+
+TEST_F(CentredPicture, MaximizedAndFullScreenTheClientFillsTheScreen)
+{
+    const QSize screen = window.clientWidget()->screen()->size();
+    window.frameWidget()->showMaximized();
+    ASSERT_TRUE(processUntil([&] { return window.outerRect().size() == screen; }));
+    EXPECT_GT(window.clientSize().width(), screen.width() - 10);
+    window.setFullScreen(true);
+    ASSERT_TRUE(processUntil([&] { return window.clientSize().height() > screen.height() - 60; }));
+    EXPECT_TRUE(window.isFullScreen());
+    window.setFullScreen(false);
+    ASSERT_TRUE(processUntil([&] { return !window.isFullScreen(); }));
 }
 
 } // namespace

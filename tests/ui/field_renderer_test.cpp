@@ -153,7 +153,7 @@ TEST_F(Renderer, AStepLeavesAVisitedDotALineAndTheBallAndRestoresTheOldLines)
     window.show();
     constexpr Direction up = 1, left = 3;
     // The ball came from the left earlier and now steps up.
-    renderer->DrawMove({11, 15}, {11, 14}, LineSet(1u << left | 1u << up));
+    renderer->DrawMove({11, 15}, {11, 14}, LineSet(1u << left | 1u << up), Mover::own);
     const std::int32_t fx = 11 * c, fy = 15 * c;
     EXPECT_EQ(at(fx, fy), colourOf(o().visitedBrush));
     EXPECT_EQ(at(fx, 14 * c), colourOf(o().ballBrush));
@@ -167,7 +167,7 @@ TEST_F(Renderer, AStepLeavesAVisitedDotALineAndTheBallAndRestoresTheOldLines)
 TEST_F(Renderer, ASixPointKickMarksEveryPointItPassesOver)
 {
     constexpr Direction up = 1;
-    renderer->DrawMove({11, 15}, {11, 9}, LineSet(1u << up));
+    renderer->DrawMove({11, 15}, {11, 9}, LineSet(1u << up), Mover::own);
     for (std::int32_t y = 10; y <= 15; ++y) EXPECT_EQ(at(11 * c, y * c), colourOf(o().visitedBrush)) << y;
     EXPECT_EQ(at(11 * c, 9 * c), colourOf(o().ballBrush));
     EXPECT_EQ(at(11 * c, 9 * c + c / 2), o().pathPen.colour);
@@ -181,8 +181,8 @@ TEST_F(Renderer, TakingBackTheOnlyStepGivesTheEmptyFieldAgain)
     for (const FieldPoint to : targets) {
         renderer->DrawEmptyField();
         const Direction d = directionOf(to.x - 11, to.y - 15);
-        renderer->DrawMove({11, 15}, to, LineSet(1u << d));
-        renderer->DrawTakeBack(to, {11, 15}, std::nullopt);
+        renderer->DrawMove({11, 15}, to, LineSet(1u << d), Mover::own);
+        renderer->DrawTakeBack({11, 15});
         EXPECT_TRUE(sameBytes(dc().image(), emptyField())) << to.x << "," << to.y;
     }
 }
@@ -190,9 +190,9 @@ TEST_F(Renderer, TakingBackTheOnlyStepGivesTheEmptyFieldAgain)
 TEST_F(Renderer, TakingBackAStepRedrawsTheLineTheBallCameBy)
 {
     constexpr Direction up = 1, down = 7;
-    renderer->DrawMove({11, 15}, {11, 14}, LineSet(1u << up));
-    renderer->DrawMove({11, 14}, {11, 13}, LineSet(1u << up | 1u << down));
-    renderer->DrawTakeBack({11, 13}, {11, 14}, FieldPoint{11, 15});
+    renderer->DrawMove({11, 15}, {11, 14}, LineSet(1u << up), Mover::own);
+    renderer->DrawMove({11, 14}, {11, 13}, LineSet(1u << up | 1u << down), Mover::own);
+    renderer->DrawTakeBack({11, 14});
     EXPECT_EQ(at(11 * c, 14 * c), colourOf(o().ballBrush));
     EXPECT_EQ(at(11 * c, 14 * c + g.ballRadius + 1), o().pathPen.colour);
     EXPECT_EQ(at(11 * c, 13 * c), colourOf(o().pointBrush));
@@ -201,7 +201,7 @@ TEST_F(Renderer, TakingBackAStepRedrawsTheLineTheBallCameBy)
 
 TEST_F(Renderer, TheAimFiguresDrawnTwiceInvertedLeaveNoTrace)
 {
-    renderer->DrawMove({11, 15}, {11, 14}, LineSet(1u << 1));
+    renderer->DrawMove({11, 15}, {11, 14}, LineSet(1u << 1), Mover::own);
     const QImage before = dc().image().copy();
     dc().setRasterOp(RasterOp::invert);
     dc().selectPen(o().pathPen);

@@ -22,6 +22,25 @@ TEST(FieldGeometry, FollowsTheHeightTheWorkAreaLeaves)
         EXPECT_EQ(computeGeometry(c.workArea, c.nonClient), c.expected) << c.workArea << " - " << c.nonClient;
 }
 
+TEST(FieldGeometry, InAResizedWindowTheLargestFieldThatFitsButNoSmallerThanTheSmallestCells)
+{
+    struct Case {
+        QSize client;
+        std::int32_t cellSize;
+    };
+    const Case cases[] = {
+        {{748, 1020}, 34},   // the start size
+        {{1500, 1100}, 36},  // the height sets it
+        {{600, 1500}, 27},   // the width sets it
+        {{200, 300}, 16},    // smaller than the window may get: the smallest cells
+    };
+    for (const Case& c : cases) {
+        const FieldGeometry g = geometryForClient(c.client, smallestUsableCell);
+        EXPECT_EQ(g, geometryOfCell(c.cellSize)) << c.client.width() << "x" << c.client.height();
+    }
+    EXPECT_EQ(geometryOfCell(34), computeGeometry(1080, 60)) << "one rule for every size";
+}
+
 TEST(FieldGeometry, TheHitRadiusOfAnOddCellIsTruncated)
 {
     const FieldGeometry g = computeGeometry(1050, 60);

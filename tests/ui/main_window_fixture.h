@@ -13,9 +13,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
-inline const QRect workArea(0, 0, 1280, 1060);
+inline const QRect workArea(0, 0, 1280, 1080);
 
 // Runs the GUI loop until the condition holds or a minute has passed (a search
 // under a sanitizer is slow).
@@ -72,6 +74,48 @@ struct MainWindowTest : testing::Test {
     {
         computerToMove();
         computerAnswersBlocked();
+    }
+    // The window resized as the user drags its border; the field follows at once.
+    void resizeTo(QSize client)
+    {
+        main.window().setClientSize(client.width(), client.height());
+        const FieldGeometry expected = geometryForClient(client, smallestUsableCell);
+        ASSERT_TRUE(processUntil([&] { return main.renderer()->geometry() == expected; })) << client.width();
+    }
+    // Resized away and back, the field is drawn again exactly as it was.
+    bool keptOverAResize(QSize away)
+    {
+        const QSize here = main.window().clientSize();
+        const QImage before = buffer();
+        resizeTo(away);
+        resizeTo(here);
+        return sameBytes(before, buffer());
+    }
+    QImage buffer() { return main.renderer()->backBuffer().image().copy(); }
+    static bool sameBytes(const QImage& a, const QImage& b)
+    {
+        return a.size() == b.size() && std::memcmp(a.constBits(), b.constBits(), a.sizeInBytes()) == 0;
+    }
+    // Nothing the aiming preview inverts is left: every pixel has the colour of
+    // one of the field's pens and brushes, and no inverted colour is among them.
+    bool onlyFieldColours()
+    {
+        const DrawingObjects& o = main.renderer()->objects();
+        const Colour colours[] = {o.backgroundBrush.colour, o.visitedBrush.colour,      o.otherVisitedBrush.colour,
+                                  o.pointBrush.colour,      o.ballBrush.colour,         o.goalBrush.colour,
+                                  o.scoredGoalBrush.colour, o.gridPen.colour,           o.outlinePen.colour,
+                                  o.pathPen.colour,         o.otherPathPen.colour,      o.lastTurnPen.colour};
+        const QImage& image = main.renderer()->backBuffer().image();
+        for (std::int32_t y = 0; y < image.height(); ++y)
+            for (std::int32_t x = 0; x < image.width(); ++x) {
+                const QRgb rgb = image.pixel(x, y);
+                const Colour colour{std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))};
+                if (std::find(std::begin(colours), std::end(colours), colour) == std::end(colours)) {
+                    ADD_FAILURE() << "device pixel " << x << "," << y << " has no colour of the field";
+                    return false;
+                }
+            }
+        return true;
     }
     FieldPoint ball() { return {main.session().field()->x, main.session().field()->y}; }
     void send(MessageId id, FieldPoint p, std::int32_t dx = 0, std::int32_t dy = 0)

@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 
 #include <QDialog>
+#include <QTest>
 
 namespace {
 
@@ -92,6 +93,14 @@ TEST_F(MainWindowTest, TheStrengthCommandsSetTheComputersLevel)
     for (const auto& [command, strength] : cases) {
         main.window().send({msgCommand, command, 0});
         EXPECT_EQ(main.session().strength, strength) << strengthName(strength);
+    }
+}
+
+TEST_F(MainWindowTest, F11TakesTheWindowToFullScreenAndBack)
+{
+    for (const bool fullScreen : {true, false}) {
+        QTest::keyClick(main.window().frameWidget(), Qt::Key_F11);
+        EXPECT_TRUE(processUntil([&] { return main.window().isFullScreen() == fullScreen; })) << fullScreen;
     }
 }
 

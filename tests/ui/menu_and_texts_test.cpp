@@ -171,7 +171,7 @@ TEST_F(MenuFixture, TheSharedTextsAreLoaded)
     };
     for (const auto& [member, text] : expected) EXPECT_EQ(sharedTexts.*member, QString(text));
     EXPECT_EQ(loadText(textTitle), "Quillet");
-    EXPECT_TRUE(loadText(40011).isEmpty());
+    EXPECT_TRUE(loadText(41000).isEmpty()) << "an unknown id";
 }
 
 } // namespace

@@ -13,31 +13,6 @@ namespace {
 
 struct MouseTest : MainWindowTest {
     MouseTest() { EXPECT_EQ(c(), 34) << "the cases are measured for cells of 34 pixels"; }
-    QImage buffer() { return main.renderer()->backBuffer().image().copy(); }
-    static bool sameBytes(const QImage& a, const QImage& b)
-    {
-        return a.size() == b.size() && std::memcmp(a.constBits(), b.constBits(), a.sizeInBytes()) == 0;
-    }
-    // Nothing the aiming preview inverts is left: every pixel has the colour of
-    // one of the field's pens and brushes, and no inverted colour is among them.
-    bool onlyFieldColours()
-    {
-        const DrawingObjects& o = main.renderer()->objects();
-        const Colour colours[] = {o.backgroundBrush.colour, o.visitedBrush.colour, o.pointBrush.colour,
-                                  o.ballBrush.colour,       o.goalBrush.colour,    o.scoredGoalBrush.colour,
-                                  o.gridPen.colour,         o.outlinePen.colour,   o.pathPen.colour};
-        const QImage& image = main.renderer()->backBuffer().image();
-        for (std::int32_t y = 0; y < image.height(); ++y)
-            for (std::int32_t x = 0; x < image.width(); ++x) {
-                const QRgb rgb = image.pixel(x, y);
-                const Colour colour{std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))};
-                if (std::find(std::begin(colours), std::end(colours), colour) == std::end(colours)) {
-                    ADD_FAILURE() << "device pixel " << x << "," << y << " has no colour of the field";
-                    return false;
-                }
-            }
-        return true;
-    }
     // The first kick target, row by row, on which a kick ends the kick.
     FieldPoint freshKickTarget()
     {

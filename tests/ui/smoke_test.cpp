@@ -3,7 +3,7 @@
 
 // Starts the real program on a virtual X display, waits for the reveal to end and
 // checks the screen: the field's background, both goal strips and the ball on
-// the centre point. QUILLET_PROGRAM and QUILLET_SCREENSHOT in the environment
+// the centre point (or the start-up game's first notice over it). QUILLET_PROGRAM and QUILLET_SCREENSHOT in the environment
 // name another program (the installed one of the package test) and picture.
 #include "tests/support/child_process.h"
 
@@ -93,7 +93,11 @@ bool showsTheField(const QImage& shot, QString& why)
     auto is = [&](int x, int y, QRgb colour) { return shot.pixel(area.left() + x, area.top() + y) == colour; };
     if (!is(c / 2, c / 2, background)) return why = "no background", false;
     if (!is(11 * c, 1, goal) || !is(11 * c, 30 * c - 2, goal)) return why = "no goal strips", false;
-    if (!is(11 * c, 15 * c, ball)) return why = "no ball on the centre point", false;
+    // Start-up lays out a game: the ball is on the centre point, unless the box
+    // that says who begins lies over it.
+    const QRgb centre = shot.pixel(area.left() + 11 * c, area.top() + 15 * c);
+    const bool fieldColour = centre == background || centre == goal || qGray(centre) == 0;
+    if (centre != ball && fieldColour) return why = "no ball on the centre point", false;
     // Before the reveal has shown it, a tile of the window is black all over.
     const int tile = (area.width() + 69) / 70;
     for (int top = 0; top < area.height(); top += tile)

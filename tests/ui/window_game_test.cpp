@@ -6,6 +6,7 @@
 #include "tests/support/random_user.h"
 
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <random>
 
@@ -27,8 +28,9 @@ struct WindowGame : MainWindowTest {
     }
     void clickAt(FieldPoint p)
     {
-        std::uniform_int_distribution<int> off(-6, 6);
-        const QPoint at(p.x * c() + off(user.random()), p.y * c() + off(user.random()));
+        std::uniform_int_distribution<int> off(-c() / 6, c() / 6);
+        const QPoint at =
+            main.window().pictureOrigin() + QPoint(p.x * c() + off(user.random()), p.y * c() + off(user.random()));
         mouse(QEvent::MouseMove, at, Qt::NoButton);
         mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
@@ -82,10 +84,106 @@ TEST_F(WindowGame, PicturesOfTheWindowAndOfAKickBeingAimed)
     ASSERT_TRUE(main.session().penaltyPending());
     const Field& field = *main.session().field();
     const FieldPoint target = user.next(field, true);
-    const QPoint at(target.x * c() + 4, target.y * c() - 3);
+    const QPoint at = main.window().pictureOrigin() + QPoint(target.x * c() + 4, target.y * c() - 3);
     mouse(QEvent::MouseMove, at, Qt::NoButton);
     ASSERT_GE(main.mouse()->aimMark.x, 0) << "the target is marked";
     EXPECT_TRUE(main.window().frameWidget()->grab().save(picturePath("game-aiming")));
+}
+
+// The smallest window, the one start-up fits and a large one with room to spare.
+const QSize windowSizes[] = {{22 * smallestUsableCell, 30 * smallestUsableCell}, {748, 1020}, {1500, 1100}};
+
+TEST_F(WindowGame, AGameAtEachOfThreeSizesLosesNothingOverResizesAtAnyMoment)
+{
+    int game = 0, moves = 0;
+    std::vector<std::string> lost;
+    const auto check = [&](bool kept, const char* when) {
+        if (!kept) lost.push_back("game " + std::to_string(game) + ", " + when);
+    };
+    setBoxResponder([&](const BoxRequest& r) {
+        if (!(r.flags & boxYesNo)) return boxAnsweredOk;
+        // With the play-again question open, over the scored goal.
+        check(keptOverAResize(windowSizes[(game + 1) % 3]), "with the question open");
+        if (++game == 3) return boxAnsweredNo;
+        resizeTo(windowSizes[game]);
+        return boxAnsweredYes;
+    });
+    resizeTo(windowSizes[0]);
+    const int exitCode = runUntilTheEnd(
+        [&] {
+            main.window().send({msgCommand, commandPlayWithComputer, 0});
+            bool resizedThisGame = false;
+            int gameOfResize = -1;
+            for (; moves < 6000 && !main.window().destroyed(); ++moves) {
+                GameSession& session = main.session();
+                if (gameOfResize != game) resizedThisGame = false, gameOfResize = game;
+                if (session.awaitingOpponent()) {
+                    // During the computer's turn, searching or replaying: recentred
+                    // in a wider window, then laid out at another cell size.
+                    const QSize here = main.window().clientSize();
+                    resizeTo(here + QSize(40, 0));
+                    resizeTo(windowSizes[(game + 2) % 3]);
+                    resizeTo(here);
+                    processUntil([&] { return main.window().destroyed() || !session.awaitingOpponent(); });
+                    continue;
+                }
+                if (!resizedThisGame && !session.penaltyPending() && session.field()->stepsTakenInTurn() == 1) {
+                    check(keptOverAResize(windowSizes[(game + 1) % 3]), "in the middle of a turn");
+                    resizedThisGame = true;
+                }
+                userMove();
+            }
+        },
+        600000);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(game, 3) << "after " << moves << " moves";
+    EXPECT_TRUE(lost.empty()) << lost.front();
+}
+
+TEST_F(WindowGame, AResizeWhileAKickIsAimedKeepsThePreviewOnTheTarget)
+{
+    kickDueAtKickOff();
+    const FieldPoint target = user.next(*main.session().field(), true);
+    const auto pointAt = [this](FieldPoint p) { return main.window().pictureOrigin() + QPoint(p.x * c(), p.y * c()); };
+    mouse(QEvent::MouseMove, pointAt(target) + QPoint(2, -1), Qt::NoButton);
+    ASSERT_GE(main.mouse()->aimMark.x, 0);
+    for (const QSize size : {windowSizes[2], windowSizes[0]}) {
+        resizeTo(size);
+        EXPECT_EQ(main.mouse()->aimMark.x, target.x * c()) << size.width();
+        EXPECT_EQ(main.mouse()->aimMark.y, target.y * c()) << size.width();
+    }
+    mouse(QEvent::MouseButtonPress, pointAt(target), Qt::LeftButton);
+    EXPECT_FALSE(main.session().penaltyPending()) << "the kick was made";
+    EXPECT_EQ(main.mouse()->aimPoint.x, -1);
+    EXPECT_TRUE(onlyFieldColours()) << "no trace of the preview";
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
+}
+
+// With the presentation pauses running: the window resized while the computer's
+// answer is replayed step by step, between two of its steps (when the machine
+// keeps up).
+TEST_F(MainWindowTest, AResizeDuringTheReplayOfTheComputersAnswerLosesNothing)
+{
+    main.session().startGame(true);
+    for (const FieldPoint p : {FieldPoint{11, 14}, {11, 13}, {11, 12}}) send(msgLeftButtonDown, p);
+    ASSERT_TRUE(main.session().awaitingOpponent());
+    const MoveRecord& record = main.renderer()->record();
+    ASSERT_TRUE(processUntil([&] { return !record.othersLastTurn().empty(); }));
+    EXPECT_TRUE(keptOverAResize(windowSizes[0]));
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
+    EXPECT_EQ(main.renderer()->record().moves().size(), 6u);
+    EXPECT_TRUE(keptOverAResize(windowSizes[2]));
+}
+
+TEST_F(WindowGame, MaximizedTheFieldFillsTheScreensHeightCentred)
+{
+    main.window().frameWidget()->showMaximized();
+    const QSize client = main.window().clientWidget()->screen()->availableSize();
+    ASSERT_TRUE(processUntil([&] { return main.window().outerRect().size() == client; }));
+    const FieldGeometry g = main.renderer()->geometry();
+    EXPECT_EQ(g, geometryForClient(main.window().clientSize(), smallestUsableCell));
+    EXPECT_EQ(main.window().pictureOrigin().x(), (main.window().clientSize().width() - g.fieldWidth) / 2);
+    EXPECT_TRUE(main.window().frameWidget()->grab().save(picturePath("window-maximized")));
 }
 
 } // namespace

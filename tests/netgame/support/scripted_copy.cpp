@@ -188,8 +188,9 @@ private:
     void begin()
     {
         begun_ = true;
+        // Start-up has laid out a game against the computer already.
         if (script_.master) command(commandStrengthMaster);
-        command(script_.connects ? commandConnect : commandPlayWithComputer);
+        if (script_.connects) command(commandConnect);
     }
 
     bool closeNow(const GameSession& session, const Field& field) const
@@ -272,7 +273,7 @@ private:
     {
         const std::int32_t c = main_->renderer()->geometry().cellSize;
         QWidget* client = main_->window().clientWidget();
-        const QPoint at(p.x * c, p.y * c);
+        const QPoint at = main_->window().pictureOrigin() + QPoint(p.x * c, p.y * c);
         for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent event(type, at, client->mapToGlobal(at), Qt::LeftButton,
                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "main_window_fixture.h"
+
+namespace {
+
+// Who drew what: each side's lines in its own colour, and the other side's last
+// turn ringed until the own side steps again.
+struct SideColours : MainWindowTest {
+    SideColours() { main.pauses().stop(); }
+    const DrawingObjects& o() { return main.renderer()->objects(); }
+    Colour at(FieldPoint p, std::int32_t dx = 0, std::int32_t dy = 0)
+    {
+        return main.renderer()->backBuffer().pixel(p.x * c() + dx, p.y * c() + dy);
+    }
+    // The colour half-way along the line from p one step in (dx, dy).
+    Colour lineColour(FieldPoint p, std::int32_t dx, std::int32_t dy) { return at(p, dx * c() / 2, dy * c() / 2); }
+    // A pixel of the ring around p, on its left, where no line of a step runs.
+    Colour ringAt(FieldPoint p)
+    {
+        const FieldGeometry& g = main.renderer()->geometry();
+        return at(p, -(g.ballRadius + g.lineWidth), -1);
+    }
+    // The opponent's turn, as the window gets it.
+    void opponentSteps(std::initializer_list<Direction> steps)
+    {
+        for (const Direction d : steps) main.window().send({msgUser, AnswerStep, d});
+        main.window().send({msgUser, AnswerEnd, userSideNext});
+    }
+};
+
+constexpr Direction up = 1, right = 5;
+
+TEST_F(SideColours, TheOwnSideIsBlueTheOtherOrangeAndItsLastTurnIsRinged)
+{
+    struct Case {
+        const char* name;
+        bool networkGame;
+    };
+    // In a partner game each copy sees itself as the user's side: the same
+    // moves of the partner are orange on this copy as they are blue on its own.
+    for (const Case& k : {Case{"against the computer", false}, Case{"against a partner", true}}) {
+        SCOPED_TRACE(k.name);
+        main.session().clearFieldIfDirty();
+        if (k.networkGame) main.session().startPartnerGame(false);
+        else computerToMove();  // its turn is the test's
+        opponentSteps({up, up, right});
+        const FieldPoint start{11, 15}, a{11, 14}, b{11, 13}, d{12, 13};
+        EXPECT_EQ(lineColour(start, 0, -1), o().otherPathPen.colour);
+        EXPECT_EQ(lineColour(b, 1, 0), o().otherPathPen.colour);
+        EXPECT_EQ(at(a), o().otherVisitedBrush.colour);
+        for (const FieldPoint p : {a, b, d}) EXPECT_EQ(ringAt(p), o().lastTurnPen.colour) << p.x << "," << p.y;
+
+        const QImage beforeOwnStep = buffer();
+        send(msgLeftButtonDown, {13, 12});
+        EXPECT_EQ(lineColour(d, 1, -1), o().pathPen.colour);
+        EXPECT_EQ(at(d), o().visitedBrush.colour) << "the point the own side left";
+        for (const FieldPoint p : {a, b}) EXPECT_EQ(ringAt(p), o().backgroundBrush.colour) << "the rings go";
+        EXPECT_EQ(lineColour(b, 1, 0), o().otherPathPen.colour) << "the other side's lines stay";
+
+        send(msgRightButtonDown, {13, 12});
+        EXPECT_TRUE(sameBytes(buffer(), beforeOwnStep)) << "a take-back brings the rings and colours back exactly";
+    }
+}
+
+TEST_F(SideColours, InSelfPlayThisCopysComputerIsBlue)
+{
+    main.session().beginSelfPlay();
+    main.session().startSelfPlayGame(true);
+    // The other copy's answer, with this copy's computer waiting.
+    main.window().send({msgUser, AnswerStep, up});
+    EXPECT_EQ(lineColour({11, 15}, 0, -1), o().otherPathPen.colour);
+    // This copy's computer takes its turn; its search is stopped and its answer is the test's.
+    main.window().send({msgUser, AnswerEnd, localComputerNext});
+    ASSERT_TRUE(processUntil([this] { return main.session().awaitingOpponent(); }));
+    stopTheComputer();
+    main.window().send({msgUser, AnswerStep, right});
+    EXPECT_EQ(lineColour({11, 14}, 1, 0), o().pathPen.colour);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/start_up.h"
+
+#include "main_window_fixture.h"
+#include "tests/support/random_user.h"
+
+#include <QMouseEvent>
+#include <QThread>
+
+namespace {
+
+// The program's own start-up and window loop, without self-play: once the field
+// is revealed a game against the computer is laid out, so that the first click
+// on the field steps.
+TEST(StartUp, LaysOutAGameAgainstTheComputerSoThatTheFirstClickSteps)
+{
+    std::vector<QString> boxes;
+    setBoxResponder([&boxes](const BoxRequest& r) {
+        boxes.push_back(r.text);
+        return boxAnsweredOk;
+    });
+    MainWindow* main = nullptr;
+    std::uint32_t movesBefore = 0, movesAfter = 0;
+    QString status;
+    QTimer user;
+    StartUpHooks hooks;
+    hooks.startSelfPlay = [&](const QStringList&, MainWindow& window) {
+        main = &window;
+        window.pauses().stop();
+        user.start(5);
+        // The user acts once the window loop runs: start-up shows and reveals first.
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (QThread::currentThread()->loopLevel() == 0) return;
+            user.stop();
+            GameSession& session = main->session();
+            processUntil([&] { return !boxes.empty() && !session.awaitingOpponent(); });
+            const Field& field = *session.field();
+            movesBefore = field.movesMade();
+            const FieldPoint p = RandomUser(7).next(field, false);
+            const std::int32_t c = main->renderer()->geometry().cellSize;
+            QWidget* client = main->window().clientWidget();
+            const QPoint at = QPoint(p.x * c, p.y * c) + main->window().pictureOrigin();
+            QMouseEvent press(QEvent::MouseButtonPress, at, client->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(client, &press);
+            movesAfter = field.movesMade();
+            status = main->window().statusMessage();
+            main->window().destroy();
+        });
+        return true;
+    };
+    EXPECT_EQ(runGame(hooks), 0);
+    setBoxResponder(nullptr);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes[0] == "You go first" || boxes[0] == "I go first") << boxes[0].toStdString();
+    EXPECT_EQ(movesAfter, movesBefore + 1);
+    EXPECT_EQ(status, "Your turn: 2 steps left");
+}
+
+} // namespace

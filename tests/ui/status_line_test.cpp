@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/status_line.h"
+
+#include "main_window_fixture.h"
+
+namespace {
+
+// The status line through the window: each state set up as the game reaches it,
+// then any message to the window, after which the line tells what is going on.
+struct StatusLineTest : MainWindowTest {
+    StatusLineTest() { main.pauses().stop(); }
+    QString message() { return main.window().statusMessage(); }
+    QString detail() { return main.window().statusDetail(); }
+    void touch() { main.window().send({msgMouseMove, 0, packPosition(1, 1)}); }
+    // A move of the computer, its search stopped, as its answer is replayed.
+    void opponentSteps(Direction d) { main.window().send({msgUser, AnswerStep, d}); }
+};
+
+TEST_F(StatusLineTest, TheUsersTurnCountsTheStepsLeft)
+{
+    main.session().startGame(true);
+    EXPECT_EQ(message(), "Your turn: 3 steps left");
+    EXPECT_EQ(detail(), "Level: Classic    You 0 : 0 Computer");
+    send(msgLeftButtonDown, {11, 14});
+    EXPECT_EQ(message(), "Your turn: 2 steps left");
+    send(msgLeftButtonDown, {11, 13});
+    EXPECT_EQ(message(), "Your turn: 1 step left");
+    send(msgRightButtonDown, {11, 13});
+    EXPECT_EQ(message(), "Your turn: 2 steps left") << "a step taken back is a step left again";
+    main.window().send({msgCommand, commandStrengthMaster, 0});
+    EXPECT_EQ(detail(), "Level: Master    You 0 : 0 Computer");
+}
+
+TEST(StatusText, EachStateOfTheGameHasItsWords)
+{
+    struct Case {
+        const char* name;
+        Opponent opponent;
+        bool opponentToMove, kickDue, computerThinking;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the computer thinks", Opponent::computer, true, false, true, "The computer is thinking\u2026"},
+        {"the computer's answer is replayed", Opponent::computer, true, false, false, "The computer moves"},
+        {"the partner moves", Opponent::partner, true, false, false, "Your partner's turn"},
+        {"the user must kick", Opponent::computer, false, true, false, "Penalty kick! Click a point six steps away"},
+        {"the user must kick in a partner game", Opponent::partner, false, true, false,
+         "Penalty kick! Click a point six steps away"},
+        {"self-play, this copy's computer", Opponent::otherCopy, true, false, false,
+         "Self-play: this copy's computer moves"},
+        {"self-play, the other copy", Opponent::otherCopy, false, false, false, "Self-play: the other copy moves"},
+    };
+    for (const Case& k : cases) {
+        PlayState state;
+        state.opponent = k.opponent;
+        state.gameLaidOut = true;
+        state.opponentToMove = k.opponentToMove;
+        state.kickDue = k.kickDue;
+        state.computerThinking = k.computerThinking;
+        EXPECT_EQ(describeStatus(state).message, k.message) << k.name;
+    }
+}
+
+TEST(StatusText, ADetailNamesTheOpponentAndOnlyAComputerHasALevel)
+{
+    const std::pair<Opponent, const char*> cases[] = {
+        {Opponent::computer, "Level: Classic    You 0 : 0 Computer"},
+        {Opponent::partner, "You 0 : 0 Partner"},
+        {Opponent::otherCopy, "This copy 0 : 0 other copy"},
+    };
+    for (const auto& [opponent, detail] : cases) {
+        PlayState state;
+        state.opponent = opponent;
+        state.gameLaidOut = true;
+        EXPECT_EQ(describeStatus(state).detail, detail);
+    }
+}
+
+TEST_F(StatusLineTest, AGoalIsToldWhileTheQuestionIsOpenAndCountsForTheSitting)
+{
+    std::vector<QString> whileAsked;
+    goalAnswer = boxAnsweredYes;
+    setBoxResponder([&](const BoxRequest& r) {
+        if (r.flags & boxYesNo) whileAsked.push_back(message() + " | " + detail());
+        return r.flags & boxYesNo ? goalAnswer : boxAnsweredOk;
+    });
+    GameSession& s = main.session();
+    s.startGame(true);
+    s.field()->y = 1;
+    send(msgLeftButtonDown, {11, 0});
+    ASSERT_TRUE(processUntil([&] { return !s.awaitingOpponent(); }));
+    computerToMove();
+    s.field()->y = 29;
+    opponentSteps(7);  // down, into the user's own goal
+    ASSERT_TRUE(processUntil([&] { return !s.awaitingOpponent(); }));
+    ASSERT_EQ(whileAsked.size(), 2u);
+    EXPECT_EQ(whileAsked[0], "You scored! | Level: Classic    You 1 : 0 Computer");
+    EXPECT_EQ(whileAsked[1], "The computer scored | Level: Classic    You 1 : 1 Computer");
+    EXPECT_NE(message(), "The computer scored") << "a new game is laid out after Yes";
+}
+
+// What only a partner game with a name, and a kick of the opponent, show.
+TEST(StatusText, NamesThePartnerAndTellsTheOpponentsKick)
+{
+    struct Case {
+        Opponent opponent;
+        bool opponentKicking;
+        const char* partner;
+        std::optional<bool> goalAtTop;
+        StatusText expected;
+    };
+    const Case cases[] = {
+        {Opponent::partner, false, "meadow", std::nullopt, {"Your partner's turn (meadow)", "You 2 : 1 meadow"}},
+        {Opponent::partner, true, "meadow", std::nullopt, {"Your partner takes a penalty kick", "You 2 : 1 meadow"}},
+        {Opponent::partner, false, "", false, {"Your partner scored", "You 2 : 1 Partner"}},
+        {Opponent::computer, true, "", std::nullopt,
+         {"The computer takes a penalty kick", "Level: Classic    You 2 : 1 Computer"}},
+        {Opponent::otherCopy, false, "", false, {"Self-play: this copy scored", "This copy 2 : 1 other copy"}},
+        {Opponent::otherCopy, false, "", true, {"Self-play: the other copy scored", "This copy 2 : 1 other copy"}},
+    };
+    for (const Case& k : cases) {
+        PlayState state;
+        state.opponent = k.opponent;
+        state.gameLaidOut = true;
+        state.opponentToMove = true;
+        state.opponentKicking = k.opponentKicking;
+        state.partnerName = k.partner;
+        state.goalAtTop = k.goalAtTop;
+        state.tally = {2, 1};
+        EXPECT_EQ(describeStatus(state), k.expected) << k.expected.message.toStdString();
+    }
+}
+
+TEST(StatusText, SaysNothingBeforeStartUpHasLaidOutItsGame)
+{
+    EXPECT_EQ(describeStatus(PlayState{}).message, "");
+    PlayState selfPlay;
+    selfPlay.opponent = Opponent::otherCopy;
+    EXPECT_EQ(describeStatus(selfPlay).message, "Self-play: waiting for the other copy");
+}
+
+} // namespace

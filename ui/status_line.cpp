@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/status_line.h"
+
+#include "ui/resources.h"
+
+namespace {
+
+QString levelName(Strength strength)
+{
+    switch (strength) {
+    case Strength::Beginner: return loadText(textLevelBeginner);
+    case Strength::Classic: return loadText(textLevelClassic);
+    case Strength::Strong: return loadText(textLevelStrong);
+    case Strength::Master: return loadText(textLevelMaster);
+    }
+    return {};
+}
+
+QString selfPlayMessage(const PlayState& s)
+{
+    if (!s.gameLaidOut) return loadText(textStatusSelfPlayWaiting);
+    // This copy's computer attacks the bottom goal.
+    if (s.goalAtTop) return loadText(*s.goalAtTop ? textStatusSelfPlayOtherGoal : textStatusSelfPlayOwnGoal);
+    return loadText(s.opponentToMove ? textStatusSelfPlayOwnMove : textStatusSelfPlayOtherMove);
+}
+
+QString opponentsTurn(const PlayState& s)
+{
+    if (s.opponent == Opponent::computer) {
+        if (s.opponentKicking) return loadText(textStatusComputerKicks);
+        return loadText(s.computerThinking ? textStatusComputerThinking : textStatusComputerMoves);
+    }
+    if (s.opponentKicking) return loadText(textStatusPartnerKicks);
+    if (s.partnerName.isEmpty()) return loadText(textStatusPartnersTurn);
+    return loadText(textStatusPartnersTurnNamed).arg(s.partnerName);
+}
+
+QString message(const PlayState& s)
+{
+    if (s.opponent == Opponent::otherCopy) return selfPlayMessage(s);
+    // Start-up lays a game out as soon as the field is shown: until then there is
+    // nothing to tell.
+    if (!s.gameLaidOut) return {};
+    if (s.goalAtTop) {
+        if (*s.goalAtTop) return loadText(textStatusYouScored);
+        return loadText(s.opponent == Opponent::computer ? textStatusComputerScored : textStatusPartnerScored);
+    }
+    if (s.opponentToMove) return opponentsTurn(s);
+    if (s.kickDue) return loadText(textStatusYourKick);
+    const std::uint32_t left = 3 - s.stepsTaken % 3;
+    return left == 1 ? loadText(textStatusOneStepLeft) : loadText(textStatusStepsLeft).arg(left);
+}
+
+QString detail(const PlayState& s)
+{
+    const Tally& t = s.tally;
+    switch (s.opponent) {
+    case Opponent::computer:
+        return loadText(textStatusLevel).arg(levelName(s.strength)) + "    " +
+               loadText(textStatusScore).arg(t.own).arg(t.other).arg(loadText(textComputer));
+    case Opponent::partner:
+        return loadText(textStatusScore)
+            .arg(t.own)
+            .arg(t.other)
+            .arg(s.partnerName.isEmpty() ? loadText(textPartner) : s.partnerName);
+    case Opponent::otherCopy: return loadText(textStatusSelfPlayScore).arg(t.own).arg(t.other);
+    }
+    return {};
+}
+
+} // namespace
+
+StatusText describeStatus(const PlayState& state) { return {message(state), detail(state)}; }

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "ai/strength.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Who plays against this copy's own side.
+enum class Opponent { computer, partner, otherCopy };
+
+// The goals of this sitting against one opponent, kept while the program runs.
+struct Tally {
+    std::int32_t own = 0, other = 0;
+    friend bool operator==(const Tally&, const Tally&) = default;
+};
+
+// What the status line tells, as the window finds it.
+struct PlayState {
+    Opponent opponent = Opponent::computer;
+    bool gameLaidOut = false;
+    bool opponentToMove = false;     // in self-play: this copy's computer
+    bool kickDue = false;            // the own side must kick
+    std::uint32_t stepsTaken = 0;    // of the own side's turn in hand
+    bool computerThinking = false;
+    bool opponentKicking = false;    // the opponent's turn in hand is a penalty kick
+    std::optional<bool> goalAtTop;   // the game has ended in that goal
+    Strength strength = Strength::Classic;
+    QString partnerName;             // empty when the partner only called us
+    Tally tally;
+};
+
+struct StatusText {
+    QString message;  // what is going on
+    QString detail;   // the level and the score
+    friend bool operator==(const StatusText&, const StatusText&) = default;
+};
+
+StatusText describeStatus(const PlayState& state);
