@@ -24,8 +24,10 @@ bool PartnerNotThere(int error)
 
 } // namespace
 
-Client::Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host, NoticeCallback onConnect)
-    : addresses(ResolveStream(host.c_str(), gamePort, AF_UNSPEC, 0)), target(addresses.get())
+Client::Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host, NoticeCallback onConnect,
+               CallFailedCallback onCallFailed)
+    : addresses(ResolveStream(host.c_str(), gamePort, AF_UNSPEC, 0)), target(addresses.get()),
+      onCallFailed(std::move(onCallFailed))
 {
     this->onReceive = onReceive;
     this->onClose = onClose;
@@ -131,9 +133,17 @@ bool Client::StartConnect()
         writeWanted.Set();
         return true;
     }
-    if (PartnerNotThere(error))
+    if (PartnerNotThere(error)) {
+        ReportFailedCall(error);
         return false;
+    }
     throw NetworkError("connect() failure", error);
+}
+
+void Client::ReportFailedCall(int error)
+{
+    if (onCallFailed)
+        onCallFailed(error);
 }
 
 void Client::CloseAttempt()
@@ -273,9 +283,10 @@ void Client::ServeConnectAttempt(const Readiness& ready)
     const Socket socket = channel.socket.Get();
     if (!ready.Writable(socket) && !ready.Failed(socket))
         return;
-    if (TakePendingError(socket) != 0)
+    if (const int error = TakePendingError(socket); error != 0) {
+        ReportFailedCall(error);
         AttemptFailed();
-    else if (ready.Writable(socket))
+    } else if (ready.Writable(socket))
         CompleteConnection();
 }
 

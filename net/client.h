@@ -38,9 +38,11 @@ public:
     // addresses can be called (the socket cannot be set up, or connect() fails otherwise
     // than for a partner that is not there: the error of the first address); a partner
     // that refuses or cannot be reached is not an error, it is called again until it
-    // answers.
+    // answers. onCallFailed hears the system's error of each such failed attempt, on the
+    // worker (or, for an attempt that fails at once, in the constructor).
+    using CallFailedCallback = std::function<void(int error)>;
     Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host,
-           NoticeCallback onConnect = nullptr);
+           NoticeCallback onConnect = nullptr, CallFailedCallback onCallFailed = nullptr);
     // Stops the worker and closes the socket without calling onClose. Must not run on the
     // worker thread (from a callback).
     ~Client() override;
@@ -80,6 +82,7 @@ private:
     // One attempt on target: true when under way or connected, false when the partner
     // is not there; throws NetworkError when it cannot be made.
     bool StartConnect();
+    void ReportFailedCall(int error);
     void CloseAttempt();
     void AttemptFailed();
     void CompleteConnection();
@@ -105,6 +108,7 @@ private:
     SocketSet readSet;
     SocketSet writeSet;
     SocketSet exceptSet;
+    CallFailedCallback onCallFailed;
     bool connected = false;
     // When the next connection attempt is due after a failed one.
     std::optional<std::chrono::steady_clock::time_point> nextAttempt;

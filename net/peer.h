@@ -40,6 +40,7 @@ struct PeerCallbacks {
     IPeer::BufferCallback onReceive;
     IPeer::NoticeCallback onClose;
     IPeer::NoticeCallback onConnect;
+    std::function<void(int error)> onCallFailed = nullptr;  // a Client's failed calls, each with its error
 };
 
 } // namespace vorn::net

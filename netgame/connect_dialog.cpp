@@ -12,6 +12,7 @@
 #include "ui/trans_pic_control.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,21 +48,46 @@ bool initialise(Dialog& dialog, const LocalHost& host)
     return true;
 }
 
+// The first line says that the call failed, the second why, where that is known.
+QString unableToConnect(std::uint32_t trouble)
+{
+    QString text = loadText(textUnableToConnect);
+    static constexpr std::pair<CallTrouble, std::uint32_t> causes[] = {
+        {troubleNameNotFound, textNameNotFound},
+        {troubleRefused, textCallRefused},
+        {troubleNoRoute, textNoRoute},
+        {troublePortTaken, textPortTaken},
+    };
+    for (const auto& [cause, why] : causes)
+        if (cause == trouble) text += '\n' + loadText(why);
+    return text;
+}
+
 void startSearch(Dialog& dialog, PartnerSearchControl& search)
 {
+    dialog.setItemText(itemSearchStatus, QString());
     const MessageSink sink = [handle = dialog.handle()](const Message& message) { return handle.post(message); };
     if (!search.start(partnerText(dialog).toStdString(), sink)) return;
     animationOf(dialog).play(0, AnimationControl::lastFrame, FramePlayback::repeatForEver);
     connectButtonOf(dialog).setEnabled(false);
 }
 
-void searchFailed(Dialog& dialog, std::uint32_t why)
+// A search that could not start says why.
+void searchFailed(Dialog& dialog, std::uint32_t why, std::intptr_t trouble)
 {
     AnimationControl& animation = animationOf(dialog);
     animation.stop();
     animation.play(0, 0, 1);
-    if (why == searchCouldNotStart) CenteredMessageBox(dialog, loadText(textUnableToConnect), std::nullopt, boxIconError);
+    dialog.setItemText(itemSearchStatus, QString());
+    if (why == searchCouldNotStart)
+        CenteredMessageBox(dialog, unableToConnect(static_cast<std::uint32_t>(trouble)), std::nullopt, boxIconError);
     connectButtonOf(dialog).setEnabled(true);
+}
+
+// The search goes on: the partner may start listening yet.
+void callUnanswered(Dialog& dialog, std::uint32_t trouble)
+{
+    dialog.setItemText(itemSearchStatus, unableToConnect(trouble) + ' ' + loadText(textCallingAgain));
 }
 
 } // namespace
@@ -84,7 +110,10 @@ bool ConnectDialogProc(Dialog& dialog, const Message& message, ConnectDialogCont
         dialog.end(static_cast<int>(highWord(message.wParam)));
         return true;
     case commandPartnerFailed:
-        searchFailed(dialog, highWord(message.wParam));
+        searchFailed(dialog, highWord(message.wParam), message.lParam);
+        return true;
+    case commandPartnerUnanswered:
+        callUnanswered(dialog, highWord(message.wParam));
         return true;
     default:
         return false;

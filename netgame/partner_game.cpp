@@ -7,6 +7,7 @@
 #include "game/session.h"
 #include "net/client.h"
 #include "net/server.h"
+#include "netgame/call_trouble.h"
 #include "netgame/chores.h"
 #include "netgame/wire.h"
 
@@ -39,7 +40,8 @@ constexpr std::chrono::milliseconds lastMessagePatience{1000};
 class ClientCall : public PendingCall {
 public:
     ClientCall(const std::string& address, PeerCallbacks callbacks)
-        : client_(std::move(callbacks.onReceive), std::move(callbacks.onClose), address, std::move(callbacks.onConnect))
+        : client_(std::move(callbacks.onReceive), std::move(callbacks.onClose), address, std::move(callbacks.onConnect),
+                  std::move(callbacks.onCallFailed))
     {
     }
     bool Send(Buffer buffer) override { return client_.Send(buffer); }
@@ -121,6 +123,7 @@ struct PartnerGame::Core {
 
     std::mutex notifyLock;
     MessageSink notifyWindow;
+    CallTrouble lastCallTrouble = troubleUnknown;  // the cause the dialog was told of last
 
     const MessageSink mainWindow;
     const PartnerConnections connections;
@@ -129,7 +132,8 @@ struct PartnerGame::Core {
     PeerCallbacks callbacksFor(Role role);
     void ConnectThread(std::uintptr_t search, const std::string& address);
     void StartTeardown();
-    void PostToDialog(std::uint32_t command, std::uint32_t detail);
+    void PostToDialog(std::uint32_t command, std::uint32_t detail, std::intptr_t cause = 0);
+    void OnCallFailed(int error);
     void ForgetDialog();
     void PostPartnerLost();
     void RefusePartner(const std::string& reason);
@@ -150,15 +154,29 @@ PeerCallbacks PartnerGame::Core::callbacksFor(Role role)
 {
     PeerCallbacks callbacks{[this, role](Buffer buffer) { OnPartnerReceive(role, buffer); },
                             [this, role] { OnPartnerClose(role); }, nullptr};
-    if (role == Role::client) callbacks.onConnect = [this] { OnClientConnect(); };
-    else callbacks.onConnect = [this] { OnPartnerConnect(); };
+    if (role == Role::client) {
+        callbacks.onConnect = [this] { OnClientConnect(); };
+        callbacks.onCallFailed = [this](int error) { OnCallFailed(error); };
+    } else {
+        callbacks.onConnect = [this] { OnPartnerConnect(); };
+    }
     return callbacks;
 }
 
-void PartnerGame::Core::PostToDialog(std::uint32_t command, std::uint32_t detail)
+void PartnerGame::Core::PostToDialog(std::uint32_t command, std::uint32_t detail, std::intptr_t cause)
 {
     std::lock_guard lock(notifyLock);
-    if (notifyWindow) notifyWindow({msgCommand, partnerCommand(command, detail), 0});
+    if (notifyWindow) notifyWindow({msgCommand, partnerCommand(command, detail), cause});
+}
+
+// Our Client calls again after each failed call; the dialog hears of each new cause,
+// not of every attempt.
+void PartnerGame::Core::OnCallFailed(int error)
+{
+    const CallTrouble trouble = callTroubleOfAttempt(error);
+    std::lock_guard lock(notifyLock);
+    if (!notifyWindow || std::exchange(lastCallTrouble, trouble) == trouble) return;
+    notifyWindow({msgCommand, partnerCommand(commandPartnerUnanswered, trouble), 0});
 }
 
 void PartnerGame::Core::ForgetDialog()
@@ -417,7 +435,7 @@ void PartnerGame::Core::ConnectThread(std::uintptr_t search, const std::string& 
             if (state == SearchState::searching) pendingServer = std::move(server);
             else late = std::move(server);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         std::shared_ptr<PendingCall> client;
         {
             std::lock_guard lock(stateLock);
@@ -426,7 +444,7 @@ void PartnerGame::Core::ConnectThread(std::uintptr_t search, const std::string& 
             state = SearchState::idle;
         }
         client.reset();
-        PostToDialog(commandPartnerFailed, searchCouldNotStart);
+        PostToDialog(commandPartnerFailed, searchCouldNotStart, callTroubleOfStart(failure));
     }
 }
 
@@ -470,6 +488,7 @@ bool PartnerGame::StartPartnerSearch(const std::string& address, MessageSink dia
     {
         std::lock_guard lock(core.notifyLock);
         core.notifyWindow = std::move(dialog);
+        core.lastCallTrouble = troubleUnknown;
     }
     std::uintptr_t search;
     {

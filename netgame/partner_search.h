@@ -10,9 +10,12 @@
 
 // How the connect dialog hears from the partner search: commands posted to it
 // as msgCommand, the command in the low word of wParam and a detail in the high
-// word, lParam 0.
+// word, lParam 0 unless said otherwise.
 constexpr std::uint32_t commandPartnerReady = 6;   // high word: a FirstMover
 constexpr std::uint32_t commandPartnerFailed = 7;  // high word: a SearchFailure
+// Our call of the partner failed and is made again; high word: a CallTrouble.
+// Posted when the cause changes.
+constexpr std::uint32_t commandPartnerUnanswered = 8;
 
 // Who makes the first turn of an agreed partner game, as this side sees it; also
 // how the connect dialog ends then.
@@ -25,6 +28,16 @@ enum FirstMover : std::uint32_t {
 enum SearchFailure : std::uint32_t {
     searchEnded = 0,            // ended from this side, or the connection was lost
     searchCouldNotStart = 1,    // the name did not resolve, or the port is taken: the user is told
+};
+
+// Why our call of the partner fails, as the user is told. With
+// commandPartnerFailed and searchCouldNotStart, lParam holds one.
+enum CallTrouble : std::uint32_t {
+    troubleUnknown = 0,
+    troubleNameNotFound = 1,
+    troubleRefused = 2,
+    troubleNoRoute = 3,
+    troublePortTaken = 4,
 };
 
 constexpr std::uintptr_t partnerCommand(std::uint32_t command, std::uint32_t detail)

@@ -166,13 +166,16 @@ void Dialog::setItemText(std::int32_t id, const QString& text)
     if (auto* edit = item<QLineEdit>(id)) {
         edit->setText(text);
         edit->setCursorPosition(0);
+    } else if (auto* label = item<QLabel>(id)) {
+        label->setText(text);
     }
 }
 
 QString Dialog::itemText(std::int32_t id) const
 {
-    const auto* edit = item<QLineEdit>(id);
-    return edit ? edit->text() : QString();
+    if (const auto* edit = item<QLineEdit>(id)) return edit->text();
+    if (const auto* label = item<QLabel>(id)) return label->text();
+    return QString();
 }
 
 void Dialog::command(int id) { procedure_(*this, {msgCommand, static_cast<std::uintptr_t>(id)}); }

@@ -58,7 +58,7 @@ public:
     {
         return dynamic_cast<Control*>(item(id));
     }
-    // The text of an edit field: setting it shows its beginning.
+    // The text of an edit field (setting it shows its beginning) or of a text.
     void setItemText(std::int32_t id, const QString& text);
     QString itemText(std::int32_t id) const;
 

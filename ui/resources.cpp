@@ -45,6 +45,11 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textLevelClassic, "Classic"},
     {textLevelStrong, "Strong"},
     {textLevelMaster, "Master"},
+    {textNameNotFound, "The partner's computer name was not found."},
+    {textCallRefused, "The partner's computer refused the call: the game is not running there, or a firewall blocks it."},
+    {textNoRoute, "There is no route to that address from this computer."},
+    {textPortTaken, "Port 6881 is used by another program on this computer."},
+    {textCallingAgain, "Calling again until the partner answers."},
 };
 
 const std::vector<MenuPopup> mainMenu = {
@@ -84,7 +89,7 @@ const DialogTemplate aboutDialog = {
 };
 
 const DialogTemplate connectDialog = {
-    {0, 0, 227, 131},
+    {0, 0, 227, 156},
     "Connect to partner",
     8,
     {
@@ -99,6 +104,7 @@ const DialogTemplate connectDialog = {
         {Kind::text, 40006, {13, 53, 85, 8}, "Your IP addresses:"},
         {Kind::text, 40005, {13, 35, 85, 8}, "Your computer name:"},
         {Kind::text, 40000, {13, 10, 83, 16}, "Partner's computer &name\nor IP address:"},
+        {Kind::text, itemSearchStatus, {13, 130, 201, 24}},
     },
 };
 

@@ -35,6 +35,7 @@ enum ConnectDialogItem : std::int32_t {
     itemOwnName = 40004,
     itemLeftPicture = 40007,
     itemRightPicture = 40008,
+    itemSearchStatus = 40009,  // what became of our call while the search goes on
 };
 
 enum TextId : std::uint32_t {
@@ -75,6 +76,13 @@ enum TextId : std::uint32_t {
     textLevelClassic = 40035,
     textLevelStrong = 40036,
     textLevelMaster = 40037,
+    // Beyond the shared texts. The second line under textUnableToConnect: why the
+    // call failed.
+    textNameNotFound = 40100,
+    textCallRefused = 40101,
+    textNoRoute = 40102,
+    textPortTaken = 40103,
+    textCallingAgain = 40104,
 };
 
 // The commands of the menu and the accelerators, as the low word of msgCommand.

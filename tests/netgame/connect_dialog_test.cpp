@@ -96,7 +96,7 @@ TEST_F(ConnectDialogFixture, ShowsItsTextsAndTheComputersNameAndAddressesCentred
 {
     run([this](Dialog& d) {
         EXPECT_EQ(d.windowTitle(), "Connect to partner");
-        EXPECT_EQ(d.size(), toPixels({0, 0, 227, 131}, baseUnitsOf(d.font())).size());
+        EXPECT_EQ(d.size(), toPixels({0, 0, 227, 156}, baseUnitsOf(d.font())).size());
         const QRect box = d.frameGeometry(), ownerRect = owner.outerRect();
         EXPECT_LE(std::abs(box.center().x() - ownerRect.center().x()), 2);
         EXPECT_LE(std::abs(box.center().y() - ownerRect.center().y()), 2);
@@ -104,7 +104,8 @@ TEST_F(ConnectDialogFixture, ShowsItsTextsAndTheComputersNameAndAddressesCentred
         QStringList texts;
         for (const QLabel* label : d.findChildren<QLabel*>()) texts << label->text();
         EXPECT_EQ(texts, QStringList({"Your IP addresses:", "Your computer name:",
-                                      "Partner's computer &name\nor IP address:"}));
+                                      "Partner's computer &name\nor IP address:", ""}))
+            << "and an empty line for what becomes of a call";
         EXPECT_EQ(connectButton(d).text(), "&Connect");
         EXPECT_TRUE(connectButton(d).isDefault());
         EXPECT_EQ(cancelButton(d).text(), "C&ancel");
@@ -214,6 +215,41 @@ TEST_F(ConnectDialogFixture, AFailedSearchStopsTheAnimationOnItsFirstFrameAndOff
         EXPECT_EQ(box.ownerRect, d.frameGeometry()) << "the dialog owns it";
         cancelButton(d).click();
     });
+}
+
+TEST_F(ConnectDialogFixture, WhyACallFailedIsTheSecondLine)
+{
+    struct Case {
+        CallTrouble trouble;
+        QString why;  // empty: no line of its own
+    };
+    const Case cases[] = {
+        {troubleNameNotFound, "The partner's computer name was not found."},
+        {troubleRefused, "The partner's computer refused the call: the game is not running there, or a firewall blocks it."},
+        {troubleNoRoute, "There is no route to that address from this computer."},
+        {troublePortTaken, "Port 6881 is used by another program on this computer."},
+        {troubleUnknown, ""},
+    };
+    const QString first = "Unable to connect to specified address";
+    for (const Case& c : cases) {
+        const QString text = c.why.isEmpty() ? first : first + "\n" + c.why;
+        boxes.clear();
+        run([&](Dialog& d) {
+            connectTo(d, "table-9");
+            // While our call goes unanswered the search goes on, and the dialog says why.
+            search.sink({msgCommand, partnerCommand(commandPartnerUnanswered, c.trouble)});
+            ASSERT_TRUE(waitFor([&] { return !d.itemText(itemSearchStatus).isEmpty(); })) << c.trouble;
+            EXPECT_EQ(d.itemText(itemSearchStatus), text + " Calling again until the partner answers.");
+            EXPECT_FALSE(connectButton(d).isEnabled());
+            EXPECT_TRUE(boxes.empty()) << "no box while the search goes on";
+            // A search that cannot start says why in its box.
+            search.sink({msgCommand, partnerCommand(commandPartnerFailed, 1), c.trouble});
+            ASSERT_TRUE(waitFor([&] { return !boxes.empty(); })) << c.trouble;
+            EXPECT_EQ(boxes.front().text, text);
+            EXPECT_EQ(d.itemText(itemSearchStatus), "") << "the search is over";
+            cancelButton(d).click();
+        });
+    }
 }
 
 TEST_F(ConnectDialogFixture, AnAgreedGameEndsTheDialogWithWhoMovesFirstEvenWhenPostedFromAnotherThread)

@@ -25,7 +25,7 @@ TEST(GamePortTaken, TheUserIsToldAndTheProgramGoesOnOrEndsCleanly)
     };
     const Case cases[] = {
         {"a partner search: the computer is played instead", calling("", CloseMoment::playedOn),
-         "Unable to connect to specified address", 2},
+         "Unable to connect to specified address\nPort 6881 is used by another program on this computer.", 2},
         {"self-play: the program ends",
          changed(againstTheComputer(CloseMoment::never), [](CopyScript& s) { s.commandLine = {"-s"}; }),
          "Cannot connect to peer: bind() failure. error code:98", 0},

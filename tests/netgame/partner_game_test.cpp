@@ -165,7 +165,7 @@ TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSi
         });
         far.join();
         ASSERT_TRUE(ourClient.IsOpen());
-        const std::optional<Message> ready = dialog.next();
+        const std::optional<Message> ready = dialogOutcome();
         ASSERT_TRUE(ready);
         EXPECT_EQ(ready->wParam, partnerCommand(commandPartnerReady, c.ourResult));
         partnerGame.forgetDialog();
@@ -219,7 +219,7 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
             }
         });
         far.join();
-        const std::optional<Message> ready = dialog.next();
+        const std::optional<Message> ready = dialogOutcome();
         ASSERT_TRUE(ready);
         ASSERT_EQ(lowWord(ready->wParam), commandPartnerReady);
         if (partnerSmaller) {
@@ -245,7 +245,7 @@ TEST_F(PartnerElsewhere, APartnerGoneDuringTheSearchIsReportedAndTheDialogReopen
     });  // and closes again at once
     far.join();
     expectLoss();
-    const std::optional<Message> failed = dialog.next();
+    const std::optional<Message> failed = dialogOutcome();
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 0));
 }
@@ -267,7 +267,8 @@ TEST_F(PartnerElsewhere, CancelReleasesASideWaitingForItsOwnCall)
     EXPECT_TRUE(closed);
     auto ended = std::async(std::launch::async, [this] { partnerGame.ShutDown(); });
     EXPECT_EQ(ended.wait_for(patience), std::future_status::ready) << "the teardown waits for nothing";
-    EXPECT_TRUE(dialog.empty());
+    // Before the dialog was forgotten, it heard only why our call went unanswered.
+    while (!dialog.empty()) EXPECT_EQ(lowWord(dialog.next()->wParam), commandPartnerUnanswered);
 }
 
 } // namespace

@@ -49,13 +49,24 @@ CopyEnd Copy::finish()
     return end_;
 }
 
+namespace {
+
+// A box's text as the copy reports it on one line, its line breaks as "\n".
+std::string withLineBreaks(std::string text)
+{
+    for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos; ++at) text.replace(at, 2, "\n");
+    return text;
+}
+
+} // namespace
+
 void Copy::take(const std::string& line)
 {
     std::istringstream words(line);
     std::string word;
     words >> word;
     const std::string rest = line.size() > word.size() ? line.substr(word.size() + 1) : "";
-    if (word == "box") end_.boxes.push_back(rest);
+    if (word == "box") end_.boxes.push_back(withLineBreaks(rest));
     if (word == "close-ignored") end_.closesIgnored.push_back(rest);
     if (word == "lost") end_.lostNotices = std::stoi(rest);
     if (word == "computer") end_.computerAnswers = std::stoi(rest);

@@ -151,6 +151,15 @@ struct PartnerGameOverTheWire : testing::Test {
         EXPECT_EQ(killServer[12], 0);
         return {std::move(partner), result};
     }
+    // The dialog's next news but why our call goes unanswered, which may come
+    // any time while a search calls.
+    std::optional<Message> dialogOutcome()
+    {
+        for (;;) {
+            std::optional<Message> m = dialog.next();
+            if (!m || lowWord(m->wParam) != commandPartnerUnanswered) return m;
+        }
+    }
     void beginGame(std::uint32_t result)
     {
         session.startPartnerGame(result == 1);

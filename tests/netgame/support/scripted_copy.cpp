@@ -130,12 +130,13 @@ public:
 private:
     int answer(const BoxRequest& r)
     {
-        say("box " + r.text.toStdString());
+        // One line a report: a text's line breaks travel as "\n".
+        say("box " + QString(r.text).replace('\n', QStringLiteral("\\n")).toStdString());
         const bool lost = r.text == sharedTexts.partnerLost;
         const bool firstTurn = r.text == sharedTexts.youGoFirst || r.text == sharedTexts.iGoFirst;
         const bool playAgain = r.text == sharedTexts.youWin || r.text == sharedTexts.youLose;
         if (lost) ++finalReport.lostNotices;
-        if (lost || r.text == loadText(textUnableToConnect)) connectionFailed_ = true;
+        if (lost || r.text.startsWith(loadText(textUnableToConnect))) connectionFailed_ = true;
         if (!closeWanted_ && ((script_.close == CloseMoment::lostNotice && lost) ||
                               (script_.close == CloseMoment::firstTurnNotice && firstTurn) ||
                               (script_.close == CloseMoment::playAgainQuestion && playAgain))) {
