@@ -22,4 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's library only recommends its platform plugins, without which the game
 # cannot open a window.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The daemon through which copies find each other on the local network; without
+# it a partner's address is typed.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS avahi-daemon)
 include(CPack)

@@ -33,7 +33,11 @@ endif()
 set(QUILLET_TEST_RUNTIME_DIR ${CMAKE_BINARY_DIR}/test-runtime)
 file(MAKE_DIRECTORY ${QUILLET_TEST_RUNTIME_DIR})
 file(CHMOD ${QUILLET_TEST_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-set(QUILLET_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${QUILLET_TEST_RUNTIME_DIR})
+# A system bus that is not there: no test reaches the machine's Avahi daemon, and
+# so none announces a copy on the machine's network; the tests that find
+# partners start buses and daemons of their own in namespaces of their own.
+set(QUILLET_TEST_ENVIRONMENT QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=${QUILLET_TEST_RUNTIME_DIR}
+    DBUS_SYSTEM_BUS_ADDRESS=unix:path=${QUILLET_TEST_RUNTIME_DIR}/no-system-bus)
 
 # The folder below tests/ (or the top folder) that a test's name starts with.
 function(_quillet_test_folder out)

@@ -4,6 +4,7 @@
 #include "netgame/connect_dialog.h"
 
 #include "net/network_error.h"
+#include "netgame/network_partner_list.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ui/animation_control.h"
@@ -32,13 +33,20 @@ QString partnerText(const Dialog& dialog)
     return text;
 }
 
-bool initialise(Dialog& dialog, const LocalHost& host)
+void startSearch(Dialog& dialog, PartnerSearchControl& search);
+
+bool initialise(Dialog& dialog, ConnectDialogContext& context)
 {
     CenterOnOwner(&dialog, dialog.parentWidget());
     try {
-        const LocalHostDescription description = describeLocalHost(host);
+        const LocalHostDescription description = describeLocalHost(context.host);
         dialog.setItemText(itemOwnName, QString::fromStdString(description.name));
         dialog.setItemText(itemOwnAddresses, QString::fromStdString(description.addresses));
+        // Our own announcement, at one of these, is not offered.
+        context.networkPartners = std::make_unique<NetworkPartnerList>(
+            dialog, context.host.interfaceAddresses(), [&dialog, &context] {
+                if (connectButtonOf(dialog).isEnabled()) startSearch(dialog, context.search);
+            });
     } catch (const vorn::net::NetworkError& error) {
         CenteredMessageBox(dialog, QString::fromStdString(error.what()), QStringLiteral("Network error"), boxOk);
         dialog.end(connectCancelled);
@@ -94,7 +102,7 @@ void callUnanswered(Dialog& dialog, std::uint32_t trouble)
 
 bool ConnectDialogProc(Dialog& dialog, const Message& message, ConnectDialogContext& context)
 {
-    if (message.id == msgInitDialog) return initialise(dialog, context.host);
+    if (message.id == msgInitDialog) return initialise(dialog, context);
     if (message.id != msgCommand) return false;
     switch (lowWord(message.wParam)) {
     case commandOk:
@@ -111,6 +119,9 @@ bool ConnectDialogProc(Dialog& dialog, const Message& message, ConnectDialogCont
         return true;
     case commandPartnerFailed:
         searchFailed(dialog, highWord(message.wParam), message.lParam);
+        return true;
+    case commandNetworkNews:
+        if (context.networkPartners) context.networkPartners->showNews();
         return true;
     case commandPartnerUnanswered:
         callUnanswered(dialog, highWord(message.wParam));
@@ -143,7 +154,7 @@ void LayoutConnectDialog(Dialog& dialog)
 
 int RunConnectDialog(Window& owner, PartnerSearchControl& search, const LocalHost& host)
 {
-    ConnectDialogContext context{search, host};
+    ConnectDialogContext context{search, host, nullptr};
     return DialogBox(dialogConnect, owner.frameWidget(),
                      [&context](Dialog& dialog, const Message& message) {
                          return ConnectDialogProc(dialog, message, context);

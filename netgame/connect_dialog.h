@@ -6,13 +6,17 @@
 #include "netgame/partner_search.h"
 #include "platform/messages.h"
 
+#include <memory>
+
 class Dialog;
+class NetworkPartnerList;
 class Window;
 
 // What the connect dialog works with besides its controls.
 struct ConnectDialogContext {
     PartnerSearchControl& search;
     const LocalHost& host;
+    std::unique_ptr<NetworkPartnerList> networkPartners;  // from the dialog's start to its end
 };
 
 // How the connect dialog ends: cancelled (or the computer's addresses could not

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 
@@ -119,6 +120,11 @@ QWidget* Dialog::addControl(const DialogControl& control, DialogBaseUnits base)
         auto* animation = new AnimationControl(this);
         animation->setGeometry(rect);
         return animation;
+    }
+    case DialogControl::Kind::list: {
+        auto* list = new QListWidget(this);
+        list->setGeometry(rect);
+        return list;
     }
     }
     return nullptr;

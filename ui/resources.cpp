@@ -50,6 +50,7 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textNoRoute, "There is no route to that address from this computer."},
     {textPortTaken, "Port 6881 is used by another program on this computer."},
     {textCallingAgain, "Calling again until the partner answers."},
+    {textNoNetworkPartners, "Partners on the network cannot be listed here (no Avahi daemon); type the address."},
 };
 
 const std::vector<MenuPopup> mainMenu = {
@@ -89,7 +90,7 @@ const DialogTemplate aboutDialog = {
 };
 
 const DialogTemplate connectDialog = {
-    {0, 0, 227, 156},
+    {0, 0, 227, 226},
     "Connect to partner",
     8,
     {
@@ -101,10 +102,12 @@ const DialogTemplate connectDialog = {
         {Kind::animation, itemSearchAnimation, {56, 85, 115, 15}},
         {Kind::readOnlyEdit, itemOwnName, {110, 31, 100, 13}},
         {Kind::readOnlyEdit, itemOwnAddresses, {110, 51, 100, 13}},
+        {Kind::text, itemNetworkHeading, {13, 130, 201, 16}, "Partners on the ne&twork:"},
+        {Kind::list, itemNetworkPartners, {13, 147, 201, 50}},
+        {Kind::text, itemSearchStatus, {13, 200, 201, 24}},
         {Kind::text, 40006, {13, 53, 85, 8}, "Your IP addresses:"},
         {Kind::text, 40005, {13, 35, 85, 8}, "Your computer name:"},
         {Kind::text, 40000, {13, 10, 83, 16}, "Partner's computer &name\nor IP address:"},
-        {Kind::text, itemSearchStatus, {13, 130, 201, 24}},
     },
 };
 

@@ -35,7 +35,9 @@ enum ConnectDialogItem : std::int32_t {
     itemOwnName = 40004,
     itemLeftPicture = 40007,
     itemRightPicture = 40008,
-    itemSearchStatus = 40009,  // what became of our call while the search goes on
+    itemSearchStatus = 40009,     // what became of our call while the search goes on
+    itemNetworkPartners = 40010,  // the copies found on the local network
+    itemNetworkHeading = 40011,   // above them, or why there are none
 };
 
 enum TextId : std::uint32_t {
@@ -83,6 +85,7 @@ enum TextId : std::uint32_t {
     textNoRoute = 40102,
     textPortTaken = 40103,
     textCallingAgain = 40104,
+    textNoNetworkPartners = 40105,
 };
 
 // The commands of the menu and the accelerators, as the low word of msgCommand.
@@ -148,6 +151,7 @@ struct DialogControl {
         etchedLine,     // a sunken horizontal line
         picture,        // a TransPicControl
         animation,      // an AnimationControl
+        list,           // a list of plain-text lines to choose from, a tab stop
     };
     Kind kind;
     std::int32_t id;  // the command a button gives, or the control's id; -1 for controls nobody asks for

@@ -96,15 +96,16 @@ TEST_F(ConnectDialogFixture, ShowsItsTextsAndTheComputersNameAndAddressesCentred
 {
     run([this](Dialog& d) {
         EXPECT_EQ(d.windowTitle(), "Connect to partner");
-        EXPECT_EQ(d.size(), toPixels({0, 0, 227, 156}, baseUnitsOf(d.font())).size());
+        EXPECT_EQ(d.size(), toPixels({0, 0, 227, 226}, baseUnitsOf(d.font())).size());
         const QRect box = d.frameGeometry(), ownerRect = owner.outerRect();
         EXPECT_LE(std::abs(box.center().x() - ownerRect.center().x()), 2);
         EXPECT_LE(std::abs(box.center().y() - ownerRect.center().y()), 2);
 
         QStringList texts;
-        for (const QLabel* label : d.findChildren<QLabel*>()) texts << label->text();
-        EXPECT_EQ(texts, QStringList({"Your IP addresses:", "Your computer name:",
-                                      "Partner's computer &name\nor IP address:", ""}))
+        for (const QLabel* label : d.findChildren<QLabel*>())
+            if (label != d.item(itemNetworkHeading)) texts << label->text();
+        EXPECT_EQ(texts, QStringList({"", "Your IP addresses:", "Your computer name:",
+                                      "Partner's computer &name\nor IP address:"}))
             << "and an empty line for what becomes of a call";
         EXPECT_EQ(connectButton(d).text(), "&Connect");
         EXPECT_TRUE(connectButton(d).isDefault());
@@ -213,6 +214,22 @@ TEST_F(ConnectDialogFixture, AFailedSearchStopsTheAnimationOnItsFirstFrameAndOff
         EXPECT_EQ(box.title, "Quillet") << "no caption of its own";
         EXPECT_EQ(box.flags, boxIconError);
         EXPECT_EQ(box.ownerRect, d.frameGeometry()) << "the dialog owns it";
+        cancelButton(d).click();
+    });
+}
+
+// The tests' system bus is not there, as on a computer without Avahi.
+TEST_F(ConnectDialogFixture, WithoutAvahiOneQuietLineSaysSoAndTheDialogWorksAsBefore)
+{
+    run([this](Dialog& d) {
+        auto& heading = *d.item<QLabel>(itemNetworkHeading);
+        ASSERT_TRUE(waitFor([&] { return heading.text() != "Partners on the ne&twork:"; }));
+        EXPECT_EQ(heading.text(),
+                  "Partners on the network cannot be listed here (no Avahi daemon); type the address.");
+        EXPECT_FALSE(d.item(itemNetworkPartners)->isEnabled());
+        EXPECT_TRUE(boxes.empty()) << "no box";
+        connectTo(d, "table-9");
+        EXPECT_EQ(search.calls, (Calls{"start table-9"}));
         cancelButton(d).click();
     });
 }

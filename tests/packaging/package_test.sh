@@ -48,6 +48,11 @@ for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
   declared "$package" || fail "$library comes from $package, which the package does not depend on"
 done
 declared qt6-qpa-plugins || fail "no dependency on qt6-qpa-plugins, the platform plugins"
+# Finding partners on the network needs the Avahi daemon; the game runs without it.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+tr ',' '\n' <<<"$recommends" | sed 's/(.*)//; s/ //g' | grep -qx avahi-daemon ||
+  fail "avahi-daemon is not recommended"
+declared avahi-daemon && fail "avahi-daemon is required, not recommended"
 
 # The files, where desktops and man look for them.
 share=$root/usr/share

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "netgame/partner_finder.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class Dialog;
+
+// The connect dialog posts this command to itself when the finder has news.
+constexpr std::uint32_t commandNetworkNews = 9;
+
+// The connect dialog's list of the copies found on the local network: while it
+// lives, this copy is announced and the list follows the others as they come
+// and go. Choosing one puts its address into the partner field; a double-click
+// or Enter on it also calls connect. Where Avahi cannot be used, the heading
+// says so once and the list stays empty.
+class NetworkPartnerList {
+public:
+    NetworkPartnerList(Dialog& dialog, std::vector<std::string> ownAddresses, std::function<void()> connect);
+    // GUI thread, on commandNetworkNews.
+    void showNews();
+
+    // The most copies listed at once.
+    static constexpr int listedLimit = 100;
+
+private:
+    Dialog& dialog_;
+    PartnerFinder finder_;
+};

@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "netgame/partner_finder.h"
+
+#include "netgame/network_partner.h"
+
+#include <avahi-client/client.h>
+#include <avahi-client/lookup.h>
+#include <avahi-client/publish.h>
+#include <avahi-common/address.h>
+#include <avahi-common/alternative.h>
+#include <avahi-common/error.h>
+#include <avahi-common/malloc.h>
+#include <avahi-common/thread-watch.h>
+
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <iostream>
+#include <utility>
+
+namespace {
+
+constexpr std::uint16_t gamePort = 6881;
+
+std::string keyOf(AvahiIfIndex interface, AvahiProtocol protocol, const char* name)
+{
+    return std::to_string(interface) + '/' + std::to_string(protocol) + '/' + name;
+}
+
+bool fromThisComputer(AvahiLookupResultFlags flags)
+{
+    return (flags & (AVAHI_LOOKUP_RESULT_LOCAL | AVAHI_LOOKUP_RESULT_OUR_OWN)) != 0;
+}
+
+} // namespace
+
+// Avahi's callbacks, all on its thread.
+struct PartnerFinder::Callbacks {
+    static void start(AvahiTimeout* timeout, void* data)
+    {
+        auto* finder = static_cast<PartnerFinder*>(data);
+        const AvahiPoll* api = avahi_threaded_poll_get(finder->poll_);
+        api->timeout_free(timeout);
+        int error = 0;
+        finder->client_ = avahi_client_new(api, AvahiClientFlags(0), clientChanged, finder, &error);
+        if (!finder->client_) finder->tell({PartnerNews::Kind::unavailable, avahi_strerror(error), {}, {}});
+    }
+
+    static void clientChanged(AvahiClient* client, AvahiClientState state, void* data)
+    {
+        auto* finder = static_cast<PartnerFinder*>(data);
+        switch (state) {
+        case AVAHI_CLIENT_S_RUNNING:
+            finder->announce(client);
+            if (std::exchange(finder->browsing_, true)) break;
+            if (!avahi_service_browser_new(client, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, partnerServiceType, nullptr,
+                                           AvahiLookupFlags(0), browsed, finder))
+                finder->tell({PartnerNews::Kind::unavailable, avahi_strerror(avahi_client_errno(client)), {}, {}});
+            break;
+        case AVAHI_CLIENT_S_COLLISION:
+        case AVAHI_CLIENT_S_REGISTERING:
+            // The host's own name is in question: announce again once it is settled.
+            if (finder->group_) avahi_entry_group_reset(finder->group_);
+            break;
+        case AVAHI_CLIENT_FAILURE:
+            finder->tell({PartnerNews::Kind::unavailable, avahi_strerror(avahi_client_errno(client)), {}, {}});
+            break;
+        case AVAHI_CLIENT_CONNECTING:
+            break;
+        }
+    }
+
+    static void groupChanged(AvahiEntryGroup* group, AvahiEntryGroupState state, void* data)
+    {
+        auto* finder = static_cast<PartnerFinder*>(data);
+        if (state != AVAHI_ENTRY_GROUP_COLLISION) return;
+        // Another computer has the name: take the next one Avahi offers.
+        char* next = avahi_alternative_service_name(finder->serviceName_.c_str());
+        finder->serviceName_ = next;
+        avahi_free(next);
+        avahi_entry_group_reset(group);
+        finder->announce(avahi_entry_group_get_client(group));
+    }
+
+    static void browsed(AvahiServiceBrowser* browser, AvahiIfIndex interface, AvahiProtocol protocol,
+                        AvahiBrowserEvent event, const char* name, const char* type, const char* domain,
+                        AvahiLookupResultFlags flags, void* data)
+    {
+        auto* finder = static_cast<PartnerFinder*>(data);
+        AvahiClient* client = avahi_service_browser_get_client(browser);
+        switch (event) {
+        case AVAHI_BROWSER_NEW:
+            if (fromThisComputer(flags) || finder->announcements_ >= announcementLimit) return;
+            ++finder->announcements_;
+            // Resolved for the families the Client can call; the resolver frees itself.
+            avahi_service_resolver_new(client, interface, protocol, name, type, domain, AVAHI_PROTO_UNSPEC,
+                                       AvahiLookupFlags(0), resolved, finder);
+            break;
+        case AVAHI_BROWSER_REMOVE:
+            finder->tell({PartnerNews::Kind::gone, keyOf(interface, protocol, name), {}, {}});
+            break;
+        case AVAHI_BROWSER_FAILURE:
+            finder->tell({PartnerNews::Kind::unavailable, avahi_strerror(avahi_client_errno(client)), {}, {}});
+            break;
+        case AVAHI_BROWSER_ALL_FOR_NOW:
+        case AVAHI_BROWSER_CACHE_EXHAUSTED:
+            break;
+        }
+    }
+
+    static void resolved(AvahiServiceResolver* resolver, AvahiIfIndex interface, AvahiProtocol protocol,
+                         AvahiResolverEvent event, const char* name, const char*, const char*, const char*,
+                         const AvahiAddress* address, std::uint16_t port, AvahiStringList*,
+                         AvahiLookupResultFlags flags, void* data)
+    {
+        auto* finder = static_cast<PartnerFinder*>(data);
+        if (event == AVAHI_RESOLVER_FOUND && address) {
+            char text[AVAHI_ADDRESS_STR_MAX];
+            avahi_address_snprint(text, sizeof text, address);
+            const Announcement announcement{port, address->proto == AVAHI_PROTO_INET ? AF_INET : AF_INET6, text,
+                                            fromThisComputer(flags)};
+            if (offeredAsPartner(announcement, finder->ownAddresses_))
+                finder->tell({PartnerNews::Kind::found, keyOf(interface, protocol, name), shownPartnerName(name), text});
+        }
+        avahi_service_resolver_free(resolver);
+    }
+};
+
+PartnerFinder::PartnerFinder(std::vector<std::string> ownAddresses, std::function<void()> notify)
+    : ownAddresses_(std::move(ownAddresses)), notify_(std::move(notify))
+{
+    poll_ = avahi_threaded_poll_new();
+    if (!poll_) {
+        tell({PartnerNews::Kind::unavailable, "no thread for Avahi", {}, {}});
+        return;
+    }
+    // The client is made on Avahi's thread: making it talks to the system bus,
+    // which nothing on the caller's thread waits for.
+    const AvahiPoll* api = avahi_threaded_poll_get(poll_);
+    const timeval now{};
+    api->timeout_new(api, &now, Callbacks::start, this);
+    if (avahi_threaded_poll_start(poll_) < 0) {
+        avahi_threaded_poll_free(std::exchange(poll_, nullptr));
+        tell({PartnerNews::Kind::unavailable, "no thread for Avahi", {}, {}});
+    }
+}
+
+PartnerFinder::~PartnerFinder()
+{
+    if (!poll_) return;
+    avahi_threaded_poll_stop(poll_);
+    // Frees the announcement, the browser and the resolvers with it.
+    if (client_) avahi_client_free(client_);
+    avahi_threaded_poll_free(poll_);
+}
+
+void PartnerFinder::announce(AvahiClient* client)
+{
+    if (serviceName_.empty()) serviceName_ = avahi_client_get_host_name(client);
+    if (!group_) group_ = avahi_entry_group_new(client, Callbacks::groupChanged, this);
+    if (!group_ || !avahi_entry_group_is_empty(group_)) return;
+    if (avahi_entry_group_add_service(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
+                                      serviceName_.c_str(), partnerServiceType, nullptr, nullptr, gamePort,
+                                      nullptr) < 0 ||
+        avahi_entry_group_commit(group_) < 0)
+        std::cerr << "quillet: this copy is not announced on the network: "
+                  << avahi_strerror(avahi_client_errno(client)) << '\n';
+}
+
+void PartnerFinder::tell(PartnerNews news)
+{
+    bool first;
+    {
+        std::lock_guard lock(mutex_);
+        if (unavailable_) return;
+        unavailable_ = news.kind == PartnerNews::Kind::unavailable;
+        first = news_.empty();
+        news_.push_back(std::move(news));
+    }
+    if (first && notify_) notify_();
+}
+
+std::vector<PartnerNews> PartnerFinder::takeNews()
+{
+    std::lock_guard lock(mutex_);
+    return std::exchange(news_, {});
+}
