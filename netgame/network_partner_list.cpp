@@ -59,7 +59,7 @@ void NetworkPartnerList::showNews()
                 item = new QListWidgetItem(&list);
                 item->setData(keyRole, key);
             }
-            item->setText(QString::fromStdString(news.name) + QStringLiteral("  ") + QString::fromStdString(news.address));
+            item->setText(QStringLiteral("%1 (%2)").arg(QString::fromStdString(news.name), QString::fromStdString(news.address)));
             item->setData(addressRole, QString::fromStdString(news.address));
             break;
         case PartnerNews::Kind::gone:

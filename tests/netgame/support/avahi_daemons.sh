@@ -49,6 +49,10 @@ exec unshare --mount --propagation private sh -eu -c '
   export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$DIR/bus"
   dbus-daemon --config-file="$DIR/bus.conf" --nofork --nopidfile --nosyslog 2>/dev/null &
   bus=$!
+  avahi=
+  # Whichever way this ends, the daemons end with it.
+  trap "kill \$avahi \$bus 2>/dev/null; wait" EXIT
+  trap "exit 0" TERM INT
   # Bounded waits: each is over within a second or two, or this gives up.
   tries=0
   until [ -S "$DIR/bus" ]; do
@@ -58,7 +62,6 @@ exec unshare --mount --propagation private sh -eu -c '
   done
   avahi-daemon --no-drop-root --no-chroot --no-rlimits -f "$DIR/avahi.conf" >"$DIR/avahi.log" 2>&1 &
   avahi=$!
-  trap "kill $avahi $bus 2>/dev/null; wait" TERM INT
   tries=0
   until dbus-send --system --print-reply --dest=org.freedesktop.Avahi / org.freedesktop.Avahi.Server.GetState \
         2>/dev/null | grep -q "int32 2"; do
