@@ -7,8 +7,9 @@
 // run as a test it starts two such copies and compares what they played.
 #include "netgame/partner_game.h"
 #include "platform/message_box.h"
-#include "tests/support/box_responder.h"
+#include "tests/netgame/support/avahi_daemons.h"
 #include "tests/netgame/support/far_namespace.h"
+#include "tests/support/box_responder.h"
 #include "tests/support/child_process.h"
 #include "tests/support/random_user.h"
 #include "ui/main_window.h"
@@ -16,7 +17,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +31,7 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +44,7 @@ extern "C" const char* __tsan_default_options() { return "ignore_noninstrumented
 
 namespace {
 
+using quillet::testing::AvahiDaemons;
 using quillet::testing::Child;
 using quillet::testing::ChildOutput;
 using quillet::testing::FarNamespace;
@@ -48,6 +53,7 @@ using quillet::testing::FarNamespace;
 
 struct CopyOptions {
     std::string partner;  // what its user types into the dialog; empty: it only listens
+    bool fromList = false;  // its user chooses the first partner the dialog lists, with Enter
     int games = 2;
     unsigned seed = 1;
 };
@@ -110,6 +116,7 @@ private:
 
     void typeIntoDialog(QWidget* dialog)
     {
+        if (options_.fromList) return chooseFromList(dialog);
         for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
             if (!edit->isReadOnly()) edit->setText(QString::fromStdString(options_.partner));
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -117,6 +124,20 @@ private:
                 typed_ = true;
                 button->click();
             }
+    }
+
+    // Once the dialog lists a partner: chosen, and Enter on it.
+    void chooseFromList(QWidget* dialog)
+    {
+        auto* list = dialog->findChild<QListWidget*>();
+        if (!list || list->count() == 0) return;
+        typed_ = true;
+        list->setFocus();
+        list->setCurrentRow(0);
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(list, &event);
+        }
     }
 
     void click(FieldPoint p)
@@ -143,12 +164,12 @@ private:
 
 std::string selfPath;
 
-std::unique_ptr<Child> spawnCopy(const CopyOptions& options)
+std::unique_ptr<Child> spawnCopy(const CopyOptions& options, std::vector<std::string> environment = {})
 {
-    return std::make_unique<Child>(
-        std::vector<std::string>{selfPath, "--copy", "--partner=" + options.partner,
-                                 "--games=" + std::to_string(options.games), "--seed=" + std::to_string(options.seed)},
-        std::vector<std::string>{}, nullptr, ChildOutput::captured);
+    std::vector<std::string> argv{selfPath, "--copy", "--partner=" + options.partner,
+                                  "--games=" + std::to_string(options.games), "--seed=" + std::to_string(options.seed)};
+    if (options.fromList) argv.push_back("--from-list");
+    return std::make_unique<Child>(std::move(argv), std::move(environment), nullptr, ChildOutput::captured);
 }
 
 struct Finished {
@@ -184,6 +205,25 @@ std::string mirrored(const std::string& path)
     return out.str();
 }
 
+// Both copies to their end: each game as both saw it, and nobody lost a partner.
+void expectGamesInStep(Child& nearCopy, Child& farCopy, int games)
+{
+    ASSERT_TRUE(farCopy.started());
+    ASSERT_TRUE(nearCopy.started());
+    auto farDone = std::async(std::launch::async, [&] { return finish(farCopy, std::chrono::minutes(5)); });
+    const Finished nearResult = finish(nearCopy, std::chrono::minutes(5)), farResult = farDone.get();
+    EXPECT_EQ(nearResult.exitCode, 0);
+    EXPECT_EQ(farResult.exitCode, 0);
+    ASSERT_EQ(nearResult.paths.size(), static_cast<std::size_t>(games));
+    ASSERT_EQ(farResult.paths.size(), static_cast<std::size_t>(games));
+    for (int g = 0; g < games; ++g) {
+        EXPECT_EQ(mirrored(nearResult.paths[g]), farResult.paths[g]) << "game " << g + 1 << " as both copies saw it";
+        const std::string& path = nearResult.paths[g];
+        EXPECT_GE(std::count(path.begin(), path.end(), ' '), 3) << "a whole game, not a stray goal: " << path;
+    }
+    EXPECT_EQ(nearResult.lostNotices + farResult.lostNotices, 0) << "nobody lost a partner while both played";
+}
+
 TEST(TwoCopies, FindEachOtherThroughTheDialogAndPlayWholeGamesInStep)
 {
     struct Case {
@@ -198,24 +238,32 @@ TEST(TwoCopies, FindEachOtherThroughTheDialogAndPlayWholeGamesInStep)
         if (!far.ready()) GTEST_SKIP() << far.failure();
         const int games = 2;
         std::unique_ptr<Child> farCopy;
-        far.start([&] { farCopy = spawnCopy({c.farTypes ? FarNamespace::nearAddress : "", games, c.farSeed}); });
+        far.start([&] { farCopy = spawnCopy({c.farTypes ? FarNamespace::nearAddress : "", false, games, c.farSeed}); });
         far.join();
-        const std::unique_ptr<Child> nearCopy = spawnCopy({c.nearTypes ? FarNamespace::farAddress : "", games, c.nearSeed});
-        ASSERT_TRUE(farCopy->started());
-        ASSERT_TRUE(nearCopy->started());
-        auto farDone = std::async(std::launch::async, [&] { return finish(*farCopy, std::chrono::minutes(5)); });
-        const Finished nearResult = finish(*nearCopy, std::chrono::minutes(5)), farResult = farDone.get();
-        EXPECT_EQ(nearResult.exitCode, 0);
-        EXPECT_EQ(farResult.exitCode, 0);
-        ASSERT_EQ(nearResult.paths.size(), static_cast<std::size_t>(games));
-        ASSERT_EQ(farResult.paths.size(), static_cast<std::size_t>(games));
-        for (int g = 0; g < games; ++g) {
-            EXPECT_EQ(mirrored(nearResult.paths[g]), farResult.paths[g]) << "game " << g + 1 << " as both copies saw it";
-            const std::string& path = nearResult.paths[g];
-            EXPECT_GE(std::count(path.begin(), path.end(), ' '), 3) << "a whole game, not a stray goal: " << path;
-        }
-        EXPECT_EQ(nearResult.lostNotices + farResult.lostNotices, 0) << "nobody lost a partner while both played";
+        const std::unique_ptr<Child> nearCopy = spawnCopy({c.nearTypes ? FarNamespace::farAddress : "", false, games, c.nearSeed});
+        expectGamesInStep(*nearCopy, *farCopy, games);
     }
+}
+
+// Each copy announced through an Avahi daemon of its own, and each user chooses
+// the other from the dialog's list: both call, as when both type.
+TEST(TwoCopies, FindEachOtherThroughTheirListsAndPlayAGame)
+{
+    FarNamespace far;
+    if (!far.ready()) GTEST_SKIP() << far.failure();
+    const std::string here = "/tmp/quillet-avahi-" + std::to_string(::getpid());
+    AvahiDaemons near(here + "-near", "near-table", "qnear");
+    if (!near.ready()) GTEST_SKIP() << near.failure();
+    std::optional<AvahiDaemons> farDaemons;
+    std::unique_ptr<Child> farCopy;
+    far.start([&] {
+        farDaemons.emplace(here + "-far", "far-table", "qfar");
+        farCopy = spawnCopy({"", true, 1, 9}, {"DBUS_SYSTEM_BUS_ADDRESS=" + farDaemons->busAddress()});
+    });
+    far.join();
+    ASSERT_TRUE(farDaemons->ready()) << farDaemons->failure();
+    const std::unique_ptr<Child> nearCopy = spawnCopy({"", true, 1, 4}, {"DBUS_SYSTEM_BUS_ADDRESS=" + near.busAddress()});
+    expectGamesInStep(*nearCopy, *farCopy, 1);
 }
 
 CopyOptions parseCopyOptions(int argc, char** argv)
@@ -226,6 +274,7 @@ CopyOptions parseCopyOptions(int argc, char** argv)
         if (a.rfind("--partner=", 0) == 0) options.partner = a.substr(10);
         if (a.rfind("--games=", 0) == 0) options.games = std::stoi(a.substr(8));
         if (a.rfind("--seed=", 0) == 0) options.seed = static_cast<unsigned>(std::stoul(a.substr(7)));
+        if (a == "--from-list") options.fromList = true;
     }
     return options;
 }
