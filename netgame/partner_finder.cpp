@@ -23,6 +23,7 @@
 namespace {
 
 constexpr std::uint16_t gamePort = 6881;
+constexpr int resolveAttempts = 3;
 
 std::string keyOf(AvahiIfIndex interface, AvahiProtocol protocol, const char* name)
 {
@@ -94,11 +95,10 @@ struct PartnerFinder::Callbacks {
         case AVAHI_BROWSER_NEW:
             if (fromThisComputer(flags) || finder->announcements_ >= announcementLimit) return;
             ++finder->announcements_;
-            // Resolved for the families the Client can call; the resolver frees itself.
-            avahi_service_resolver_new(client, interface, protocol, name, type, domain, AVAHI_PROTO_UNSPEC,
-                                       AvahiLookupFlags(0), resolved, finder);
+            resolve(client, interface, protocol, name, type, domain, finder);
             break;
         case AVAHI_BROWSER_REMOVE:
+            finder->resolveFailures_.erase(keyOf(interface, protocol, name));
             finder->tell({PartnerNews::Kind::gone, keyOf(interface, protocol, name), {}, {}});
             break;
         case AVAHI_BROWSER_FAILURE:
@@ -110,12 +110,23 @@ struct PartnerFinder::Callbacks {
         }
     }
 
+    static void resolve(AvahiClient* client, AvahiIfIndex interface, AvahiProtocol protocol, const char* name,
+                        const char* type, const char* domain, PartnerFinder* finder)
+    {
+        // Resolved for the families the Client can call; freed once it has answered.
+        avahi_service_resolver_new(client, interface, protocol, name, type, domain, AVAHI_PROTO_UNSPEC,
+                                   AvahiLookupFlags(0), resolved, finder);
+    }
+
     static void resolved(AvahiServiceResolver* resolver, AvahiIfIndex interface, AvahiProtocol protocol,
-                         AvahiResolverEvent event, const char* name, const char*, const char*, const char*,
-                         const AvahiAddress* address, std::uint16_t port, AvahiStringList*,
+                         AvahiResolverEvent event, const char* name, const char* type, const char* domain,
+                         const char*, const AvahiAddress* address, std::uint16_t port, AvahiStringList*,
                          AvahiLookupResultFlags flags, void* data)
     {
         auto* finder = static_cast<PartnerFinder*>(data);
+        // A resolve that timed out (many announcements at once, a busy network) is tried again.
+        if (event == AVAHI_RESOLVER_FAILURE && finder->resolveFailures_[keyOf(interface, protocol, name)]++ < resolveAttempts)
+            resolve(avahi_service_resolver_get_client(resolver), interface, protocol, name, type, domain, finder);
         if (event == AVAHI_RESOLVER_FOUND && address) {
             char text[AVAHI_ADDRESS_STR_MAX];
             avahi_address_snprint(text, sizeof text, address);

@@ -3,6 +3,7 @@
 
 #pragma once
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -64,5 +65,6 @@ private:
     AvahiEntryGroup* group_ = nullptr;
     std::string serviceName_;
     std::size_t announcements_ = 0;
+    std::map<std::string, int> resolveFailures_;
     bool browsing_ = false;
 };

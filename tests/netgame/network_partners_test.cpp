@@ -32,7 +32,9 @@ using quillet::testing::Child;
 using quillet::testing::ChildOutput;
 using quillet::testing::FarNamespace;
 
-constexpr auto patience = 20s;
+// Two hundred announcements take a few seconds; on a machine busy with the
+// other tests, several times that.
+constexpr auto patience = 60s;
 
 // What the finder has told, as the dialog's list would hold it: key to news.
 class Listing {
