@@ -50,7 +50,7 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textNoRoute, "There is no route to that address from this computer."},
     {textPortTaken, "Port 6881 is used by another program on this computer."},
     {textCallingAgain, "Calling again until the partner answers."},
-    {textNoNetworkPartners, "Partners on the network cannot be listed here (no Avahi daemon); type the address."},
+    {textNoNetworkPartners, "Partners on the network cannot be listed (no Avahi daemon)."},
 };
 
 const std::vector<MenuPopup> mainMenu = {
@@ -102,7 +102,7 @@ const DialogTemplate connectDialog = {
         {Kind::animation, itemSearchAnimation, {56, 85, 115, 15}},
         {Kind::readOnlyEdit, itemOwnName, {110, 31, 100, 13}},
         {Kind::readOnlyEdit, itemOwnAddresses, {110, 51, 100, 13}},
-        {Kind::text, itemNetworkHeading, {13, 131, 201, 16}, "Partners on the ne&twork:"},
+        {Kind::text, itemNetworkHeading, {13, 131, 201, 10}, "Partners on the ne&twork:"},
         {Kind::list, itemNetworkPartners, {13, 142, 201, 55}},
         {Kind::text, itemSearchStatus, {13, 200, 201, 24}},
         {Kind::text, 40006, {13, 53, 85, 8}, "Your IP addresses:"},

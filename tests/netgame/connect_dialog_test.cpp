@@ -225,7 +225,7 @@ TEST_F(ConnectDialogFixture, WithoutAvahiOneQuietLineSaysSoAndTheDialogWorksAsBe
         auto& heading = *d.item<QLabel>(itemNetworkHeading);
         ASSERT_TRUE(waitFor([&] { return heading.text() != "Partners on the ne&twork:"; }));
         EXPECT_EQ(heading.text(),
-                  "Partners on the network cannot be listed here (no Avahi daemon); type the address.");
+                  "Partners on the network cannot be listed (no Avahi daemon).");
         EXPECT_FALSE(d.item(itemNetworkPartners)->isEnabled());
         EXPECT_TRUE(boxes.empty()) << "no box";
         connectTo(d, "table-9");
