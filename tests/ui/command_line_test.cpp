@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The real program asked for its help and its version with no display to open:
+// both answer and end before the window system is touched. Any other command
+// line goes on to start the game, which without a display cannot start.
+#include "tests/support/child_process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+using quillet::testing::Child;
+using quillet::testing::ChildOutput;
+
+struct Outcome {
+    std::vector<std::string> lines;
+    std::optional<int> exitCode;
+};
+
+Outcome runWithoutDisplay(const std::vector<std::string>& options)
+{
+    // The package test names the installed program.
+    const char* installed = std::getenv("QUILLET_PROGRAM");
+    std::vector<std::string> argv{installed && *installed ? installed : QUILLET_PROGRAM};
+    argv.insert(argv.end(), options.begin(), options.end());
+    Child program(argv, {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb"}, nullptr, ChildOutput::captured);
+    Outcome run;
+    run.lines = program.readToEnd(30s);
+    run.exitCode = program.waitForExit(30s);
+    return run;
+}
+
+bool hasLineWith(const std::vector<std::string>& lines, const std::string& text)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != l.npos; });
+}
+
+TEST(CommandLine, HelpNamesEveryOptionAndThePortWithoutADisplay)
+{
+    const Outcome run = runWithoutDisplay({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* text : {"Usage: quillet", "  -s ", "  -c ", "  --help ", "  --version ", "6881", "127.0.0.1"})
+        EXPECT_TRUE(hasLineWith(run.lines, text)) << "no line with \"" << text << "\"";
+}
+
+TEST(CommandLine, VersionIsOneLineWithoutADisplay)
+{
+    const Outcome run = runWithoutDisplay({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines, std::vector<std::string>{"quillet " QUILLET_VERSION});
+}
+
+TEST(CommandLine, AnythingElseStartsTheGameWhichNeedsADisplay)
+{
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+             {"--help", "--version"}, {"--helpme"}, {"-h"}, {"help"}, {"--version", "-s"}}) {
+        const Outcome run = runWithoutDisplay(options);
+        EXPECT_TRUE(run.exitCode.has_value() && *run.exitCode != 0) << options[0] << " ended with 0";
+        EXPECT_FALSE(hasLineWith(run.lines, "Usage:") || hasLineWith(run.lines, "quillet " QUILLET_VERSION))
+            << options[0] << " was answered";
+    }
+}
+
+} // namespace
