@@ -7,6 +7,7 @@
 #include "netgame/self_play.h"
 #include "platform/message_box.h"
 #include "ui/about_dialog.h"
+#include "ui/how_to_play_dialog.h"
 #include "ui/menu_and_texts.h"
 #include "ui/resources.h"
 
@@ -132,6 +133,7 @@ void MainWindow::OnCommand(std::uint32_t id)
     switch (id) {
     case commandExit: window_.destroy(); break;
     case commandAbout: RunAboutDialog(window_); break;
+    case commandHowToPlay: RunHowToPlayDialog(window_); break;
     case commandPlayWithComputer: session_.playWithComputer(); break;
     case commandConnect: ConnectToPartner(); break;
     case commandStrengthBeginner: session_.strength = Strength::Beginner; break;

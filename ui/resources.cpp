@@ -65,7 +65,7 @@ const std::vector<MenuPopup> mainMenu = {
         {"&Classic", commandStrengthClassic, MenuItem::Check::radioChecked},
         {"&Strong", commandStrengthStrong, MenuItem::Check::radio},
         {"&Master", commandStrengthMaster, MenuItem::Check::radio}}}}},
-    {"&Help", {{"&About ...", commandAbout}}},
+    {"&Help", {{"&How to play  (F1)", commandHowToPlay}, {"&About ...", commandAbout}}},
 };
 
 const std::vector<Accelerator> mainAccelerators = {
@@ -74,6 +74,8 @@ const std::vector<Accelerator> mainAccelerators = {
     {Accelerator::Kind::virtualKey, Qt::Key_P, Qt::ControlModifier, commandPlayWithComputer},
     {Accelerator::Kind::virtualKey, Qt::Key_C, Qt::ControlModifier, commandConnect},
     {Accelerator::Kind::virtualKey, Qt::Key_F11, Qt::NoModifier, commandFullScreen},
+    {Accelerator::Kind::virtualKey, Qt::Key_F1, Qt::NoModifier, commandHowToPlay},
+    {Accelerator::Kind::virtualKey, Qt::Key_Q, Qt::ControlModifier, commandExit},
 };
 
 using Kind = DialogControl::Kind;
@@ -86,6 +88,39 @@ const DialogTemplate aboutDialog = {
         {Kind::centredText, -1, {55, 5, 121, 32}, "Quillet ver.1.0.0.0\n\n© 2026 the Quillet developers\nGNU GPL version 3 or later"},
         {Kind::defaultButton, commandOk, {71, 50, 40, 15}, "Close"},
         {Kind::etchedLine, 0, {11, 42, 160, 1}},
+    },
+};
+
+const DialogTemplate howToPlayDialog = {
+    {0, 0, 450, 300},
+    "How to play",
+    8,
+    {
+        {Kind::picture, itemRulesPicture, {7, 7, 195, 270}},
+        {Kind::text, -1, {210, 7, 233, 270},
+         "The rules\n"
+         "The ball moves from point to neighbouring point, in any of the eight directions, "
+         "and draws a line. Each side makes three steps a turn. No point is entered twice: "
+         "the border counts as entered, except the goal mouths, and two diagonals never cross. "
+         "There is no bouncing.\n"
+         "A side that has no turn of three steps left is blocked, and its opponent takes a "
+         "penalty kick: a straight shot of six points, or fewer into a goal mouth, over "
+         "everything. A kick that lands on an entered point is taken again.\n"
+         "You play upwards: the ball in the top goal wins, in the bottom goal loses.\n"
+         "\n"
+         "The controls\n"
+         "Click a neighbouring point to step there; right-click the ball to take back a "
+         "step of this turn. During a kick, point at the target and click.\n"
+         "The keys 7 8 9 / 4 6 / 1 2 3 of the numeric keypad, or Q W E / A D / Z X C, step "
+         "in their direction; Backspace takes a step back. During a kick they aim, and "
+         "Enter or Space kicks.\n"
+         "\n"
+         "Ctrl+P: play with the computer\n"
+         "Ctrl+C: connect to a partner\n"
+         "Ctrl+Z: undo turn, Ctrl+Shift+Z: redo turn\n"
+         "H: hint, the turn the computer would play for you\n"
+         "F1: this help, Ctrl+Q: exit"},
+        {Kind::defaultButton, commandOk, {205, 281, 40, 14}, "Close"},
     },
 };
 
@@ -117,6 +152,7 @@ const std::pair<std::uint32_t, const char*> iconFiles[] = {
 
 const std::pair<std::uint32_t, const char*> bitmapFiles[] = {
     {bitmapPartners, ":/quillet/images/bitmap117.png"},
+    {bitmapFieldRules, ":/quillet/screenshots/rules.png"},
 };
 
 struct ClipFile {
@@ -156,6 +192,7 @@ const DialogTemplate* findDialogTemplate(std::uint32_t id)
     switch (id) {
     case dialogAbout: return &aboutDialog;
     case dialogConnect: return &connectDialog;
+    case dialogHowToPlay: return &howToPlayDialog;
     default: return nullptr;
     }
 }

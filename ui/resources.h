@@ -25,6 +25,13 @@ constexpr std::uint32_t acceleratorsMain = 111;
 constexpr std::uint32_t dialogConnect = 113;
 constexpr std::uint32_t animationSearching = 115;  // a ball rolling to and fro, while the partner is sought
 constexpr std::uint32_t bitmapPartners = 117;      // two players passing a ball, for the connect dialog
+constexpr std::uint32_t bitmapFieldRules = 118;    // two turns and a kick being aimed, labelled
+constexpr std::uint32_t dialogHowToPlay = 119;
+
+// The controls of the how-to-play dialog.
+enum HowToPlayDialogItem : std::int32_t {
+    itemRulesPicture = 40010,
+};
 
 // The controls of the connect dialog that its procedure works with; its buttons
 // are commandOk (Connect) and commandCancel.
@@ -100,6 +107,7 @@ enum CommandId : std::uint32_t {
     commandStrengthStrong = 40004,
     commandStrengthMaster = 40005,
     commandFullScreen = 40006,
+    commandHowToPlay = 40007,
 };
 
 // Dialog buttons that end a dialog, as commands of the dialog.

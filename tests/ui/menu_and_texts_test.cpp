@@ -82,6 +82,7 @@ TEST_F(MenuFixture, EveryItemDeliversItsCommand)
         {"&Strength", "&Classic", 40003},
         {"&Strength", "&Strong", 40004},
         {"&Strength", "&Master", 40005},
+        {"&Help", "&How to play  (F1)", 40007},
         {"&Help", "&About ...", 104},
     };
     EXPECT_EQ(chooseEveryItem(), expected);
@@ -127,6 +128,10 @@ TEST_F(MenuFixture, AcceleratorsDeliverTheirCommandWhicheverKeysTheLayoutNeeds)
         {"Alt / on the keypad", Qt::Key_Slash, Qt::AltModifier | Qt::KeypadModifier, "/", 104},
         {"Ctrl P", Qt::Key_P, Qt::ControlModifier, "\x10", 40000},
         {"Ctrl C", Qt::Key_C, Qt::ControlModifier, "\x03", 40001},
+        {"F1", Qt::Key_F1, Qt::NoModifier, "", 40007},
+        {"Ctrl Q", Qt::Key_Q, Qt::ControlModifier, "\x11", 105},
+        {"Shift F1", Qt::Key_F1, Qt::ShiftModifier, "", std::nullopt},
+        {"Q alone", Qt::Key_Q, Qt::NoModifier, "q", std::nullopt},
         {"? without Alt", Qt::Key_Question, Qt::ShiftModifier, "?", std::nullopt},
         {"Ctrl ?", Qt::Key_Question, Qt::ControlModifier | Qt::ShiftModifier, "?", std::nullopt},
         {"Ctrl Shift P", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "\x10", std::nullopt},
@@ -150,7 +155,7 @@ TEST_F(MenuFixture, LoadingAgainReplacesTheMenuAndTheAccelerators)
 {
     LoadMenuAndTexts(window);
     EXPECT_EQ(menuBars().size(), 1);
-    EXPECT_EQ(chooseEveryItem().size(), 8u);
+    EXPECT_EQ(chooseEveryItem().size(), 9u);
     commands.clear();
     press(Qt::Key_P, Qt::ControlModifier, "\x10");
     EXPECT_EQ(commands.size(), 1u);
