@@ -49,6 +49,8 @@ void MainWindow::CreateDrawing()
 {
     renderer_ = std::make_unique<FieldRenderer>(*geometry_, window_, [this](auto d) { pauses_.pause(d); });
     mouse_ = std::make_unique<MouseInput>(session_, *renderer_);
+    keyboard_ = std::make_unique<KeyboardInput>(session_, *mouse_, *renderer_);
+    forwardKeyPresses(window_);
     const Colour margin = renderer_->objects().backgroundBrush.colour;
     window_.setMarginColour(QColor(margin.red, margin.green, margin.blue));
     refreshStatus();
@@ -101,6 +103,11 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     case msgRightButtonDown:
         if (mouseTaken) return mouse_->OnRightClick(message.lParam);
         break;
+    case msgKeyDown:
+        if (mouseTaken)
+            return keyboard_->OnKeyDown(static_cast<int>(message.wParam),
+                                        Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam)));
+        return 0;
     case msgDestroy:
         shutDown();
         return 0;
@@ -185,6 +192,7 @@ void MainWindow::shutDown()
 {
     pauses_.stop();
     session_.destroyField();
+    keyboard_.reset();
     mouse_.reset();
     renderer_.reset();
     QCoreApplication::exit(0);

@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "ui/field_renderer.h"
 #include "ui/geometry.h"
+#include "ui/keyboard_input.h"
 #include "ui/mouse_input.h"
 #include "ui/pauses.h"
 #include "ui/resources.h"
@@ -90,4 +91,5 @@ private:
     PartnerGame partnerGame_;
     std::unique_ptr<FieldRenderer> renderer_;
     std::unique_ptr<MouseInput> mouse_;
+    std::unique_ptr<KeyboardInput> keyboard_;
 };

@@ -88,11 +88,22 @@ MessageResult MouseInput::OnRightClick(std::intptr_t lParam)
 {
     const Field* field = session_.field();
     if (field == nullptr) return 0;
+    if (NearestPoint(positionX(lParam), positionY(lParam)) == FieldPoint{field->x, field->y}) takeBackStep();
+    return 0;
+}
+
+void MouseInput::takeBackStep()
+{
+    const Field* field = session_.field();
+    if (field == nullptr) return;
     const FieldPoint from{field->x, field->y};
-    if (!(NearestPoint(positionX(lParam), positionY(lParam)) == from)) return 0;
     session_.undoLastStep();
     const FieldPoint now{field->x, field->y};
-    if (now == from) return 0;
+    if (now == from) return;
     renderer_.DrawTakeBack(now);
-    return 0;
+}
+
+void MouseInput::clickAtAim()
+{
+    if (aimPoint.x >= 0) OnLeftClick(packPosition(aimPoint.x, aimPoint.y));
 }

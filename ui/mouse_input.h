@@ -24,6 +24,10 @@ public:
     MessageResult UpdateAim(std::intptr_t lParam);
     MessageResult OnLeftClick(std::intptr_t lParam);
     MessageResult OnRightClick(std::intptr_t lParam);
+    // A right click on the ball: the last step of this turn taken back and drawn.
+    void takeBackStep();
+    // A left click where the aiming preview points, if it points anywhere.
+    void clickAtAim();
     // Removes the preview after a legal kick from `from` to the clicked `to`.
     void ClearAim(FieldPoint from, FieldPoint to);
     // The field was drawn afresh, and with it went the preview: nothing is left
