@@ -269,6 +269,18 @@ void GameSession::undoLastStep()
     if (networkGame() && !outgoingAnswer.steps.empty()) outgoingAnswer.steps.pop_back();
 }
 
+void GameSession::resumeUserTurn(const Field& position, bool kickDue)
+{
+    if (!field_ || networkGame || selfPlay) return;
+    window_.cutPauses();
+    field_->stopComputerThread();
+    window_.discardPendingAnswers();
+    field_->copyPositionFrom(position);
+    awaitingOpponent = false;
+    penaltyPending = kickDue;
+    fieldDirty = true;
+}
+
 void GameSession::playWithComputer()
 {
     if (selfPlay() || awaitingOpponent_) return;

@@ -110,6 +110,10 @@ public:
     bool opponentMoving() const { return opponentMoving_; }
     void handOver(bool gameOver);
     void undoLastStep();
+    // Against the computer: a turn taken back or played again. A search or a
+    // replay of the computer's is stopped and dropped, and the user is to move
+    // in the position, kicking when kickDue.
+    void resumeUserTurn(const Field& position, bool kickDue);
     // The play-with-the-computer command.
     void playWithComputer();
 

@@ -122,6 +122,10 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
         return 0;
     case msgUser:
         session_.onAnswerMessage(static_cast<std::uint32_t>(message.wParam), message.lParam);
+        if (message.wParam == AnswerEnd) noteUserTurn();
+        return 0;
+    case msgInitMenu:
+        enableMenuItems();
         return 0;
     case msgPartnerLost:
         OnPartnerLost(message.wParam);
@@ -141,6 +145,8 @@ void MainWindow::OnCommand(std::uint32_t id)
     case commandExit: window_.destroy(); break;
     case commandAbout: RunAboutDialog(window_); break;
     case commandHowToPlay: RunHowToPlayDialog(window_); break;
+    case commandUndoTurn: undoTurn(); break;
+    case commandRedoTurn: redoTurn(); break;
     case commandPlayWithComputer: session_.playWithComputer(); break;
     case commandConnect: ConnectToPartner(); break;
     case commandStrengthBeginner: session_.strength = Strength::Beginner; break;
@@ -184,6 +190,59 @@ void MainWindow::OnPartnerLost(std::uintptr_t serial)
     CenteredMessageBox(&window_, sharedTexts.partnerLost, std::nullopt, boxOk | boxIconInformation);
     partnerGame_.StartTeardown();
     session_.onPartnerLost();
+    // The turns kept were the partner game's; the computer's game begins here.
+    turns_.clear();
+    noteUserTurn();
+}
+
+bool MainWindow::againstTheComputer()
+{
+    return session_.field() && !session_.networkGame && !session_.selfPlay && !session_.noGameYet;
+}
+
+// The user is to move once the computer's answer has been replayed whole.
+void MainWindow::noteUserTurn()
+{
+    if (againstTheComputer() && !session_.awaitingOpponent && !session_.field()->ballInGoal())
+        turns_.userTurnBegins(*session_.field(), session_.penaltyPending);
+}
+
+void MainWindow::undoTurn()
+{
+    if (againstTheComputer()) resumeTurn(turns_.undo(session_.awaitingOpponent));
+}
+
+void MainWindow::redoTurn()
+{
+    if (againstTheComputer()) resumeTurn(turns_.redo(*session_.field(), session_.awaitingOpponent));
+}
+
+void MainWindow::resumeTurn(const TurnStart* start)
+{
+    if (!start) return;
+    session_.resumeUserTurn(*start->position, start->kickDue);
+    redrawField();
+}
+
+void MainWindow::redrawField()
+{
+    const Field& field = *session_.field();
+    DrawEmptyField();
+    for (std::size_t i = 1; i < field.history.size(); ++i) {
+        const FieldPoint from{field.history[i].x, field.history[i].y};
+        const FieldPoint to = i + 1 < field.history.size() ? FieldPoint{field.history[i + 1].x, field.history[i + 1].y}
+                                                            : FieldPoint{field.x, field.y};
+        DrawMove(from, to, drawnLinesAt(field, from));
+    }
+    window_.invalidateAll();
+}
+
+void MainWindow::enableMenuItems()
+{
+    const bool computerGame = againstTheComputer();
+    EnableMenuItem(window_, commandUndoTurn, computerGame && turns_.canUndo(session_.awaitingOpponent));
+    EnableMenuItem(window_, commandRedoTurn,
+                   computerGame && turns_.canRedo(*session_.field(), session_.awaitingOpponent));
 }
 
 // The Field goes first, so that a running search is stopped before anything it
@@ -219,8 +278,11 @@ void MainWindow::RevealField() { renderer_->RevealField(); }
 void MainWindow::showWholeField() { window_.invalidateAll(); }
 void MainWindow::ClearAim(FieldPoint from, FieldPoint to) { mouse_->ClearAim(from, to); }
 
+// A game begins: the turns kept were the last game's.
 void MainWindow::announceFirstTurn(bool userFirst)
 {
+    turns_.clear();
+    if (userFirst) noteUserTurn();
     refreshStatus();
     CenteredMessageBox(&window_, userFirst ? sharedTexts.youGoFirst : sharedTexts.iGoFirst, QString(""),
                        boxOk | boxIconInformation);

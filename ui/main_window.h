@@ -3,6 +3,7 @@
 
 #pragma once
 #include "game/session.h"
+#include "game/turn_undo.h"
 #include "netgame/partner_game.h"
 #include "platform/window.h"
 #include "ui/field_renderer.h"
@@ -67,6 +68,15 @@ public:
 
 private:
     void OnCommand(std::uint32_t id);
+    // Undo and redo of whole turns, in a game against the computer only.
+    bool againstTheComputer();
+    void noteUserTurn();
+    void undoTurn();
+    void redoTurn();
+    void resumeTurn(const TurnStart* start);
+    // The picture of the Field as it is, drawn afresh.
+    void redrawField();
+    void enableMenuItems();
     void ConnectToPartner();
     // The partner game is lost: the user is told, the connections are closed,
     // and play goes on against the computer.
@@ -92,4 +102,5 @@ private:
     std::unique_ptr<FieldRenderer> renderer_;
     std::unique_ptr<MouseInput> mouse_;
     std::unique_ptr<KeyboardInput> keyboard_;
+    TurnUndo turns_;
 };

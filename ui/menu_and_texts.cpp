@@ -26,6 +26,7 @@ void addItems(Window& window, QMenu* menu, const std::vector<MenuItem>& items)
             continue;
         }
         QAction* action = menu->addAction(text);
+        action->setData(static_cast<unsigned>(item.command));
         if (item.check != MenuItem::Check::none) {
             if (!radioGroup) radioGroup = new QActionGroup(menu);
             radioGroup->addAction(action);
@@ -40,7 +41,11 @@ void addItems(Window& window, QMenu* menu, const std::vector<MenuItem>& items)
 QMenuBar* buildMenuBar(Window& window, std::span<const MenuPopup> popups)
 {
     auto* bar = new QMenuBar;
-    for (const MenuPopup& popup : popups) addItems(window, bar->addMenu(QString::fromUtf8(popup.text)), popup.items);
+    for (const MenuPopup& popup : popups) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(popup.text));
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [&window] { window.send({msgInitMenu}); });
+        addItems(window, menu, popup.items);
+    }
     return bar;
 }
 
@@ -61,6 +66,14 @@ void loadSharedTexts()
 }
 
 } // namespace
+
+void EnableMenuItem(Window& window, std::uint32_t command, bool enabled)
+{
+    auto* bar = qobject_cast<QMenuBar*>(window.frameWidget()->layout()->menuBar());
+    if (!bar) return;
+    for (QAction* action : bar->findChildren<QAction*>())
+        if (!action->menu() && action->data().toUInt() == command) action->setEnabled(enabled);
+}
 
 void LoadMenuAndTexts(Window& window)
 {

@@ -4,6 +4,8 @@
 #pragma once
 #include <QString>
 
+#include <cstdint>
+
 class Window;
 
 // The texts of the program's message boxes, loaded once at start-up and only
@@ -22,3 +24,10 @@ extern SharedTexts sharedTexts;
 // with the command id to its procedure. Fills sharedTexts. GUI thread, before any
 // worker starts. Called again, it replaces the menu and the accelerators.
 void LoadMenuAndTexts(Window& window);
+
+// Sent to the window before one of its menus opens, so that it can enable the
+// items that can be chosen now.
+constexpr std::uint32_t msgInitMenu = 0x0116;
+// Enables or disables the menu items of the command; their accelerators are
+// the window's to refuse.
+void EnableMenuItem(Window& window, std::uint32_t command, bool enabled);

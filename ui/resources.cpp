@@ -58,6 +58,8 @@ const std::vector<MenuPopup> mainMenu = {
     {"&Game",
      {{"&Play with PC  (Ctrl-P)", commandPlayWithComputer},
       {"&Connect to ...  (Ctrl-C)", commandConnect},
+      {"&Undo turn  (Ctrl-Z)", commandUndoTurn},
+      {"&Redo turn  (Ctrl-Shift-Z)", commandRedoTurn},
       {"&Strength",
        commandNone,
        MenuItem::Check::none,
@@ -76,6 +78,8 @@ const std::vector<Accelerator> mainAccelerators = {
     {Accelerator::Kind::virtualKey, Qt::Key_F11, Qt::NoModifier, commandFullScreen},
     {Accelerator::Kind::virtualKey, Qt::Key_F1, Qt::NoModifier, commandHowToPlay},
     {Accelerator::Kind::virtualKey, Qt::Key_Q, Qt::ControlModifier, commandExit},
+    {Accelerator::Kind::virtualKey, Qt::Key_Z, Qt::ControlModifier, commandUndoTurn},
+    {Accelerator::Kind::virtualKey, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, commandRedoTurn},
 };
 
 using Kind = DialogControl::Kind;

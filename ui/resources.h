@@ -108,6 +108,8 @@ enum CommandId : std::uint32_t {
     commandStrengthMaster = 40005,
     commandFullScreen = 40006,
     commandHowToPlay = 40007,
+    commandUndoTurn = 40008,
+    commandRedoTurn = 40009,
 };
 
 // Dialog buttons that end a dialog, as commands of the dialog.

@@ -78,6 +78,8 @@ TEST_F(MenuFixture, EveryItemDeliversItsCommand)
         {"&File", "E&xit", 105},
         {"&Game", "&Play with PC  (Ctrl-P)", 40000},
         {"&Game", "&Connect to ...  (Ctrl-C)", 40001},
+        {"&Game", "&Undo turn  (Ctrl-Z)", 40008},
+        {"&Game", "&Redo turn  (Ctrl-Shift-Z)", 40009},
         {"&Strength", "&Beginner", 40002},
         {"&Strength", "&Classic", 40003},
         {"&Strength", "&Strong", 40004},
@@ -130,6 +132,8 @@ TEST_F(MenuFixture, AcceleratorsDeliverTheirCommandWhicheverKeysTheLayoutNeeds)
         {"Ctrl C", Qt::Key_C, Qt::ControlModifier, "\x03", 40001},
         {"F1", Qt::Key_F1, Qt::NoModifier, "", 40007},
         {"Ctrl Q", Qt::Key_Q, Qt::ControlModifier, "\x11", 105},
+        {"Ctrl Z", Qt::Key_Z, Qt::ControlModifier, "\x1a", 40008},
+        {"Ctrl Shift Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", 40009},
         {"Shift F1", Qt::Key_F1, Qt::ShiftModifier, "", std::nullopt},
         {"Q alone", Qt::Key_Q, Qt::NoModifier, "q", std::nullopt},
         {"? without Alt", Qt::Key_Question, Qt::ShiftModifier, "?", std::nullopt},
@@ -155,7 +159,7 @@ TEST_F(MenuFixture, LoadingAgainReplacesTheMenuAndTheAccelerators)
 {
     LoadMenuAndTexts(window);
     EXPECT_EQ(menuBars().size(), 1);
-    EXPECT_EQ(chooseEveryItem().size(), 9u);
+    EXPECT_EQ(chooseEveryItem().size(), 11u);
     commands.clear();
     press(Qt::Key_P, Qt::ControlModifier, "\x10");
     EXPECT_EQ(commands.size(), 1u);
