@@ -12,11 +12,7 @@
 #include <optional>
 #include <system_error>
 
-namespace {
-
-using Work = std::optional<Answer> (*)(Field&, CandidateSearch);
-
-std::optional<Answer> workOutAnswer(Field& field, CandidateSearch search)
+std::optional<Answer> workOutComputerAnswer(Field& field, CandidateSearch search)
 {
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
     if (candidates.empty()) return blockedAnswer();
@@ -27,6 +23,10 @@ std::optional<Answer> workOutAnswer(Field& field, CandidateSearch search)
     if (field.stopRequested) return std::nullopt;
     return answer;
 }
+
+namespace {
+
+using Work = std::optional<Answer> (*)(Field&, CandidateSearch);
 
 std::optional<Answer> workOutKicks(Field& field, CandidateSearch)
 {
@@ -68,6 +68,6 @@ bool startThread(Field& field, CandidateSearch search, Work work)
 
 } // namespace
 
-bool startComputerTurn(Field& field, CandidateSearch search) { return startThread(field, search, workOutAnswer); }
+bool startComputerTurn(Field& field, CandidateSearch search) { return startThread(field, search, workOutComputerAnswer); }
 
 bool startComputerKicks(Field& field) { return startThread(field, fastSearchCandidates, workOutKicks); }

@@ -3,6 +3,9 @@
 
 #pragma once
 #include "ai/turn_choice.h"
+#include "game/answer.h"
+
+#include <optional>
 
 class Field;
 
@@ -19,3 +22,8 @@ bool startComputerTurn(Field& field, CandidateSearch search = fastSearchCandidat
 // turn), and hands field.onAnswer the kicks, or the blocked answer when no chain
 // of kicks exists. Refuses as startComputerTurn does.
 bool startComputerKicks(Field& field);
+
+// What the turn's thread works out on field for its side to move: the blocked
+// answer when that side has no legal turn, none after a stop request. Leaves the
+// Field as it found it.
+std::optional<Answer> workOutComputerAnswer(Field& field, CandidateSearch search = fastSearchCandidates);

@@ -95,6 +95,63 @@ void Field::copyPositionFrom(const Field& other)
     localFirst = other.localFirst;
 }
 
+namespace {
+
+constexpr std::int32_t mirroredPointIndex(std::int32_t index)
+{
+    if (index < 0) return index;
+    const std::int32_t x = index % fieldColumns, y = index / fieldColumns - 1;
+    return pointIndexOf(fieldColumns - 1 - x, fieldRows - 1 - y);
+}
+
+constexpr std::int32_t mirroredCellIndex(std::int32_t index)
+{
+    if (index < 0) return index;
+    const std::int32_t x = index % (fieldColumns - 1), y = index / (fieldColumns - 1) - 1;
+    // The cell's corner nearest to the origin goes to the far one, which is the
+    // near corner of the mirrored cell.
+    const std::int32_t mx = fieldColumns - 2 - x, my = fieldRows - 2 - y;
+    return cellIndexOf(mx, my, mx + 1, my + 1);
+}
+
+constexpr std::int32_t mirroredEdgeIndex(std::int32_t index)
+{
+    if (index < 0) return index;
+    const std::int32_t point = index / 4, d = index % 4;
+    const std::int32_t x = point % fieldColumns, y = point / fieldColumns;
+    return edgeIndexOf(fieldColumns - 1 - x, fieldRows - 1 - y, opposite(d));
+}
+
+} // namespace
+
+void Field::copyMirroredPositionFrom(const Field& other)
+{
+    x = fieldColumns - 1 - other.x;
+    y = fieldRows - 1 - other.y;
+    for (std::int32_t i = 0; i < visitedSize; ++i) visited[mirroredPointIndex(i)] = other.visited[i];
+    for (std::int32_t i = 0; i < crossedCellsSize; ++i) crossedCells[mirroredCellIndex(i)] = other.crossedCells[i];
+    // Only drawn segments are mirrored: the slots of segments that would leave
+    // the field have no mirror image.
+    std::fill(edges.begin(), edges.end(), 0);
+    for (std::int32_t i = 0; i < edgesSize; ++i)
+        if (other.edges[i] != 0) edges[mirroredEdgeIndex(i)] = other.edges[i];
+    for (std::int32_t i = 0; i < weightsSize; ++i)
+        weights[(fieldRows - 1 - i / fieldColumns) * fieldColumns + fieldColumns - 1 - i % fieldColumns] =
+            -other.weights[i];
+    history = other.history;
+    for (HistoryEntry& entry : history) {
+        entry.x = fieldColumns - 1 - entry.x;
+        entry.y = fieldRows - 1 - entry.y;
+        entry.pointIndex = mirroredPointIndex(entry.pointIndex);
+        entry.cellIndex = mirroredCellIndex(entry.cellIndex);
+        entry.edgeIndex = mirroredEdgeIndex(entry.edgeIndex);
+        entry.scoreBefore = -entry.scoreBefore;
+    }
+    score = -other.score;
+    phase = (other.phase + 3) % 6;
+    localFirst = !other.localFirst;
+}
+
 void Field::beginUserTurn()
 {
     phase = static_cast<std::int32_t>((6 - movesMade() % 6) % 6);

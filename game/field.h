@@ -101,6 +101,10 @@ public:
     // Takes over another Field's position (ball, marks, weights, history, score and
     // whose turn it is), so that moves can be tried on the copy.
     void copyPositionFrom(const Field& other);
+    // Takes over another Field's position as the other side sees it: every point
+    // reflected through the kick-off point, the weights and the score with it, and
+    // the other side to move. The other copy of a partner game holds it.
+    void copyMirroredPositionFrom(const Field& other);
     // The user's side begins a turn of three steps now, whoever was to move: for an
     // opponent that is gone before it has finished its turn.
     void beginUserTurn();
