@@ -160,6 +160,22 @@ void FieldRenderer::ToggleAimMark(std::int32_t px, std::int32_t py)
     invalidateBox(px, py, px, py, geometry_.lineWidth + geometry_.ballRadius);
 }
 
+void FieldRenderer::ToggleHintSquare(std::int32_t px, std::int32_t py)
+{
+    const std::int32_t outer = geometry_.ballRadius + 4;
+    const Pen previousPen = backBuffer_.selectPen(objects_.gridPen);
+    // One-pixel lines leave out their end pixel, so each corner is drawn once.
+    for (const std::int32_t r : {outer, outer - 1}) {
+        backBuffer_.moveTo(px - r, py - r);
+        backBuffer_.lineTo(px + r, py - r);
+        backBuffer_.lineTo(px + r, py + r);
+        backBuffer_.lineTo(px - r, py + r);
+        backBuffer_.lineTo(px - r, py - r);
+    }
+    backBuffer_.selectPen(previousPen);
+    invalidateBox(px, py, px, py, outer + 1);
+}
+
 void FieldRenderer::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom, Mover side)
 {
     if (side == Mover::own) clearLastTurnMarks();

@@ -48,6 +48,9 @@ public:
     void ErasePoint(std::int32_t px, std::int32_t py);
     void DrawAimLine(std::int32_t px, std::int32_t py, std::int32_t aimX, std::int32_t aimY);
     void ToggleAimMark(std::int32_t px, std::int32_t py);
+    // A hollow square around a point, wider than the ball: a hinted move, which
+    // neither a line nor the ring of the other side's last turn looks like.
+    void ToggleHintSquare(std::int32_t px, std::int32_t py);
 
     // The msgPaint handler.
     void paint();

@@ -50,6 +50,7 @@ void MainWindow::CreateDrawing()
     renderer_ = std::make_unique<FieldRenderer>(*geometry_, window_, [this](auto d) { pauses_.pause(d); });
     mouse_ = std::make_unique<MouseInput>(session_, *renderer_);
     keyboard_ = std::make_unique<KeyboardInput>(session_, *mouse_, *renderer_);
+    hint_ = std::make_unique<HintPreview>(session_, *renderer_, handle_);
     forwardKeyPresses(window_);
     const Colour margin = renderer_->objects().backgroundBrush.colour;
     window_.setMarginColour(QColor(margin.red, margin.green, margin.blue));
@@ -93,6 +94,11 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
         }
     } statusAfter{*this, message.id == msgPaint};
     const bool mouseTaken = mouse_ && !session_.selfPlay() && !session_.awaitingOpponent();
+    // A hint shows until the user acts on the field; its squares go before the
+    // move is drawn.
+    const bool userActs =
+        message.id == msgLeftButtonDown || message.id == msgRightButtonDown || message.id == msgKeyDown;
+    if (hint_ && mouseTaken && userActs) hint_->clear();
     switch (message.id) {
     case msgMouseMove:
         if (mouseTaken) return mouse_->UpdateAim(message.lParam);
@@ -127,6 +133,9 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     case msgInitMenu:
         enableMenuItems();
         return 0;
+    case msgHintReady:
+        if (hint_) hint_->show();
+        return 0;
     case msgPartnerLost:
         OnPartnerLost(message.wParam);
         return 0;
@@ -147,6 +156,9 @@ void MainWindow::OnCommand(std::uint32_t id)
     case commandHowToPlay: RunHowToPlayDialog(window_); break;
     case commandUndoTurn: undoTurn(); break;
     case commandRedoTurn: redoTurn(); break;
+    case commandHint:
+        if (hint_) hint_->request();
+        break;
     case commandPlayWithComputer: session_.playWithComputer(); break;
     case commandConnect: ConnectToPartner(); break;
     case commandStrengthBeginner: session_.strength = Strength::Beginner; break;
@@ -220,6 +232,7 @@ void MainWindow::redoTurn()
 void MainWindow::resumeTurn(const TurnStart* start)
 {
     if (!start) return;
+    hint_->clear();
     session_.resumeUserTurn(*start->position, start->kickDue);
     redrawField();
 }
@@ -250,6 +263,7 @@ void MainWindow::enableMenuItems()
 void MainWindow::shutDown()
 {
     pauses_.stop();
+    hint_.reset();
     session_.destroyField();
     keyboard_.reset();
     mouse_.reset();
@@ -272,6 +286,7 @@ void MainWindow::DrawEmptyField()
 {
     renderer_->DrawEmptyField();
     mouse_->forgetAim();
+    hint_->forget();
     refreshStatus();
 }
 void MainWindow::RevealField() { renderer_->RevealField(); }
@@ -281,6 +296,7 @@ void MainWindow::ClearAim(FieldPoint from, FieldPoint to) { mouse_->ClearAim(fro
 // A game begins: the turns kept were the last game's.
 void MainWindow::announceFirstTurn(bool userFirst)
 {
+    if (hint_) hint_->clear();
     turns_.clear();
     if (userFirst) noteUserTurn();
     refreshStatus();

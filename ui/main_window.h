@@ -8,6 +8,7 @@
 #include "platform/window.h"
 #include "ui/field_renderer.h"
 #include "ui/geometry.h"
+#include "ui/hint_preview.h"
 #include "ui/keyboard_input.h"
 #include "ui/mouse_input.h"
 #include "ui/pauses.h"
@@ -34,6 +35,7 @@ public:
     PartnerGame& partnerGame() { return partnerGame_; }
     FieldRenderer* renderer() { return renderer_.get(); }
     MouseInput* mouse() { return mouse_.get(); }
+    HintPreview* hint() { return hint_.get(); }
     Pauses& pauses() { return pauses_; }
 
     // Sizes the client area for the largest cell that fits the work area's height
@@ -102,5 +104,6 @@ private:
     std::unique_ptr<FieldRenderer> renderer_;
     std::unique_ptr<MouseInput> mouse_;
     std::unique_ptr<KeyboardInput> keyboard_;
+    std::unique_ptr<HintPreview> hint_;
     TurnUndo turns_;
 };

@@ -60,6 +60,7 @@ const std::vector<MenuPopup> mainMenu = {
       {"&Connect to ...  (Ctrl-C)", commandConnect},
       {"&Undo turn  (Ctrl-Z)", commandUndoTurn},
       {"&Redo turn  (Ctrl-Shift-Z)", commandRedoTurn},
+      {"&Hint  (H)", commandHint},
       {"&Strength",
        commandNone,
        MenuItem::Check::none,
@@ -80,6 +81,7 @@ const std::vector<Accelerator> mainAccelerators = {
     {Accelerator::Kind::virtualKey, Qt::Key_Q, Qt::ControlModifier, commandExit},
     {Accelerator::Kind::virtualKey, Qt::Key_Z, Qt::ControlModifier, commandUndoTurn},
     {Accelerator::Kind::virtualKey, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, commandRedoTurn},
+    {Accelerator::Kind::virtualKey, Qt::Key_H, Qt::NoModifier, commandHint},
 };
 
 using Kind = DialogControl::Kind;

@@ -110,6 +110,7 @@ enum CommandId : std::uint32_t {
     commandHowToPlay = 40007,
     commandUndoTurn = 40008,
     commandRedoTurn = 40009,
+    commandHint = 40010,
 };
 
 // Dialog buttons that end a dialog, as commands of the dialog.

@@ -13,11 +13,6 @@ namespace {
 
 struct KeyboardTest : MainWindowTest {
     KeyboardTest() { main.session().startGame(true); }
-    QImage buffer() { return main.renderer()->backBuffer().image().copy(); }
-    static bool sameBytes(const QImage& a, const QImage& b)
-    {
-        return a.size() == b.size() && std::memcmp(a.constBits(), b.constBits(), a.sizeInBytes()) == 0;
-    }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(main.window().frameWidget(), key, modifiers);

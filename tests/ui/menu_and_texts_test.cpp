@@ -80,6 +80,7 @@ TEST_F(MenuFixture, EveryItemDeliversItsCommand)
         {"&Game", "&Connect to ...  (Ctrl-C)", 40001},
         {"&Game", "&Undo turn  (Ctrl-Z)", 40008},
         {"&Game", "&Redo turn  (Ctrl-Shift-Z)", 40009},
+        {"&Game", "&Hint  (H)", 40010},
         {"&Strength", "&Beginner", 40002},
         {"&Strength", "&Classic", 40003},
         {"&Strength", "&Strong", 40004},
@@ -134,6 +135,8 @@ TEST_F(MenuFixture, AcceleratorsDeliverTheirCommandWhicheverKeysTheLayoutNeeds)
         {"Ctrl Q", Qt::Key_Q, Qt::ControlModifier, "\x11", 105},
         {"Ctrl Z", Qt::Key_Z, Qt::ControlModifier, "\x1a", 40008},
         {"Ctrl Shift Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", 40009},
+        {"H", Qt::Key_H, Qt::NoModifier, "h", 40010},
+        {"Shift H", Qt::Key_H, Qt::ShiftModifier, "H", std::nullopt},
         {"Shift F1", Qt::Key_F1, Qt::ShiftModifier, "", std::nullopt},
         {"Q alone", Qt::Key_Q, Qt::NoModifier, "q", std::nullopt},
         {"? without Alt", Qt::Key_Question, Qt::ShiftModifier, "?", std::nullopt},
@@ -159,7 +162,7 @@ TEST_F(MenuFixture, LoadingAgainReplacesTheMenuAndTheAccelerators)
 {
     LoadMenuAndTexts(window);
     EXPECT_EQ(menuBars().size(), 1);
-    EXPECT_EQ(chooseEveryItem().size(), 11u);
+    EXPECT_EQ(chooseEveryItem().size(), 12u);
     commands.clear();
     press(Qt::Key_P, Qt::ControlModifier, "\x10");
     EXPECT_EQ(commands.size(), 1u);

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/hint_preview.h"
+
+#include "game/session.h"
+#include "platform/window.h"
+#include "ui/field_renderer.h"
+
+void HintPreview::request()
+{
+    clear();
+    const Field* field = session_.field();
+    if (!field || session_.noGameYet || session_.selfPlay || session_.awaitingOpponent || field->ballInGoal()) return;
+    search_.start(*field, session_.penaltyPending, session_.strength, [window = window_] {
+        window.post({msgHintReady});
+    });
+}
+
+void HintPreview::show()
+{
+    const std::optional<Answer> hint = search_.take();
+    const Field* field = session_.field();
+    if (!hint || !field) return;
+    clear();
+    FieldPoint at{field->x, field->y};
+    for (const Direction d : hint->steps) {
+        at = {at.x + dxOf(d), at.y + dyOf(d)};
+        shown_.push_back(at);
+    }
+    for (const Kick& kick : hint->penalty) {
+        at = {at.x + kick.length * dxOf(kick.direction), at.y + kick.length * dyOf(kick.direction)};
+        shown_.push_back(at);
+        // During a kick only the kick is the user's to make now.
+        if (session_.penaltyPending) break;
+    }
+    toggleSquares();
+}
+
+void HintPreview::clear()
+{
+    search_.stop();
+    toggleSquares();
+    shown_.clear();
+}
+
+void HintPreview::forget()
+{
+    search_.stop();
+    shown_.clear();
+}
+
+void HintPreview::toggleSquares()
+{
+    if (shown_.empty()) return;
+    DeviceContext& dc = renderer_.backBuffer();
+    const RasterOp previous = dc.setRasterOp(RasterOp::invert);
+    const std::int32_t c = renderer_.geometry().cellSize;
+    for (const FieldPoint p : shown_) renderer_.ToggleHintSquare(p.x * c, p.y * c);
+    dc.setRasterOp(previous);
+    renderer_.window().send({msgPaint});
+}

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "ai/hint_search.h"
+#include "game/session_window.h"
+#include "platform/message_port.h"
+#include "platform/messages.h"
+
+#include <vector>
+
+class FieldRenderer;
+class GameSession;
+
+// Posted to the main window when the hint asked for can be shown.
+constexpr MessageId msgHintReady = msgUser + 0x10;
+
+// Game > Hint: the turn the computer would play for the user, shown as squares
+// around the points it goes through (around the kick target during a kick),
+// which neither a line nor the rings of the other side's last turn look like.
+// The squares are inverted, so that they
+// go again without a trace, and the aiming preview may cross them. They stay
+// until the user moves, the hint is asked again or the game changes. GUI thread
+// only; the search runs on a thread of its own.
+class HintPreview {
+public:
+    HintPreview(GameSession& session, FieldRenderer& renderer, WindowHandle window)
+        : session_(session), renderer_(renderer), window_(window)
+    {
+    }
+
+    // Starts on a hint for the user's position, when the user is to move.
+    void request();
+    // msgHintReady: the squares of the hint, if it is still the one asked for.
+    void show();
+    // The squares go and a search still running stops: before anything is drawn.
+    void clear();
+    // The field was drawn afresh, squares and all: nothing is left to take away.
+    void forget();
+
+    // The points marked now, in the order of the hinted moves.
+    const std::vector<FieldPoint>& shown() const { return shown_; }
+
+private:
+    void toggleSquares();
+
+    GameSession& session_;
+    FieldRenderer& renderer_;
+    WindowHandle window_;
+    HintSearch search_;
+    std::vector<FieldPoint> shown_;
+};
