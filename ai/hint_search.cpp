@@ -5,7 +5,9 @@
 
 #include "ai/computer_answer.h"
 #include "ai/computer_thread.h"
+#include "game/legal_turns.h"
 #include "game/random.h"
+#include "game/turn_patterns.h"
 
 #include <algorithm>
 #include <utility>
@@ -34,6 +36,41 @@ std::optional<Answer> HintSearch::take()
     return std::exchange(hint_, std::nullopt);
 }
 
+namespace {
+
+// The steps the side to move has made of its turn, taken back: the turn is then
+// chosen whole, among the turns that begin with them.
+std::vector<Direction> takeBackTheTurnBegun(Field& field)
+{
+    std::vector<Direction> made;
+    while ((field.phase + field.movesMade()) % 3 != 0) {
+        const HistoryEntry& last = field.history.back();
+        made.insert(made.begin(), directionOf(field.x - last.x, field.y - last.y));
+        field.undo(false);
+    }
+    return made;
+}
+
+std::optional<Answer> restOfTheTurn(Field& field, CandidateSearch search)
+{
+    const std::vector<Direction> made = takeBackTheTurnBegun(field);
+    if (made.empty()) return workOutComputerAnswer(field, search);
+    std::vector<std::int32_t> candidates;
+    for (const std::int32_t row : listLegalTurns(field)) {
+        const TurnPattern& pattern = turnPatterns().rows[row];
+        if (std::equal(made.begin(), made.end(), pattern.begin())) candidates.push_back(row);
+    }
+    if (candidates.empty()) return std::nullopt;
+    bool opponentStuck = false;
+    const std::int32_t row = chooseTurn(field, candidates, opponentStuck, search);
+    if (field.stopRequested) return std::nullopt;
+    Answer answer = answerForTurn(field, row, opponentStuck);
+    answer.steps.erase(answer.steps.begin(), answer.steps.begin() + std::min(made.size(), answer.steps.size()));
+    return answer;
+}
+
+} // namespace
+
 // Seeded as the computer's own thread is, so that a seeded game's hint is the
 // turn its computer would choose.
 void HintSearch::work(bool kickDue, CandidateSearch search, const std::function<void()>& ready)
@@ -45,7 +82,7 @@ void HintSearch::work(bool kickDue, CandidateSearch search, const std::function<
         kicks.penalty = planKicks(mirrored_);
         if (!kicks.penalty.empty()) hint = kicks;
     } else {
-        hint = workOutComputerAnswer(mirrored_, search);
+        hint = restOfTheTurn(mirrored_, search);
         if (hint && hint->doPen == 1) hint.reset();
     }
     if (mirrored_.stopRequested || !hint) return;

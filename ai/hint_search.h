@@ -17,7 +17,8 @@ Strength hintStrength(Strength chosen);
 // The hint for the user's side: what the computer would play for that side from
 // the user's position, worked out on a thread of its own over the position as the
 // other side sees it, which is where the computer plays. A turn, its kicks
-// included, or the kick when one is due; the answer is in the user's view.
+// included, or the kick when one is due; the answer is in the user's view. In
+// the middle of a turn, the rest of the best turn that begins with the steps made.
 class HintSearch {
 public:
     HintSearch() = default;

@@ -46,6 +46,14 @@ TEST_F(HintTest, ATurnForTheUserShownUntilTheUserMoves)
     EXPECT_EQ(ball(), first);
     send(msgRightButtonDown, ball());
     EXPECT_TRUE(sameBytes(buffer(), before)) << "no ring is left";
+
+    // In the middle of a turn: the rest of it.
+    send(msgLeftButtonDown, {11, 14});
+    ASSERT_TRUE(askForAHint());
+    ASSERT_EQ(shown().size(), 2u) << "no kicks this early";
+    trial.copyPositionFrom(*main.session().field());
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(trial.step(shown()[i].x, shown()[i].y), i == 0 ? 1 : 2) << "step " << i << " of the rest";
 }
 
 TEST_F(HintTest, DuringAKickTheKickTarget)
