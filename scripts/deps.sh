@@ -12,6 +12,8 @@ QUILLET_BUILD_PACKAGES=(
 )
 # Self-play on a virtual display, when run.sh finds no display to play on.
 QUILLET_HEADLESS_PACKAGES=(xvfb x11-apps imagemagick iproute2 util-linux)
+# The README's pictures of the hint and the help, taken by keys on a virtual display.
+QUILLET_PICTURE_PACKAGES=(xvfb x11-apps imagemagick xdotool)
 # Making the Debian package: dpkg-shlibdeps finds its dependencies, CPack finds
 # the programs for it with file.
 QUILLET_PACKAGING_PACKAGES=(file)

@@ -18,24 +18,8 @@ fi
 
 build="$PWD/build"
 program="$build/ui/quillet"
-logs=$(mktemp -d)
-pids=()
-finish() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$logs"
-}
-trap finish EXIT
-
-# Xvfb writes its display number to the descriptor given; abstract sockets only.
-exec 3> "$logs/display"
-Xvfb -displayfd 3 -screen 0 1024x1060x24 -screen 1 1024x1060x24 -nolisten tcp -nolisten unix \
-  2> "$logs/xvfb" &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$logs/display" ] && break; sleep 0.1; done
-display=":$(tr -dc 0-9 < "$logs/display")"
-[ "$display" != ":" ] || { echo "Xvfb did not start:" >&2; cat "$logs/xvfb" >&2; exit 1; }
+source scripts/virtual_display.sh
+quillet_virtual_display 1024x1060x24 1024x1060x24
 
 DISPLAY="$display.0" QT_QPA_PLATFORM=xcb "$program" -s 2> "$logs/server" &
 pids+=($!)
