@@ -52,6 +52,14 @@ void FieldRenderer::relayout(const FieldGeometry& geometry)
     window_.invalidateAll();
 }
 
+void FieldRenderer::drawGame(const MoveRecord& record)
+{
+    record_ = record;
+    scoredGoalAtTop_.reset();
+    drawRecordedGame(true);
+    window_.invalidateAll();
+}
+
 void FieldRenderer::dot(std::int32_t px, std::int32_t py, std::int32_t radius)
 {
     const Rect box{px - radius, py - radius, px + radius + 1, py + radius + 1};

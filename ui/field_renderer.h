@@ -29,6 +29,8 @@ public:
 
     // The picture at other sizes, with everything drawn on it so far.
     void relayout(const FieldGeometry& geometry);
+    // The game of this record drawn afresh: a position taken back or played again.
+    void drawGame(const MoveRecord& record);
 
     // The empty field of a new game; the record starts afresh.
     void DrawEmptyField();

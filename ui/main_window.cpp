@@ -68,6 +68,7 @@ void MainWindow::FollowClientSize()
     const std::int32_t before = renderer_->geometry().cellSize;
     mouse_->forgetAim();
     geometry_ = g;
+    hint_->forget();
     renderer_->relayout(g);
     if (aim.x >= 0) mouse_->UpdateAim(packPosition(aim.x * g.cellSize / before, aim.y * g.cellSize / before));
 }
@@ -216,7 +217,7 @@ bool MainWindow::againstTheComputer()
 void MainWindow::noteUserTurn()
 {
     if (againstTheComputer() && !session_.awaitingOpponent && !session_.field()->ballInGoal())
-        turns_.userTurnBegins(*session_.field(), session_.penaltyPending);
+        turns_.userTurnBegins(*session_.field(), session_.penaltyPending, renderer_->record());
 }
 
 void MainWindow::undoTurn()
@@ -229,25 +230,14 @@ void MainWindow::redoTurn()
     if (againstTheComputer()) resumeTurn(turns_.redo(*session_.field(), session_.awaitingOpponent));
 }
 
-void MainWindow::resumeTurn(const TurnStart* start)
+void MainWindow::resumeTurn(const TurnStart<MoveRecord>* start)
 {
     if (!start) return;
     hint_->clear();
     session_.resumeUserTurn(*start->position, start->kickDue);
-    redrawField();
-}
-
-void MainWindow::redrawField()
-{
-    const Field& field = *session_.field();
-    DrawEmptyField();
-    for (std::size_t i = 1; i < field.history.size(); ++i) {
-        const FieldPoint from{field.history[i].x, field.history[i].y};
-        const FieldPoint to = i + 1 < field.history.size() ? FieldPoint{field.history[i + 1].x, field.history[i + 1].y}
-                                                            : FieldPoint{field.x, field.y};
-        DrawMove(from, to, drawnLinesAt(field, from));
-    }
-    window_.invalidateAll();
+    mouse_->forgetAim();
+    renderer_->drawGame(start->picture);
+    refreshStatus();
 }
 
 void MainWindow::enableMenuItems()

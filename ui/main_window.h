@@ -75,9 +75,7 @@ private:
     void noteUserTurn();
     void undoTurn();
     void redoTurn();
-    void resumeTurn(const TurnStart* start);
-    // The picture of the Field as it is, drawn afresh.
-    void redrawField();
+    void resumeTurn(const TurnStart<MoveRecord>* start);
     void enableMenuItems();
     void ConnectToPartner();
     // The partner game is lost: the user is told, the connections are closed,
@@ -105,5 +103,5 @@ private:
     std::unique_ptr<MouseInput> mouse_;
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<HintPreview> hint_;
-    TurnUndo turns_;
+    TurnUndo<MoveRecord> turns_;
 };

@@ -59,21 +59,27 @@ struct UndoTurn : MainWindowTest {
         return false;
     }
     // Plays the game on, turn by turn, each taken back and played again at
-    // once, until a goal or `turns` turns; the start of every turn played.
+    // once, field and picture, until a goal or `turns` turns; the start of every
+    // turn played.
     std::vector<std::pair<FieldSnapshot, bool>> playUndoingEveryTurn(int turns)
     {
         std::vector<std::pair<FieldSnapshot, bool>> starts{{snapshot(), main.session().penaltyPending}};
+        std::vector<QImage> pictures{buffer()};
         for (int turn = 0; turn < turns && playATurn(); ++turn) {
             const FieldSnapshot before = snapshot();
+            const QImage pictureBefore = buffer();
             const bool kickDue = main.session().penaltyPending;
             command(commandUndoTurn);
             EXPECT_TRUE(snapshot() == starts.back().first) << "turn " << turn << ": back where the user began it";
+            EXPECT_TRUE(sameBytes(buffer(), pictures.back())) << "turn " << turn << ": drawn as it was then";
             EXPECT_EQ(main.session().penaltyPending, starts.back().second) << "turn " << turn;
             EXPECT_FALSE(main.session().awaitingOpponent);
             command(commandRedoTurn);
             EXPECT_TRUE(snapshot() == before) << "turn " << turn << ": played again as it was";
+            EXPECT_TRUE(sameBytes(buffer(), pictureBefore)) << "turn " << turn << ": drawn again as it was";
             EXPECT_EQ(main.session().penaltyPending, kickDue) << "turn " << turn;
             starts.emplace_back(before, kickDue);
+            pictures.push_back(pictureBefore);
         }
         return starts;
     }
