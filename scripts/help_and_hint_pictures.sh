@@ -24,11 +24,10 @@ pids+=($!)
 window=$(xdotool search --sync --name '^Quillet$' | head -1)
 sleep 3  # the reveal
 press() { xdotool key --clearmodifiers "$@"; sleep "${pause:-0.7}"; }
-xdotool windowfocus --sync "$window"
-press ctrl+p
-press Return                # "You go first" or "I go first"
-sleep 3                     # the computer's answer when it goes first
-xdotool windowfocus --sync "$window"
+# Without a window manager the keys go to the window under the pointer: the
+# notice over the field's middle first, then the field itself.
+xdotool mousemove --window "$window" 374 528
+press Return                # the start-up game's "You go first"
 pause=4 press w e w         # a turn of the user's by keys, and the computer's answer
 pause=3 press h             # the hint for the next turn
 shot() { xwd -silent -id "$1" | convert xwd:- "$2"; }

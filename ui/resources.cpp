@@ -125,7 +125,7 @@ const DialogTemplate howToPlayDialog = {
          "Ctrl+C: connect to a partner\n"
          "Ctrl+Z: undo turn, Ctrl+Shift+Z: redo turn\n"
          "H: hint, the turn the computer would play for you\n"
-         "F1: this help, Ctrl+Q: exit"},
+         "F1: this help, F11: full screen, Ctrl+Q: exit"},
         {Kind::defaultButton, commandOk, {205, 281, 40, 14}, "Close"},
     },
 };
