@@ -271,14 +271,14 @@ void GameSession::undoLastStep()
 
 void GameSession::resumeUserTurn(const Field& position, bool kickDue)
 {
-    if (!field_ || networkGame || selfPlay) return;
+    if (!field_ || networkGame() || selfPlay()) return;
     window_.cutPauses();
     field_->stopComputerThread();
     window_.discardPendingAnswers();
     field_->copyPositionFrom(position);
-    awaitingOpponent = false;
-    penaltyPending = kickDue;
-    fieldDirty = true;
+    awaitingOpponent_ = false;
+    penaltyPending_ = kickDue;
+    fieldDirty_ = true;
 }
 
 void GameSession::playWithComputer()

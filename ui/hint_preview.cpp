@@ -11,8 +11,8 @@ void HintPreview::request()
 {
     clear();
     const Field* field = session_.field();
-    if (!field || session_.noGameYet || session_.selfPlay || session_.awaitingOpponent || field->ballInGoal()) return;
-    search_.start(*field, session_.penaltyPending, session_.strength, [window = window_] {
+    if (!field || session_.noGameYet() || session_.selfPlay() || session_.awaitingOpponent() || field->ballInGoal()) return;
+    search_.start(*field, session_.penaltyPending(), session_.strength, [window = window_] {
         window.post({msgHintReady});
     });
 }
@@ -32,7 +32,7 @@ void HintPreview::show()
         at = {at.x + kick.length * dxOf(kick.direction), at.y + kick.length * dyOf(kick.direction)};
         shown_.push_back(at);
         // During a kick only the kick is the user's to make now.
-        if (session_.penaltyPending) break;
+        if (session_.penaltyPending()) break;
     }
     toggleSquares();
 }

@@ -79,13 +79,13 @@ MessageResult KeyboardInput::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
         mouse_.takeBackStep();
         return 1;
     }
-    if (session_.penaltyPending && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+    if (session_.penaltyPending() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
         mouse_.clickAtAim();
         return 1;
     }
     const std::optional<Direction> direction = directionOfKey(key, modifiers);
     if (!direction) return 0;
-    if (session_.penaltyPending)
+    if (session_.penaltyPending())
         aim(*direction);
     else
         session_.onPointClicked(field->x + dxOf(*direction), field->y + dyOf(*direction), false);

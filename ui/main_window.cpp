@@ -210,24 +210,24 @@ void MainWindow::OnPartnerLost(std::uintptr_t serial)
 
 bool MainWindow::againstTheComputer()
 {
-    return session_.field() && !session_.networkGame && !session_.selfPlay && !session_.noGameYet;
+    return session_.field() && !session_.networkGame() && !session_.selfPlay() && !session_.noGameYet();
 }
 
 // The user is to move once the computer's answer has been replayed whole.
 void MainWindow::noteUserTurn()
 {
-    if (againstTheComputer() && !session_.awaitingOpponent && !session_.field()->ballInGoal())
-        turns_.userTurnBegins(*session_.field(), session_.penaltyPending, renderer_->record());
+    if (againstTheComputer() && !session_.awaitingOpponent() && !session_.field()->ballInGoal())
+        turns_.userTurnBegins(*session_.field(), session_.penaltyPending(), renderer_->record());
 }
 
 void MainWindow::undoTurn()
 {
-    if (againstTheComputer()) resumeTurn(turns_.undo(session_.awaitingOpponent));
+    if (againstTheComputer()) resumeTurn(turns_.undo(session_.awaitingOpponent()));
 }
 
 void MainWindow::redoTurn()
 {
-    if (againstTheComputer()) resumeTurn(turns_.redo(*session_.field(), session_.awaitingOpponent));
+    if (againstTheComputer()) resumeTurn(turns_.redo(*session_.field(), session_.awaitingOpponent()));
 }
 
 void MainWindow::resumeTurn(const TurnStart<MoveRecord>* start)
@@ -243,9 +243,9 @@ void MainWindow::resumeTurn(const TurnStart<MoveRecord>* start)
 void MainWindow::enableMenuItems()
 {
     const bool computerGame = againstTheComputer();
-    EnableMenuItem(window_, commandUndoTurn, computerGame && turns_.canUndo(session_.awaitingOpponent));
+    EnableMenuItem(window_, commandUndoTurn, computerGame && turns_.canUndo(session_.awaitingOpponent()));
     EnableMenuItem(window_, commandRedoTurn,
-                   computerGame && turns_.canRedo(*session_.field(), session_.awaitingOpponent));
+                   computerGame && turns_.canRedo(*session_.field(), session_.awaitingOpponent()));
 }
 
 // The Field goes first, so that a running search is stopped before anything it

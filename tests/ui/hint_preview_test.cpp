@@ -58,7 +58,7 @@ TEST_F(HintTest, ATurnForTheUserShownUntilTheUserMoves)
 
 TEST_F(HintTest, DuringAKickTheKickTarget)
 {
-    main.session().penaltyPending = true;
+    kickDueAtKickOff();
     ASSERT_TRUE(askForAHint());
     ASSERT_EQ(shown().size(), 1u);
     EXPECT_TRUE(main.session().field()->isPenaltyTarget(shown()[0].x, shown()[0].y));
@@ -67,7 +67,7 @@ TEST_F(HintTest, DuringAKickTheKickTarget)
     send(msgLeftButtonDown, target);
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(ball(), target);
-    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+    ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
 }
 
 // The game changes under the hint: a new game, an undone turn; and no hint
@@ -79,13 +79,15 @@ TEST_F(HintTest, GoesWithTheGameAndIsNotGivenOutOfTurn)
     EXPECT_TRUE(shown().empty()) << "a new game";
 
     for (const bool selfPlay : {false, true}) {
-        main.session().awaitingOpponent = !selfPlay;
-        main.session().selfPlay = selfPlay;
+        if (selfPlay) {
+            main.session().startGame(true);
+            main.session().beginSelfPlay();  // for the rest of the run: last
+        } else {
+            computerToMove();
+        }
         main.window().send({msgCommand, commandHint, 0});
         for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
         EXPECT_TRUE(shown().empty()) << (selfPlay ? "self-play" : "the computer's move");
-        main.session().awaitingOpponent = false;
-        main.session().selfPlay = false;
     }
 }
 

@@ -111,18 +111,21 @@ TEST_F(KeyboardTest, KeysDoWhatTheClicksTheyStandForDo)
 
 TEST_F(KeyboardTest, KeysDoNothingWhileTheComputerMovesOrInSelfPlay)
 {
-    click({11, 14});
-    const QImage before = buffer();
     for (const bool selfPlay : {false, true}) {
-        main.session().awaitingOpponent = !selfPlay;
-        main.session().selfPlay = selfPlay;
+        if (selfPlay) {
+            main.session().startGame(true);
+            click({11, 14});
+            main.session().beginSelfPlay();  // for the rest of the run: last
+        } else {
+            computerToMove();
+        }
+        const FieldPoint at = ball();
+        const QImage before = buffer();
         press(Qt::Key_W);
         press(Qt::Key_8, keypad);
         press(Qt::Key_Backspace);
-        EXPECT_EQ(ball(), (FieldPoint{11, 14})) << (selfPlay ? "self-play" : "the computer's turn");
+        EXPECT_EQ(ball(), at) << (selfPlay ? "self-play" : "the computer's turn");
         EXPECT_TRUE(sameBytes(buffer(), before));
-        main.session().awaitingOpponent = false;
-        main.session().selfPlay = false;
     }
 }
 
@@ -131,8 +134,7 @@ TEST_F(KeyboardTest, KeysDoNothingWhileTheComputerMovesOrInSelfPlay)
 TEST_F(KeyboardTest, AKickByKeysIsAimedAsByTheMouseAndEnterOrSpaceKicks)
 {
     for (const Qt::Key kickKey : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        main.session().startGame(true);
-        main.session().penaltyPending = true;
+        kickDueAtKickOff();
         const QImage before = buffer();
         send(msgMouseMove, {11, 9});
         const QImage aimedByMouse = buffer();
@@ -150,9 +152,9 @@ TEST_F(KeyboardTest, AKickByKeysIsAimedAsByTheMouseAndEnterOrSpaceKicks)
 
         press(kickKey, kickKey == Qt::Key_Enter ? keypad : Qt::KeyboardModifiers());
         EXPECT_EQ(ball(), (FieldPoint{11, 9}));
-        EXPECT_TRUE(main.session().awaitingOpponent) << "the kick landed fresh and handed over";
+        EXPECT_TRUE(main.session().awaitingOpponent()) << "the kick landed fresh and handed over";
         EXPECT_EQ(main.mouse()->aimPoint.x, -1);
-        ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent; }));
+        ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
         main.session().clearFieldIfDirty();
     }
 }

@@ -38,14 +38,14 @@ struct UndoTurn : MainWindowTest {
     void command(CommandId id) { main.window().send({msgCommand, id, 0}); }
     bool waitForTheUser()
     {
-        return processUntil([this] { return !main.session().awaitingOpponent || !goals.empty(); });
+        return processUntil([this] { return !main.session().awaitingOpponent() || !goals.empty(); });
     }
     // The user's whole turn, and the computer's answer to it; false when the
     // game has ended.
     bool playATurn()
     {
-        while (!main.session().awaitingOpponent && goals.empty()) {
-            const FieldPoint p = user.next(field(), main.session().penaltyPending);
+        while (!main.session().awaitingOpponent() && goals.empty()) {
+            const FieldPoint p = user.next(field(), main.session().penaltyPending());
             send(msgLeftButtonDown, p);
         }
         return waitForTheUser() && goals.empty();
@@ -63,21 +63,21 @@ struct UndoTurn : MainWindowTest {
     // turn played.
     std::vector<std::pair<FieldSnapshot, bool>> playUndoingEveryTurn(int turns)
     {
-        std::vector<std::pair<FieldSnapshot, bool>> starts{{snapshot(), main.session().penaltyPending}};
+        std::vector<std::pair<FieldSnapshot, bool>> starts{{snapshot(), main.session().penaltyPending()}};
         std::vector<QImage> pictures{buffer()};
         for (int turn = 0; turn < turns && playATurn(); ++turn) {
             const FieldSnapshot before = snapshot();
             const QImage pictureBefore = buffer();
-            const bool kickDue = main.session().penaltyPending;
+            const bool kickDue = main.session().penaltyPending();
             command(commandUndoTurn);
             EXPECT_TRUE(snapshot() == starts.back().first) << "turn " << turn << ": back where the user began it";
             EXPECT_TRUE(sameBytes(buffer(), pictures.back())) << "turn " << turn << ": drawn as it was then";
-            EXPECT_EQ(main.session().penaltyPending, starts.back().second) << "turn " << turn;
-            EXPECT_FALSE(main.session().awaitingOpponent);
+            EXPECT_EQ(main.session().penaltyPending(), starts.back().second) << "turn " << turn;
+            EXPECT_FALSE(main.session().awaitingOpponent());
             command(commandRedoTurn);
             EXPECT_TRUE(snapshot() == before) << "turn " << turn << ": played again as it was";
             EXPECT_TRUE(sameBytes(buffer(), pictureBefore)) << "turn " << turn << ": drawn again as it was";
-            EXPECT_EQ(main.session().penaltyPending, kickDue) << "turn " << turn;
+            EXPECT_EQ(main.session().penaltyPending(), kickDue) << "turn " << turn;
             starts.emplace_back(before, kickDue);
             pictures.push_back(pictureBefore);
         }
@@ -110,7 +110,7 @@ TEST_F(UndoTurn, BackToTheFirstTurnAndForwardAgainUntilANewMove)
     for (std::size_t k = starts.size() - 1; k-- > 0;) {
         command(commandUndoTurn);
         ASSERT_TRUE(snapshot() == starts[k].first) << "undone back to turn " << k;
-        EXPECT_EQ(main.session().penaltyPending, starts[k].second) << "turn " << k;
+        EXPECT_EQ(main.session().penaltyPending(), starts[k].second) << "turn " << k;
     }
     command(commandUndoTurn);
     EXPECT_TRUE(snapshot() == starts.front().first) << "nothing before the game's first turn of the user";
@@ -126,10 +126,10 @@ TEST_F(UndoTurn, BackToTheFirstTurnAndForwardAgainUntilANewMove)
 
     // A move after an undo is a new future: nothing is left to redo.
     command(commandUndoTurn);
-    ASSERT_FALSE(main.session().penaltyPending) << "choose other seeds";
+    ASSERT_FALSE(main.session().penaltyPending()) << "choose other seeds";
     send(msgLeftButtonDown, user.next(field(), false));
     const FieldSnapshot moved = snapshot();
-    ASSERT_FALSE(main.session().awaitingOpponent);
+    ASSERT_FALSE(main.session().awaitingOpponent());
     command(commandRedoTurn);
     EXPECT_TRUE(snapshot() == moved);
     send(msgRightButtonDown, ball());
@@ -145,13 +145,13 @@ TEST_F(UndoTurn, UndoDuringTheSearchStopsItFirst)
     main.session().startGame(true);
     const FieldSnapshot start = snapshot();
     for (const FieldPoint p : {FieldPoint{11, 14}, {12, 13}, {12, 12}}) send(msgLeftButtonDown, p);
-    ASSERT_TRUE(main.session().awaitingOpponent);
+    ASSERT_TRUE(main.session().awaitingOpponent());
     ASSERT_TRUE(main.session().field()->computerThinking) << "the search runs";
     EXPECT_TRUE(menuItemEnabled(commandUndoTurn));
     EXPECT_FALSE(menuItemEnabled(commandRedoTurn));
     command(commandUndoTurn);
     EXPECT_FALSE(main.session().field()->aiThread.joinable()) << "the search has ended";
-    EXPECT_FALSE(main.session().awaitingOpponent);
+    EXPECT_FALSE(main.session().awaitingOpponent());
     EXPECT_TRUE(snapshot() == start);
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(snapshot() == start) << "nothing of the stopped search is replayed";
@@ -161,31 +161,38 @@ TEST_F(UndoTurn, UndoDuringTheSearchStopsItFirst)
     EXPECT_EQ(ball(), (FieldPoint{11, 14})) << "the user plays on";
 }
 
-TEST_F(UndoTurn, NotOfferedInAPartnerGameOrSelfPlayOrBeforeAGame)
+TEST_F(UndoTurn, NotOfferedInAPartnerGameOrSelfPlay)
 {
-    struct Case {
-        const char* what;
-        bool networkGame, selfPlay;
-    };
-    const Case cases[] = {{"a partner game", true, false}, {"self-play", false, true}};
     main.session().startGame(true);
     ASSERT_TRUE(playATurn());
     ASSERT_TRUE(playATurn());
     command(commandUndoTurn);
     ASSERT_TRUE(menuItemEnabled(commandUndoTurn));
     ASSERT_TRUE(menuItemEnabled(commandRedoTurn));
+
+    // Self-play keeps the position and the turns kept so far.
+    main.session().beginSelfPlay();  // for the rest of the run: last
     const FieldSnapshot position = snapshot();
-    for (const Case& k : cases) {
-        main.session().networkGame = k.networkGame;
-        main.session().selfPlay = k.selfPlay;
-        EXPECT_FALSE(menuItemEnabled(commandUndoTurn)) << k.what;
-        EXPECT_FALSE(menuItemEnabled(commandRedoTurn)) << k.what;
-        command(commandUndoTurn);
-        command(commandRedoTurn);
-        EXPECT_TRUE(snapshot() == position) << k.what;
-        main.session().networkGame = false;
-        main.session().selfPlay = false;
-    }
+    EXPECT_FALSE(menuItemEnabled(commandUndoTurn));
+    EXPECT_FALSE(menuItemEnabled(commandRedoTurn));
+    command(commandUndoTurn);
+    command(commandRedoTurn);
+    EXPECT_TRUE(snapshot() == position);
+}
+
+TEST_F(UndoTurn, NotOfferedInAPartnerGame)
+{
+    main.session().startGame(true);
+    ASSERT_TRUE(playATurn());
+    main.session().startPartnerGame(true);
+    ASSERT_TRUE(main.session().networkGame());
+    send(msgLeftButtonDown, user.next(field(), false));
+    const FieldSnapshot position = snapshot();
+    EXPECT_FALSE(menuItemEnabled(commandUndoTurn));
+    EXPECT_FALSE(menuItemEnabled(commandRedoTurn));
+    command(commandUndoTurn);
+    command(commandRedoTurn);
+    EXPECT_TRUE(snapshot() == position);
 }
 
 } // namespace
