@@ -83,6 +83,16 @@ struct UndoTurn : MainWindowTest {
         }
         return starts;
     }
+    // Both items disabled, and their commands, from the keys, change nothing.
+    void expectNotOffered()
+    {
+        const FieldSnapshot position = snapshot();
+        EXPECT_FALSE(menuItemEnabled(commandUndoTurn));
+        EXPECT_FALSE(menuItemEnabled(commandRedoTurn));
+        command(commandUndoTurn);
+        command(commandRedoTurn);
+        EXPECT_TRUE(snapshot() == position);
+    }
     void newGame(bool userFirst)
     {
         goals.clear();
@@ -161,7 +171,7 @@ TEST_F(UndoTurn, UndoDuringTheSearchStopsItFirst)
     EXPECT_EQ(ball(), (FieldPoint{11, 14})) << "the user plays on";
 }
 
-TEST_F(UndoTurn, NotOfferedInAPartnerGameOrSelfPlay)
+TEST_F(UndoTurn, NotOfferedInSelfPlay)
 {
     main.session().startGame(true);
     ASSERT_TRUE(playATurn());
@@ -172,12 +182,7 @@ TEST_F(UndoTurn, NotOfferedInAPartnerGameOrSelfPlay)
 
     // Self-play keeps the position and the turns kept so far.
     main.session().beginSelfPlay();  // for the rest of the run: last
-    const FieldSnapshot position = snapshot();
-    EXPECT_FALSE(menuItemEnabled(commandUndoTurn));
-    EXPECT_FALSE(menuItemEnabled(commandRedoTurn));
-    command(commandUndoTurn);
-    command(commandRedoTurn);
-    EXPECT_TRUE(snapshot() == position);
+    expectNotOffered();
 }
 
 TEST_F(UndoTurn, NotOfferedInAPartnerGame)
@@ -187,12 +192,7 @@ TEST_F(UndoTurn, NotOfferedInAPartnerGame)
     main.session().startPartnerGame(true);
     ASSERT_TRUE(main.session().networkGame());
     send(msgLeftButtonDown, user.next(field(), false));
-    const FieldSnapshot position = snapshot();
-    EXPECT_FALSE(menuItemEnabled(commandUndoTurn));
-    EXPECT_FALSE(menuItemEnabled(commandRedoTurn));
-    command(commandUndoTurn);
-    command(commandRedoTurn);
-    EXPECT_TRUE(snapshot() == position);
+    expectNotOffered();
 }
 
 } // namespace
