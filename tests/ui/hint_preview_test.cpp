@@ -66,7 +66,8 @@ TEST_F(HintTest, DuringAKickTheKickTarget)
     send(msgMouseMove, target);
     send(msgLeftButtonDown, target);
     EXPECT_TRUE(shown().empty());
-    EXPECT_EQ(ball(), target);
+    // The kick has handed over: the Field is the computer's now, the record tells.
+    EXPECT_EQ(main.renderer()->record().moves().back().to, target);
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
 }
 

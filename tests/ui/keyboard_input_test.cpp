@@ -151,7 +151,8 @@ TEST_F(KeyboardTest, AKickByKeysIsAimedAsByTheMouseAndEnterOrSpaceKicks)
         EXPECT_EQ(ball(), (FieldPoint{11, 15}));
 
         press(kickKey, kickKey == Qt::Key_Enter ? keypad : Qt::KeyboardModifiers());
-        EXPECT_EQ(ball(), (FieldPoint{11, 9}));
+        // The kick has handed over: the Field is the computer's now, the record tells.
+        EXPECT_EQ(main.renderer()->record().moves().back().to, (FieldPoint{11, 9}));
         EXPECT_TRUE(main.session().awaitingOpponent()) << "the kick landed fresh and handed over";
         EXPECT_EQ(main.mouse()->aimPoint.x, -1);
         ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
