@@ -69,6 +69,9 @@ exec unshare --mount --propagation private sh -eu -c '
     [ $tries -lt 200 ] || { echo "the daemon did not start" >&2; cat "$DIR/avahi.log" >&2; exit 1; }
     sleep 0.05
   done
+  # A test that dies without stopping us (a sanitizer halts it) still takes the
+  # daemons with it, so that nothing is left holding its output open.
+  ( while kill -0 "$PPID" 2>/dev/null; do sleep 1; done; kill -TERM $$ ) &
   echo ready
   wait
 '
