@@ -4,13 +4,15 @@
 # The computer player's benchmarks and tools.
 set(QUILLET_SUITE_FILE ${CMAKE_CURRENT_SOURCE_DIR}/suite.txt)
 file(READ ${QUILLET_SUITE_FILE} QUILLET_SUITE_TEXT)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUILLET_SUITE_FILE})
+set(QUILLET_TRAPS_FILE ${CMAKE_CURRENT_SOURCE_DIR}/traps.txt)
+file(READ ${QUILLET_TRAPS_FILE} QUILLET_TRAPS_TEXT)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUILLET_SUITE_FILE} ${QUILLET_TRAPS_FILE})
 configure_file(builtin_suite.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/builtin_suite.cpp @ONLY)
 
 add_library(quillet_bench_positions positions.cpp two_sides.cpp ${CMAKE_CURRENT_BINARY_DIR}/builtin_suite.cpp)
 target_link_libraries(quillet_bench_positions PUBLIC quillet_ai)
 
-add_library(quillet_match match.cpp match_statistics.cpp)
+add_library(quillet_match match.cpp match_statistics.cpp traps.cpp)
 target_link_libraries(quillet_match PUBLIC quillet_bench_positions)
 
 # The tools search on one thread: nothing for the thread sanitizer, which only
@@ -24,6 +26,9 @@ target_link_libraries(quillet-bench PRIVATE quillet_match)
 
 add_executable(quillet-make-suite make_suite.cpp)
 target_link_libraries(quillet-make-suite PRIVATE quillet_bench_positions)
+
+add_executable(quillet-make-traps make_traps.cpp)
+target_link_libraries(quillet-make-traps PRIVATE quillet_match)
 
 add_executable(quillet-search-benchmark search_benchmark.cpp)
 target_link_libraries(quillet-search-benchmark PRIVATE quillet_bench_positions benchmark::benchmark)

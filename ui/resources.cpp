@@ -64,7 +64,8 @@ const std::vector<MenuPopup> mainMenu = {
        {{"&Beginner", commandStrengthBeginner, MenuItem::Check::radio},
         {"&Classic", commandStrengthClassic, MenuItem::Check::radioChecked},
         {"&Strong", commandStrengthStrong, MenuItem::Check::radio},
-        {"&Master", commandStrengthMaster, MenuItem::Check::radio}}}}},
+        {"&Master", commandStrengthMaster, MenuItem::Check::radio},
+        {"&Grandmaster", commandStrengthGrandmaster, MenuItem::Check::radio}}}}},
     {"&Help", {{"&About ...", commandAbout}}},
 };
 

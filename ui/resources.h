@@ -100,6 +100,7 @@ enum CommandId : std::uint32_t {
     commandStrengthStrong = 40004,
     commandStrengthMaster = 40005,
     commandFullScreen = 40006,
+    commandStrengthGrandmaster = 40007,
 };
 
 // Dialog buttons that end a dialog, as commands of the dialog.

@@ -82,6 +82,7 @@ TEST_F(MenuFixture, EveryItemDeliversItsCommand)
         {"&Strength", "&Classic", 40003},
         {"&Strength", "&Strong", 40004},
         {"&Strength", "&Master", 40005},
+        {"&Strength", "&Grandmaster", 40007},
         {"&Help", "&About ...", 104},
     };
     EXPECT_EQ(chooseEveryItem(), expected);
@@ -150,7 +151,7 @@ TEST_F(MenuFixture, LoadingAgainReplacesTheMenuAndTheAccelerators)
 {
     LoadMenuAndTexts(window);
     EXPECT_EQ(menuBars().size(), 1);
-    EXPECT_EQ(chooseEveryItem().size(), 8u);
+    EXPECT_EQ(chooseEveryItem().size(), 9u);
     commands.clear();
     press(Qt::Key_P, Qt::ControlModifier, "\x10");
     EXPECT_EQ(commands.size(), 1u);
