@@ -24,6 +24,12 @@ constexpr Value winValue = 1'000'000;
 constexpr Value decidedValue = winValue - 1000;
 constexpr unsigned tableLog2Slots = 20;
 constexpr std::int32_t pickedOneByOne = 3;
+// Below a node where the mover has more than wideOpenTurns turns, a search that
+// sees traps goes this many turns less deep, on the mover's best few turns.
+constexpr std::int32_t wideOpenReduction = 1;
+constexpr std::int32_t wideOpenBreadth = 8;
+// A depth that cannot end within the budget is begun on this many candidates.
+constexpr std::size_t topCandidates = 3;
 
 // When the search must give up: a stop request at any time, and the end of the
 // budget once a first depth is done.
@@ -37,8 +43,9 @@ struct Interruption {
 
 class DeepAlphaBeta {
 public:
-    DeepAlphaBeta(const Field& field, std::int32_t depth, TranspositionTable& table, const Interruption& interruption)
-        : board(field), depth(depth), table(table), interruption(interruption)
+    DeepAlphaBeta(const Field& field, std::int32_t depth, TranspositionTable& table, const Interruption& interruption,
+                  bool seesTraps)
+        : board(field), depth(depth), table(table), interruption(interruption), seesTraps(seesTraps)
     {
     }
 
@@ -52,7 +59,7 @@ public:
         ++nodes;
         replies = 0;
         board.forEachLegalRow([&replies](std::int32_t, std::int32_t) { ++replies; });
-        const Value v = goal != 0 ? goal * (winValue - 1) : nodeValue(1, alpha, highestValue);
+        const Value v = goal != 0 ? goal * (winValue - 1) : nodeValue(1, depth - 1, alpha, highestValue);
         board.takeBack(row, scoreBefore);
         return v;
     }
@@ -61,19 +68,14 @@ public:
 
 private:
     // As the fast search's nodes, the position after the row of this ply, with the
-    // table and the goals added.
-    Value nodeValue(std::int32_t ply, Value alpha, Value beta)
+    // table and the goals added; below: the turns still to search from here.
+    Value nodeValue(std::int32_t ply, std::int32_t below, Value alpha, Value beta)
     {
-        if (++sinceCheck == deepSearchCheckInterval) {
-            sinceCheck = 0;
-            if (interruption.due()) interrupted_ = true;
-        }
-        if (interrupted_) return 0;
+        if (lookedAtTheClock()) return 0;
         const bool userMovesNext = ply % 2 == 1;
         const Value score = board.score;
-        if (ply == depth - 1) return frontier(userMovesNext, ply, alpha, beta);
+        if (below == 1) return frontier(userMovesNext, ply, alpha, beta);
 
-        const std::int32_t below = depth - ply;
         std::int32_t tableRow = TranspositionTable::noRow;
         if (const auto entry = table.probe(board.hash())) {
             tableRow = entry->bestRow;
@@ -88,16 +90,32 @@ private:
         std::int32_t n = 0;
         board.forEachLegalRow([&](std::int32_t row, std::int32_t sum) {
             rows[n++] = {row, sum};
-            return n <= wideOpenTurns;
+            return seesTraps || n <= wideOpenTurns;
         });
         const Value bonus = userMovesNext ? freedomBonus : -freedomBonus;
-        if (n > wideOpenTurns) return score - bonus;
-        if (n == 0) return blocked(userMovesNext, ply, score + bonus);
+        if (n == 0) return blocked(userMovesNext, ply, below, score + bonus, alpha, beta);
+        Value v = userMovesNext ? highestValue : lowestValue;
+        std::int32_t childBelow = below - 1;
+        if (n > wideOpenTurns) {
+            if (!seesTraps) return score - bonus;
+            if (blockThatScores(userMovesNext, rows.data(), n)) return moverWins(userMovesNext, ply);
+            // So many turns leave the mover at least as well off as the bonus
+            // says; its best few are searched, less deep, for what it can force.
+            v = score - bonus;
+            if (userMovesNext ? v <= alpha : v >= beta) return v;
+            childBelow = std::max(1, below - 1 - wideOpenReduction);
+            // Chosen by their weights alone, so that what is searched does not
+            // depend on what the table holds.
+            std::partial_sort(rows.begin(), rows.begin() + wideOpenBreadth, rows.begin() + n,
+                              [userMovesNext](const RowAndSum& a, const RowAndSum& b) {
+                                  return userMovesNext ? a.sum < b.sum : a.sum > b.sum;
+                              });
+            n = wideOpenBreadth;
+        }
         const auto before = [userMovesNext, tableRow](const RowAndSum& a, const RowAndSum& b) {
             if ((a.row == tableRow) != (b.row == tableRow)) return a.row == tableRow;
             return userMovesNext ? a.sum < b.sum : a.sum > b.sum;
         };
-        Value v = userMovesNext ? highestValue : lowestValue;
         std::int32_t bestRow = TranspositionTable::noRow;
         for (std::int32_t i = 0; i < n; ++i) {
             // Most nodes cut after their first few turns: those are picked one at a
@@ -112,7 +130,7 @@ private:
                 const std::int32_t scoreBefore = board.score;
                 board.play(row);
                 ++nodes;
-                child = childValue(ply, userMovesNext, alpha, beta, v, i == 0);
+                child = childValue(ply, childBelow, userMovesNext, alpha, beta, v, i == 0);
                 board.takeBack(row, scoreBefore);
             }
             if (interrupted_) return 0;
@@ -127,21 +145,33 @@ private:
         return v;
     }
 
+    // True once the search must give up, looked at every so many nodes and turns
+    // looked through for a threat.
+    bool lookedAtTheClock()
+    {
+        if (++sinceCheck == deepSearchCheckInterval) {
+            sinceCheck = 0;
+            if (interruption.due()) interrupted_ = true;
+        }
+        return interrupted_;
+    }
+
     // The first child gets the whole window. The others are first only tested
     // against the best so far with a null window, which cuts far more, and are
     // searched again with the whole window only when they beat it.
-    Value childValue(std::int32_t ply, bool userMovesNext, Value alpha, Value beta, Value v, bool first)
+    Value childValue(std::int32_t ply, std::int32_t below, bool userMovesNext, Value alpha, Value beta, Value v,
+                     bool first)
     {
         if (userMovesNext) {
             const Value b = std::min(beta, v);
-            if (first) return nodeValue(ply + 1, alpha, b);
-            const Value test = nodeValue(ply + 1, b - 1, b);
-            return test < b && test > alpha ? nodeValue(ply + 1, alpha, b) : test;
+            if (first) return nodeValue(ply + 1, below, alpha, b);
+            const Value test = nodeValue(ply + 1, below, b - 1, b);
+            return test < b && test > alpha ? nodeValue(ply + 1, below, alpha, b) : test;
         }
         const Value a = std::max(alpha, v);
-        if (first) return nodeValue(ply + 1, a, beta);
-        const Value test = nodeValue(ply + 1, a, a + 1);
-        return test > a && test < beta ? nodeValue(ply + 1, a, beta) : test;
+        if (first) return nodeValue(ply + 1, below, a, beta);
+        const Value test = nodeValue(ply + 1, below, a, a + 1);
+        return test > a && test < beta ? nodeValue(ply + 1, below, a, beta) : test;
     }
 
     Value frontier(bool userMovesNext, std::int32_t ply, Value alpha, Value beta)
@@ -149,21 +179,71 @@ private:
         std::int32_t n = 0;
         const Value value = boundedFrontierValue(board, userMovesNext, alpha, beta, n);
         nodes += static_cast<std::uint64_t>(n);
-        return n == 0 ? blocked(userMovesNext, ply, value) : value;
+        if (n == 0) return blocked(userMovesNext, ply, 1, value, alpha, beta);
+        // A threat only matters where the value does not already cut for the mover.
+        if (!seesTraps || (userMovesNext ? value <= alpha : value >= beta)) return value;
+        std::array<RowAndSum, turnPatternCount> rows;
+        n = 0;
+        board.forEachLegalRow([&](std::int32_t row, std::int32_t sum) { rows[n++] = {row, sum}; });
+        return blockThatScores(userMovesNext, rows.data(), n) ? moverWins(userMovesNext, ply) : value;
+    }
+
+    // Whether one of the mover's turns leaves the other side without a turn where
+    // the mover's kicks can score.
+    bool blockThatScores(bool userMovesNext, const RowAndSum* rows, std::int32_t n)
+    {
+        const std::int32_t kicker = userMovesNext ? -1 : 1;
+        for (std::int32_t i = 0; i < n && !lookedAtTheClock(); ++i) {
+            const std::int32_t row = rows[i].row;
+            if (board.goalReachedBy(row) != 0) continue;
+            const std::int32_t scoreBefore = board.score;
+            board.play(row);
+            const bool wins = !board.canMove() && kicksCanScore(board, kicker);
+            board.takeBack(row, scoreBefore);
+            if (wins) return true;
+        }
+        return false;
+    }
+
+    // The mover's turn blocks the other side, and the kicks score.
+    static Value moverWins(bool userMovesNext, std::int32_t ply)
+    {
+        const Value win = winValue - ply - 2;
+        return userMovesNext ? -win : win;
     }
 
     // The side to move has no turn, so the other kicks: kicks that can reach its
-    // goal end the game.
-    Value blocked(bool userMovesNext, std::int32_t ply, Value otherwise) const
+    // goal end the game. Otherwise a search that sees traps follows the kicks to
+    // each place they can leave the ball and searches on from there, the kicker
+    // choosing the best of them.
+    Value blocked(bool userMovesNext, std::int32_t ply, std::int32_t below, Value otherwise, Value alpha, Value beta)
     {
         const std::int32_t kicker = userMovesNext ? 1 : -1;
-        return kicksCanScore(board, kicker) ? kicker * (winValue - ply - 1) : otherwise;
+        if (!seesTraps) return kicksCanScore(board, kicker) ? kicker * (winValue - ply - 1) : otherwise;
+        Value best = kicker > 0 ? lowestValue : highestValue;
+        const bool scores = KickChains(board, kicker).scores([&](SearchBoard&) {
+            Value v;
+            if (below > 1) {
+                v = nodeValue(ply + 2, below - 1, kicker > 0 ? std::max(alpha, best) : alpha,
+                              kicker > 0 ? beta : std::min(beta, best));
+            } else {
+                std::int32_t n = 0;
+                v = boundedFrontierValue(board, userMovesNext, alpha, beta, n);
+                nodes += static_cast<std::uint64_t>(n);
+            }
+            best = kicker > 0 ? std::max(best, v) : std::min(best, v);
+            return interrupted_ || (kicker > 0 ? best >= beta : best <= alpha);
+        });
+        if (scores) return kicker * (winValue - ply - 1);
+        if (interrupted_) return 0;
+        return best == lowestValue || best == highestValue ? otherwise : best;
     }
 
     SearchBoard board;
     std::int32_t depth;
     TranspositionTable& table;
     const Interruption& interruption;
+    bool seesTraps;
     std::uint64_t sinceCheck = 0;
     bool interrupted_ = false;
 };
@@ -178,6 +258,47 @@ std::vector<std::size_t> bestFirst(std::vector<std::size_t> order, const std::ve
         return va > vb;
     });
     return order;
+}
+
+// The time of each depth done, for a guess at the next one's: the last one's times
+// the growth from the one before, at least a few times over.
+class DepthCosts {
+public:
+    void add(Clock::duration took)
+    {
+        previous = last;
+        last = took;
+    }
+
+    Clock::duration nextEstimate() const
+    {
+        const double growth = previous.count() > 0 ? static_cast<double>(last.count()) / previous.count() : 0;
+        return std::chrono::duration_cast<Clock::duration>(last * std::clamp(growth, 3.0, 12.0));
+    }
+
+private:
+    Clock::duration previous{0}, last{0};
+};
+
+// The candidates a depth is searched on, with the order to search them in.
+struct RootChoice {
+    std::vector<std::int32_t> candidates;
+    std::vector<std::size_t> order;
+};
+
+// The first few candidates of the order, kept in list order so that ties are
+// drawn among as always, and searched in the order's.
+RootChoice bestFewOf(const RootChoice& all)
+{
+    std::vector<std::size_t> few(all.order.begin(), all.order.begin() + std::min(all.order.size(), topCandidates));
+    std::vector<std::size_t> inListOrder = few;
+    std::sort(inListOrder.begin(), inListOrder.end());
+    RootChoice choice;
+    for (std::size_t i : inListOrder) choice.candidates.push_back(all.candidates[i]);
+    for (std::size_t i : few)
+        choice.order.push_back(static_cast<std::size_t>(
+            std::find(inListOrder.begin(), inListOrder.end(), i) - inListOrder.begin()));
+    return choice;
 }
 
 RootSearch stoppedSearch(std::uint64_t nodes)
@@ -214,15 +335,23 @@ RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& c
     const Clock::time_point start = Clock::now();
     const bool timed = limits.budget.count() > 0;
     Interruption interruption{field.stopRequested, false, start + limits.budget};
-    TranspositionTable table(tableLog2Slots);
-    std::vector<std::size_t> order = heaviestFirst(field, candidates);
+    LentTable lent(tableLog2Slots);
+    TranspositionTable& table = *lent;
+    RootChoice root{candidates, heaviestFirst(field, candidates)};
     RootSearch chosen;
     std::uint64_t nodes = 0;
+    DepthCosts costs;
     for (std::int32_t depth = 2; depth <= limits.maxDepth; ++depth) {
+        const Clock::time_point depthStart = Clock::now();
+        // A depth that cannot end in time is spent on the best few candidates,
+        // and so are the deeper ones after it.
+        if (limits.seesTraps && timed && depth > 2 && root.candidates.size() > topCandidates &&
+            depthStart - start + costs.nextEstimate() > limits.budget)
+            root = bestFewOf(root);
         // The previous depth's best is a close guess at this one's.
         const Value expected = depth > 2 ? Value{chosen.best} : lowestValue;
-        RootWork<DeepAlphaBeta> work(field.stopRequested, candidates, order, expected);
-        nodes += work.run(threads, [&] { return DeepAlphaBeta(field, depth, table, interruption); });
+        RootWork<DeepAlphaBeta> work(field.stopRequested, root.candidates, root.order, expected);
+        nodes += work.run(threads, [&] { return DeepAlphaBeta(field, depth, table, interruption, limits.seesTraps); });
         if (field.stopRequested) return stoppedSearch(nodes);
         if (work.interrupted()) {
             // The previous best is searched first, so what this depth has valued
@@ -238,11 +367,12 @@ RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& c
         field.searchDepth = depth;
         if (limits.onDepthDone) limits.onDepthDone(depth, nodes);
         if (chosen.best >= decidedValue || chosen.best <= -decidedValue) break;
-        order = bestFirst(std::move(order), work.values());
+        root.order = bestFirst(std::move(root.order), work.values());
         interruption.timed = timed;
+        costs.add(Clock::now() - depthStart);
         // Each depth costs several times the one before: one that cannot get far
         // within the budget is not begun.
-        if (timed && Clock::now() - start > limits.budget / 2) break;
+        if (timed && Clock::now() - start > (limits.seesTraps ? limits.budget * 9 / 10 : limits.budget / 2)) break;
     }
     chosen.nodes = nodes;
     return chosen;

@@ -20,6 +20,8 @@ struct DeepLimits {
     std::chrono::milliseconds budget{0};
     // Called after each completed depth with the nodes searched so far.
     std::function<void(std::int32_t depth, std::uint64_t nodes)> onDepthDone;
+    // Looks where Strong and Master stop (see deepSearchCandidates).
+    bool seesTraps = false;
 };
 
 // How many nodes a worker of the deep search searches between two looks at the
@@ -36,5 +38,14 @@ constexpr std::uint64_t deepSearchCheckInterval = 1024;
 // the deepest completed depth (searchDepth). A single candidate is answered at
 // once. A stop request ends the search within deepSearchCheckInterval nodes per
 // thread, and the result is then marked stopped.
+//
+// A search that sees traps does not end a line where the mover has more than
+// wideOpenTurns turns: it searches on there, less deep and only the mover's best
+// few turns, after looking whether one of all its turns blocks the other side with
+// kicks that score. It looks for such a block where the depth runs out, too, and
+// values a block whose kicks cannot score by searching on from each place the
+// kicks can leave the ball, the kicker choosing. With a budget it begins a depth
+// whenever time is left: on all candidates when the depth, as estimated from the
+// ones before, can end in time, else on the best few.
 RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates, const DeepLimits& limits,
                                 std::size_t threads);

@@ -2,14 +2,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ai/penalty_search.h"
 #include "ai/search_board.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
-// Whether the side that kicks against a blocked side can score with its chain of
-// penalty kicks from the board's position: kicks fly over everything, one that
-// lands on an entered point is taken again, one that lands on a fresh point hands
-// the turn back unless the blocked side still cannot move. goalSide (as goalSideOf) is the goal the kicker attacks. Chains
-// are followed as the computer's own kick search follows them, up to
-// maxKickChain kicks.
+// The chains of penalty kicks against a blocked side, walked as the computer's own
+// kick search walks them: kicks fly over everything, one that lands on an entered
+// point is taken again, one that lands on a fresh point hands the turn back
+// unless the blocked side still cannot move. goalSide (as goalSideOf) is the goal
+// the kicker attacks. Chains go up to maxKickChain kicks, and those that branch on
+// many entered points are not followed past kicksLooked kicks in all.
+class KickChains {
+public:
+    static constexpr std::int32_t kicksLooked = 256;
+
+    KickChains(SearchBoard& board, std::int32_t goalSide) : board(board), goalSide(goalSide) {}
+
+    // True as soon as a chain reaches the kicker's goal. Until then each place
+    // where a chain hands the turn back is visited: visit(board) with the kicks
+    // made on the board (and taken back after); a visit that returns true ends the
+    // walk (and the walk then returns false).
+    template <typename Visit>
+    bool scores(Visit&& visit)
+    {
+        if (length == maxKickChain || ended) return false;
+        const std::int32_t x = board.ballX(), y = board.ballY();
+        const bool shortKicks = inKickArea(x, y, goalSide > 0 ? bottomGoalY : topGoalY);
+        for (Direction d : kickOrder) {
+            const std::int32_t key = kickKey(pointIndexOf(x, y), d);
+            const bool used = std::find(keys.begin(), keys.begin() + length, key) != keys.begin() + length;
+            if (used || ++looked > kicksLooked) continue;
+            // The shortest legal kick: into a goal mouth, or of exactly six points
+            // onto the field off its lines.
+            for (std::int32_t kick = shortKicks ? 1 : 6; kick <= 6; ++kick) {
+                const std::int32_t tx = x + kick * dxOf(d), ty = y + kick * dyOf(d);
+                if (tx < 1 || tx > fieldColumns - 2 || ty < topGoalY || ty > bottomGoalY) break;
+                if (isGoalMouth(tx, ty)) {
+                    if (goalSideOf(pointIndexOf(tx, ty)) == goalSide) return true;
+                    break;
+                }
+                if (kick < 6 || ty == topGoalY || ty == bottomGoalY) continue;
+                if (kickOn(d, board.entered(pointIndexOf(tx, ty)), key, visit)) return true;
+                if (ended) return false;
+            }
+        }
+        return false;
+    }
+
+private:
+    template <typename Visit>
+    bool kickOn(Direction d, bool landsOnEntered, std::int32_t key, Visit& visit)
+    {
+        const SearchBoard::KickFlight flight = board.kick(d, 6);
+        keys[length++] = key;
+        bool goal = false;
+        if (landsOnEntered || !board.canMove()) goal = scores(visit);
+        else ended = visit(board);
+        --length;
+        board.undoKick(flight);
+        return goal;
+    }
+
+    SearchBoard& board;
+    std::int32_t goalSide;
+    std::array<std::int32_t, maxKickChain> keys{};
+    std::size_t length = 0;
+    std::int32_t looked = 0;
+    bool ended = false;
+};
+
+// Whether the kicker's chains can reach its goal from the board's position.
 bool kicksCanScore(const SearchBoard& board, std::int32_t goalSide);

@@ -118,34 +118,50 @@ void SearchBoard::takeBack(std::int32_t row, std::int32_t scoreBefore)
 
 SearchBoard::KickFlight SearchBoard::kick(Direction d, std::int32_t length)
 {
-    KickFlight flight{x, y, {}, 0};
+    const HashKeys& keys = hashKeys();
+    KickFlight flight{x, y, score, {}, 0};
+    hash_ ^= keys.ball[pointIndexOf(x, y)];
     for (std::int32_t i = 0; i < length; ++i) {
         const std::int32_t nx = x + dxOf(d), ny = y + dyOf(d);
-        if (std::uint8_t& point = visited[pointIndexOf(nx, ny)]; point == 0) {
+        const std::int32_t p = pointIndexOf(nx, ny);
+        if (std::uint8_t& point = visited[p]; point == 0) {
             point = 1;
-            flight.marks[flight.count++] = pointIndexOf(nx, ny);
+            hash_ ^= keys.point[p];
+            score += weight[p];
+            flight.marks[flight.count++] = p;
         }
         if (isDiagonal(d)) {
-            if (std::uint8_t& cell = crossed[cellIndexOf(x, y, nx, ny)]; cell == 0) {
+            const std::int32_t c = cellIndexOf(x, y, nx, ny);
+            if (std::uint8_t& cell = crossed[c]; cell == 0) {
                 cell = 1;
-                flight.marks[flight.count++] = visitedSize + cellIndexOf(x, y, nx, ny);
+                hash_ ^= keys.cell[c];
+                flight.marks[flight.count++] = visitedSize + c;
             }
         }
         x = nx;
         y = ny;
     }
+    hash_ ^= keys.ball[pointIndexOf(x, y)];
     return flight;
 }
 
 void SearchBoard::undoKick(const KickFlight& flight)
 {
+    const HashKeys& keys = hashKeys();
+    hash_ ^= keys.ball[pointIndexOf(x, y)] ^ keys.ball[pointIndexOf(flight.fromX, flight.fromY)];
     for (std::int32_t i = 0; i < flight.count; ++i) {
         const std::int32_t mark = flight.marks[i];
-        if (mark < visitedSize) visited[mark] = 0;
-        else crossed[mark - visitedSize] = 0;
+        if (mark < visitedSize) {
+            visited[mark] = 0;
+            hash_ ^= keys.point[mark];
+        } else {
+            crossed[mark - visitedSize] = 0;
+            hash_ ^= keys.cell[mark - visitedSize];
+        }
     }
     x = flight.fromX;
     y = flight.fromY;
+    score = flight.scoreBefore;
 }
 
 std::int32_t SearchBoard::goalReachedBy(std::int32_t row) const

@@ -90,6 +90,17 @@ public:
         }
     }
 
+    // Whether the side to move has a legal turn at all.
+    bool canMove() const
+    {
+        bool any = false;
+        forEachLegalRow([&any](std::int32_t, std::int32_t) {
+            any = true;
+            return false;
+        });
+        return any;
+    }
+
     void play(std::int32_t row);
     void takeBack(std::int32_t row, std::int32_t scoreBefore);
 
@@ -102,10 +113,11 @@ public:
     bool entered(std::int32_t pointIndex) const { return visited[pointIndex] != 0; }
 
     // A penalty kick's flight enters the points it passes and, on a diagonal,
-    // crosses their cells; the flight keeps what it marked, for undoKick. The
-    // score and the hash are left alone: kicks are looked at, not searched.
+    // crosses their cells, adding the weights of the points it enters to the score
+    // and keeping the hash; the flight keeps what it marked, for undoKick.
     struct KickFlight {
         std::int32_t fromX, fromY;
+        std::int32_t scoreBefore;
         std::array<std::int32_t, 12> marks;   // indices into visited, then crossed + visitedSize
         std::int32_t count = 0;
     };

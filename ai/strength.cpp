@@ -12,13 +12,15 @@
 
 namespace {
 
-constexpr std::array<std::string_view, allStrengths.size()> names = {"beginner", "classic", "strong", "master"};
+constexpr std::array<std::string_view, allStrengths.size()> names = {"beginner", "classic", "strong", "master",
+                                                                         "grandmaster"};
 
 std::size_t gameThreads(Strength strength)
 {
     switch (strength) {
     case Strength::Beginner: return 1;
-    case Strength::Master: return std::min(masterThreads, availableProcessors());
+    case Strength::Master:
+    case Strength::Grandmaster: return std::min(masterThreads, availableProcessors());
     default: return fastSearchThreads();
     }
 }
@@ -34,9 +36,10 @@ std::optional<Strength> strengthNamed(std::string_view name)
     return std::nullopt;
 }
 
-CandidateSearch searchAt(Strength strength, std::size_t threads)
+CandidateSearch searchAt(Strength strength, std::size_t threads, std::chrono::milliseconds budget)
 {
     if (threads == 0) threads = gameThreads(strength);
+    if (budget.count() == 0) budget = masterBudget;
     switch (strength) {
     case Strength::Beginner: return beginnerCandidates;
     case Strength::Classic:
@@ -48,8 +51,12 @@ CandidateSearch searchAt(Strength strength, std::size_t threads)
             return deepSearchCandidates(field, candidates, DeepLimits{strongDepth, {}, {}}, threads);
         };
     case Strength::Master:
-        return [threads](Field& field, const std::vector<std::int32_t>& candidates) {
-            return deepSearchCandidates(field, candidates, DeepLimits{masterMaxDepth, masterBudget, {}}, threads);
+        return [threads, budget](Field& field, const std::vector<std::int32_t>& candidates) {
+            return deepSearchCandidates(field, candidates, DeepLimits{masterMaxDepth, budget, {}}, threads);
+        };
+    case Strength::Grandmaster:
+        return [threads, budget](Field& field, const std::vector<std::int32_t>& candidates) {
+            return deepSearchCandidates(field, candidates, DeepLimits{masterMaxDepth, budget, {}, true}, threads);
         };
     }
     return fastSearchCandidates;

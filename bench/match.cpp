@@ -73,12 +73,25 @@ std::string gameLine(const MatchSettings& settings, std::uint32_t game, const Pl
 
 long rounded(double value) { return std::lround(value); }
 
+double pointsOfFirst(const PlayedGame& game) { return game.winner < 0 ? 0.5 : game.winner == 0 ? 1.0 : 0.0; }
+
+// The first level's mean score over each two games that share an opening; an odd
+// last game counts as a pair by itself.
+std::vector<double> pairScores(const std::vector<PlayedGame>& played)
+{
+    std::vector<double> scores;
+    for (std::size_t g = 0; g < played.size(); g += 2)
+        scores.push_back(g + 1 < played.size() ? (pointsOfFirst(played[g]) + pointsOfFirst(played[g + 1])) / 2
+                                               : pointsOfFirst(played[g]));
+    return scores;
+}
+
 } // namespace
 
 std::string runMatch(const MatchSettings& settings, std::ostream& log)
 {
-    const std::array<CandidateSearch, 2> searches = {searchAt(settings.first, settings.threads),
-                                                     searchAt(settings.second, settings.threads)};
+    const std::array<CandidateSearch, 2> searches = {searchAt(settings.first, settings.threads, settings.budget),
+                                                     searchAt(settings.second, settings.threads, settings.budget)};
     std::vector<PlayedGame> played(settings.games);
     std::atomic<std::uint32_t> next{0};
     std::mutex logLock;
@@ -113,9 +126,11 @@ std::string runMatch(const MatchSettings& settings, std::ostream& log)
                 << " median ms=" << percentile(turnMs[level], 0.5) << " p99 ms=" << percentile(turnMs[level], 0.99)
                 << "\n";
     if (refused > 0) summary << "REFUSED: " << refused << " games ended on a move the rules refused\n";
-    const EloEstimate elo = eloDifference(wins[0], wins[1], draws);
+    const EloEstimate perGame = eloDifference(wins[0], wins[1], draws);
+    const EloEstimate elo = eloOverPairs(pairScores(played));
     summary << "elo " << strengthName(levels[0]) << " over " << strengthName(levels[1]) << ": " << elo.elo
-            << ", 95% interval " << elo.low << " to " << elo.high << "\n";
+            << ", 95% interval over pairs " << elo.low << " to " << elo.high << " (over games " << perGame.low
+            << " to " << perGame.high << ")\n";
     summary << "match " << strengthName(levels[0]) << "-" << strengthName(levels[1]) << " games=" << settings.games
             << " wins=" << wins[0] << " losses=" << wins[1] << " draws=" << draws << " elo=" << rounded(elo.elo)
             << " low=" << rounded(elo.low) << " high=" << rounded(elo.high)

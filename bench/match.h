@@ -5,6 +5,7 @@
 #include "ai/strength.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -17,6 +18,7 @@ struct MatchSettings {
     std::uint32_t seed = 1;
     std::size_t threads = 1;   // each level's search threads; 0: as in the game
     std::uint32_t parallelGames = 1;
+    std::chrono::milliseconds budget{0};   // the timed levels' time a turn; 0: their own
 };
 
 // Random turns each game opens with, before the levels play.
@@ -38,6 +40,6 @@ PlayedGame playMatchGame(const MatchSettings& settings, const std::array<Candida
 // the sides swapped, so that each level kicks off once from it. Writes a line per
 // game to log as the games end, and returns the summary: wins, losses and draws
 // and the time per turn of each level, the Elo difference of the first level over
-// the second with its 95% interval, and last the line
+// the second with its 95% interval over the pairs of games, and last the line
 //   match <a>-<b> games=<n> wins=<w> losses=<l> draws=<d> elo=<e> low=<lo> high=<hi> p99ms=<a's>,<b's>
 std::string runMatch(const MatchSettings& settings, std::ostream& log);

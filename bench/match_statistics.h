@@ -14,5 +14,12 @@ struct EloEstimate {
 };
 EloEstimate eloDifference(std::uint32_t wins, std::uint32_t losses, std::uint32_t draws);
 
+// The same from the mean score of pairs of games (each pair's two games averaged,
+// 0, 1/4, 1/2, 3/4 or 1) and its standard error over the pairs. When the two
+// games of a pair share an opening with the sides swapped, they often split by
+// side, and games are then not independent: the pairs are. A sweep is again
+// counted half a game short.
+EloEstimate eloOverPairs(const std::vector<double>& pairScores);
+
 // The nearest-rank percentile (0 < p <= 1) of the values; 0 for none.
 double percentile(std::vector<double> values, double p);

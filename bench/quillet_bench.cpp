@@ -11,6 +11,7 @@
 #include "bench/builtin_suite.h"
 #include "bench/match.h"
 #include "bench/positions.h"
+#include "bench/traps.h"
 #include "game/field.h"
 #include "game/legal_turns.h"
 
@@ -25,7 +26,7 @@
 
 namespace {
 
-enum class Mode { Level, Reference, Compare, Match };
+enum class Mode { Level, Reference, Compare, Match, Traps };
 
 struct Options {
     std::uint32_t draw = 0;
@@ -39,13 +40,17 @@ struct Options {
 [[noreturn]] void usage()
 {
     std::cerr << "usage: quillet-bench [--draw N] [--threads N] [--level L] [--reference | --compare] [FILE | -]\n"
-                 "       quillet-bench --match A B --games N --seed S [--threads N] [--parallel P]\n"
+                 "       quillet-bench --traps [--level L] [--threads N] [FILE | -]\n"
+                 "       quillet-bench --match A B --games N --seed S [--threads N] [--parallel P] [--budget MS]\n"
                  "  runs the computer's turn on each position of FILE (- for standard input,\n"
                  "  none for the built-in suite) with the random draw N (default 0) at level L\n"
-                 "  (beginner, classic, strong or master; default classic), searching on N\n"
+                 "  (beginner, classic, strong, master or grandmaster; default classic), searching on N\n"
                  "  threads (default 1; 0: as in the game); --reference uses the plain search,\n"
-                 "  --compare runs both and compares them; --match plays N games of level A\n"
-                 "  against level B from openings seeded by S, P games at a time (default 1)\n";
+                 "  --compare runs both and compares them; --traps counts the positions (default\n"
+                 "  the built-in traps) in which the level's turn does not lose at once; --match plays N games of level A\n"
+                 "  against level B from openings seeded by S, P games at a time (default 1),\n"
+                 "  the levels that search against the clock given MS milliseconds a turn\n"
+                 "  (default their own)\n";
     std::exit(2);
 }
 
@@ -85,6 +90,10 @@ Options parseOptions(int argc, char** argv)
             options.match.seed = number(argv[++i]);
         } else if (arg == "--parallel" && i + 1 < argc) {
             options.match.parallelGames = std::max<std::uint32_t>(1, number(argv[++i]));
+        } else if (arg == "--budget" && i + 1 < argc) {
+            options.match.budget = std::chrono::milliseconds(number(argv[++i]));
+        } else if (arg == "--traps") {
+            options.mode = Mode::Traps;
         } else if (arg == "--reference") {
             options.mode = Mode::Reference;
         } else if (arg == "--compare") {
@@ -213,10 +222,10 @@ int runPositions(const std::vector<PositionLine>& positions, const Options& opti
     return differences == 0 ? 0 : 1;
 }
 
-std::vector<PositionLine> loadPositions(const std::string& file)
+std::vector<PositionLine> loadPositions(const std::string& file, const char* builtin)
 {
     if (file.empty()) {
-        std::istringstream suite(builtinSuite);
+        std::istringstream suite(builtin);
         return readPositionLines(suite);
     }
     if (file == "-") return readPositionLines(std::cin);
@@ -237,7 +246,14 @@ int main(int argc, char** argv)
         return 0;
     }
     try {
-        return runPositions(loadPositions(options.file), options);
+        if (options.mode == Mode::Traps) {
+            const TrapScore score =
+                scoreOnTraps(loadPositions(options.file, builtinTraps), searchAt(options.level, options.threads));
+            std::cout << "traps " << strengthName(options.level) << " positions=" << score.positions
+                      << " safe=" << score.safe << "\n";
+            return 0;
+        }
+        return runPositions(loadPositions(options.file, builtinSuite), options);
     } catch (const PositionError& e) {
         std::cerr << "quillet-bench: " << e.what() << "\n";
         return 1;

@@ -167,6 +167,7 @@ void MainWindow::OnCommand(std::uint32_t id)
     case commandStrengthStrong: session_.strength = Strength::Strong; break;
     case commandStrengthMaster: session_.strength = Strength::Master; break;
     case commandFullScreen: window_.setFullScreen(!window_.isFullScreen()); break;
+    case commandStrengthGrandmaster: session_.strength = Strength::Grandmaster; break;
     default: break;
     }
 }

@@ -45,6 +45,7 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textLevelClassic, "Classic"},
     {textLevelStrong, "Strong"},
     {textLevelMaster, "Master"},
+    {textLevelGrandmaster, "Grandmaster"},
     {textNameNotFound, "The partner's computer name was not found."},
     {textCallRefused, "The partner's computer refused the call: the game is not running there, or a firewall blocks it."},
     {textNoRoute, "There is no route to that address from this computer."},
@@ -67,7 +68,8 @@ const std::vector<MenuPopup> mainMenu = {
        {{"&Beginner", commandStrengthBeginner, MenuItem::Check::radio},
         {"&Classic", commandStrengthClassic, MenuItem::Check::radioChecked},
         {"&Strong", commandStrengthStrong, MenuItem::Check::radio},
-        {"&Master", commandStrengthMaster, MenuItem::Check::radio}}}}},
+        {"&Master", commandStrengthMaster, MenuItem::Check::radio},
+        {"&Grandmaster", commandStrengthGrandmaster, MenuItem::Check::radio}}}}},
     {"&Help", {{"&How to play  (F1)", commandHowToPlay}, {"&About ...", commandAbout}}},
 };
 

@@ -85,6 +85,7 @@ enum TextId : std::uint32_t {
     textLevelClassic = 40035,
     textLevelStrong = 40036,
     textLevelMaster = 40037,
+    textLevelGrandmaster = 40038,
     // Beyond the shared texts. The second line under textUnableToConnect: why the
     // call failed.
     textNameNotFound = 40100,
@@ -111,6 +112,7 @@ enum CommandId : std::uint32_t {
     commandUndoTurn = 40008,
     commandRedoTurn = 40009,
     commandHint = 40010,
+    commandStrengthGrandmaster = 40011,
 };
 
 // Dialog buttons that end a dialog, as commands of the dialog.

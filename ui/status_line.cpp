@@ -14,6 +14,7 @@ QString levelName(Strength strength)
     case Strength::Classic: return loadText(textLevelClassic);
     case Strength::Strong: return loadText(textLevelStrong);
     case Strength::Master: return loadText(textLevelMaster);
+    case Strength::Grandmaster: return loadText(textLevelGrandmaster);
     }
     return {};
 }

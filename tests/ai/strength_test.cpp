@@ -56,7 +56,8 @@ class LevelGames : public ::testing::TestWithParam<LevelPair> {};
 INSTANTIATE_TEST_SUITE_P(Pairs, LevelGames,
                          ::testing::Values(LevelPair{Strength::Beginner, Strength::Classic},
                                            LevelPair{Strength::Classic, Strength::Strong},
-                                           LevelPair{Strength::Master, Strength::Beginner}),
+                                           LevelPair{Strength::Master, Strength::Beginner},
+                                           LevelPair{Strength::Grandmaster, Strength::Strong}),
                          [](const auto& info) {
                              return std::string(strengthName(info.param.first)) + "_" +
                                     std::string(strengthName(info.param.second));
@@ -238,22 +239,25 @@ TEST(BoundedFrontier, IsTheFrontierValueOrABoundOnTheRightSideOfTheWindow)
 }
 
 // Helpers that start on the next candidates with a guessed window before the first
-// is done still find every candidate that ties for the best, with its value.
+// is done still find every candidate that ties for the best, with its value; so
+// too where the search looks for traps.
 TEST(DeepSearch, ChoosesTheSameOnOneThreadAsOnFour)
 {
     std::istringstream suite(builtinSuite);
     const std::vector<PositionLine> lines = readPositionLines(suite);
     Field field;
-    for (std::size_t i = 0; i < lines.size(); i += 3) {
-        replayPosition(field, lines[i]);
-        field.stopRequested = false;
-        const std::vector<std::int32_t> candidates = listLegalTurns(field);
-        if (candidates.empty()) continue;
-        const RootSearch one = deepSearchCandidates(field, candidates, {strongDepth, {}, {}}, 1);
-        const RootSearch four = deepSearchCandidates(field, candidates, {strongDepth, {}, {}}, 4);
-        EXPECT_EQ(four.best, one.best) << "line " << lines[i].lineNumber;
-        EXPECT_EQ(four.alternatives, one.alternatives) << "line " << lines[i].lineNumber;
-    }
+    for (bool seesTraps : {false, true})
+        for (std::size_t i = 0; i < lines.size(); i += 3) {
+            replayPosition(field, lines[i]);
+            field.stopRequested = false;
+            const std::vector<std::int32_t> candidates = listLegalTurns(field);
+            if (candidates.empty()) continue;
+            const DeepLimits limits{strongDepth, {}, {}, seesTraps};
+            const RootSearch one = deepSearchCandidates(field, candidates, limits, 1);
+            const RootSearch four = deepSearchCandidates(field, candidates, limits, 4);
+            EXPECT_EQ(four.best, one.best) << "line " << lines[i].lineNumber << (seesTraps ? ", traps" : "");
+            EXPECT_EQ(four.alternatives, one.alternatives) << "line " << lines[i].lineNumber << (seesTraps ? ", traps" : "");
+        }
 }
 
 // The deep search's look at a blocked side's kicks sees the goals that the

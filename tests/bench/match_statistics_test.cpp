@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,6 +42,40 @@ TEST(EloDifference, ASweepStaysFiniteAndOnItsSide)
     EXPECT_LE(all.low, all.elo);
     EXPECT_EQ(all.high, all.elo);
     const EloEstimate none = eloDifference(0, 0, 0);
+    EXPECT_EQ((std::tuple{none.elo, none.low, none.high}), (std::tuple{0.0, 0.0, 0.0}));
+}
+
+// Over pairs, the spread is that of the pairs' means: where the two games of a
+// pair agree, the pairs are what varies, and the interval is wider than that of
+// as many games taken one by one (100 wins and 100 losses: -48.5 to +48.5).
+TEST(EloOverPairs, FromTheMeanScoreOfPairsWithItsInterval)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> pairs;
+        double elo, low, high;
+    };
+    auto repeated = [](std::initializer_list<std::pair<double, int>> counts) {
+        std::vector<double> pairs;
+        for (const auto& [score, n] : counts) pairs.insert(pairs.end(), n, score);
+        return pairs;
+    };
+    const Case cases[] = {
+        {"pairs won and lost whole", repeated({{1.0, 50}, {0.0, 50}}), 0.0, -69.0, 69.0},
+        {"three in four, half the pairs split", repeated({{1.0, 50}, {0.5, 50}}), 190.8, 148.0, 239.7},
+        {"every pair split alike", repeated({{0.5, 100}}), 0.0, -48.5, 48.5},
+    };
+    for (const Case& c : cases) {
+        const EloEstimate e = eloOverPairs(c.pairs);
+        EXPECT_NEAR(e.elo, c.elo, 0.1) << c.what;
+        EXPECT_NEAR(e.low, c.low, 0.1) << c.what;
+        EXPECT_NEAR(e.high, c.high, 0.1) << c.what;
+    }
+    const EloEstimate sweep = eloOverPairs(repeated({{1.0, 100}}));
+    EXPECT_NEAR(sweep.elo, 400 * std::log10(399.0), 0.1) << "half a game short of 200 wins";
+    EXPECT_GT(sweep.low, 0);
+    EXPECT_EQ(sweep.high, sweep.elo);
+    const EloEstimate none = eloOverPairs({});
     EXPECT_EQ((std::tuple{none.elo, none.low, none.high}), (std::tuple{0.0, 0.0, 0.0}));
 }
 

@@ -86,6 +86,7 @@ TEST_F(MainWindowTest, TheStrengthCommandsSetTheComputersLevel)
     EXPECT_EQ(main.session().strength, Strength::Classic) << "at start";
     const std::pair<CommandId, Strength> cases[] = {
         {commandStrengthMaster, Strength::Master},
+        {commandStrengthGrandmaster, Strength::Grandmaster},
         {commandStrengthBeginner, Strength::Beginner},
         {commandStrengthStrong, Strength::Strong},
         {commandStrengthClassic, Strength::Classic},

@@ -85,6 +85,7 @@ TEST_F(MenuFixture, EveryItemDeliversItsCommand)
         {"&Strength", "&Classic", 40003},
         {"&Strength", "&Strong", 40004},
         {"&Strength", "&Master", 40005},
+        {"&Strength", "&Grandmaster", 40011},
         {"&Help", "&How to play  (F1)", 40007},
         {"&Help", "&About ...", 104},
     };
@@ -162,7 +163,7 @@ TEST_F(MenuFixture, LoadingAgainReplacesTheMenuAndTheAccelerators)
 {
     LoadMenuAndTexts(window);
     EXPECT_EQ(menuBars().size(), 1);
-    EXPECT_EQ(chooseEveryItem().size(), 12u);
+    EXPECT_EQ(chooseEveryItem().size(), 13u);
     commands.clear();
     press(Qt::Key_P, Qt::ControlModifier, "\x10");
     EXPECT_EQ(commands.size(), 1u);

@@ -31,6 +31,8 @@ TEST_F(StatusLineTest, TheUsersTurnCountsTheStepsLeft)
     EXPECT_EQ(message(), "Your turn: 2 steps left") << "a step taken back is a step left again";
     main.window().send({msgCommand, commandStrengthMaster, 0});
     EXPECT_EQ(detail(), "Level: Master    You 0 : 0 Computer");
+    main.window().send({msgCommand, commandStrengthGrandmaster, 0});
+    EXPECT_EQ(detail(), "Level: Grandmaster    You 0 : 0 Computer");
 }
 
 TEST(StatusText, EachStateOfTheGameHasItsWords)

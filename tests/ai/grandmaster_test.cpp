@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ai/deep_search.h"
+#include "ai/search_board.h"
+#include "ai/strength.h"
+#include "ai/transposition_table.h"
+#include "bench/builtin_suite.h"
+#include "bench/positions.h"
+#include "bench/traps.h"
+#include "game/field.h"
+#include "game/legal_turns.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <tuple>
+
+namespace {
+
+std::vector<PositionLine> linesOf(const char* text)
+{
+    std::istringstream in(text);
+    return readPositionLines(in);
+}
+
+// Every kick of six points the rules allow from positions of the bench suite: the
+// board's flight enters the same points and adds the same weights as the rules'
+// kick, and taking it back restores the board, its hash among it.
+TEST(SearchBoardKicks, ScoreAsTheRulesAndTakeBackWhole)
+{
+    Field field;
+    std::size_t kicks = 0;
+    const std::vector<PositionLine> lines = linesOf(builtinSuite);
+    for (std::size_t i = 0; i < lines.size(); i += 7) {
+        replayPosition(field, lines[i]);
+        for (Direction d = 0; d < 9; ++d) {
+            if (d == 4) continue;
+            const std::int32_t tx = field.x + 6 * dxOf(d), ty = field.y + 6 * dyOf(d);
+            if (tx < 0 || tx >= fieldColumns || ty < 0 || ty >= fieldRows) continue;
+            SearchBoard board(field);
+            const SearchBoard before = board;
+            if (field.penaltyKick(tx, ty) == 0) continue;
+            ++kicks;
+            const SearchBoard::KickFlight flight = board.kick(d, 6);
+            EXPECT_EQ((std::tuple{board.score, board.ballX(), board.ballY()}), (std::tuple{field.score, tx, ty}))
+                << "line " << lines[i].lineNumber << ", direction " << int(d);
+            for (std::int32_t p = 0; p < visitedSize; ++p)
+                ASSERT_EQ(board.entered(p), field.visited[p] != 0) << "point " << p << ", line " << lines[i].lineNumber;
+            EXPECT_NE(board.hash(), before.hash());
+            board.undoKick(flight);
+            EXPECT_EQ((std::tuple{board.score, board.ballX(), board.ballY(), board.hash()}),
+                      (std::tuple{before.score, before.ballX(), before.ballY(), before.hash()}));
+            for (std::int32_t p = 0; p < visitedSize; ++p) ASSERT_EQ(board.entered(p), before.entered(p));
+            field.undoPenaltyKick();
+        }
+    }
+    EXPECT_GT(kicks, 50u);
+}
+
+// A new generation forgets what was stored before, without clearing the slots;
+// after as many generations as an entry can tell apart, the table is cleared
+// for real, so that an old entry never comes back.
+TEST(TranspositionTable, ANewGenerationForgetsEverything)
+{
+    using Bound = TranspositionTable::Bound;
+    TranspositionTable table(4);
+    const std::uint64_t hash = 0x1234'5678'9abc'def0u;
+    table.store(hash, {7, 3, Bound::exact, 12});
+    ASSERT_TRUE(table.probe(hash));
+    table.newGeneration();
+    EXPECT_FALSE(table.probe(hash)) << "stored in the generation before";
+    table.store(hash, {8, 4, Bound::lower, 13});
+    ASSERT_TRUE(table.probe(hash));
+    EXPECT_EQ(table.probe(hash)->value, 8);
+    for (int g = 0; g < 600; ++g) {
+        table.newGeneration();
+        ASSERT_FALSE(table.probe(hash)) << "after " << g + 1 << " more generations";
+    }
+}
+
+// Tables lent to searches come back emptied: what one search stored is not seen
+// by the next.
+TEST(TranspositionTable, ALentTableIsEmpty)
+{
+    const std::uint64_t hash = 0x0fed'cba9'8765'4321u;
+    for (int search = 0; search < 3; ++search) {
+        LentTable lent(6);
+        EXPECT_FALSE((*lent).probe(hash)) << "search " << search;
+        (*lent).store(hash, {1, 2, TranspositionTable::Bound::exact, 3});
+    }
+}
+
+// The trap positions are where Master lost at once: each has a turn that loses at
+// once and one that does not, and Grandmaster's search, bounded here by depth
+// rather than the clock, takes a safe one in every position of the sample.
+TEST(Traps, GrandmastersSearchStepsAroundThem)
+{
+    const std::vector<PositionLine> traps = linesOf(builtinTraps);
+    ASSERT_GE(traps.size(), 20u);
+    std::vector<PositionLine> sample;
+    Field field;
+    for (std::size_t i = 0; i < traps.size(); i += 3) {
+        replayPosition(field, traps[i]);
+        const std::vector<std::int32_t> legal = listLegalTurns(field);
+        const std::vector<std::int32_t> safe = safeTurns(field);
+        EXPECT_FALSE(safe.empty()) << "line " << traps[i].lineNumber;
+        EXPECT_LT(safe.size(), legal.size()) << "line " << traps[i].lineNumber << " has no trap";
+        sample.push_back(traps[i]);
+    }
+    const CandidateSearch grandmaster = [](Field& f, const std::vector<std::int32_t>& candidates) {
+        return deepSearchCandidates(f, candidates, DeepLimits{strongDepth, {}, {}, true}, 1);
+    };
+    const TrapScore score = scoreOnTraps(sample, grandmaster);
+    EXPECT_EQ(score.safe, score.positions);
+    EXPECT_EQ(score.positions, sample.size());
+}
+
+} // namespace
