@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -56,7 +57,9 @@ TEST_F(KeyboardTest, EveryDirectionKeyStepsAsAClickOnThatNeighbour)
     };
     const QImage start = buffer();
     for (const Case& k : cases) {
-        const std::string what = QTest::toString(k.key) + std::string(k.modifiers ? " on the keypad" : "");
+        // QTest::toString hands over a copy of its own for the caller to delete.
+        const std::unique_ptr<char[]> keyName(QTest::toString(k.key));
+        const std::string what = keyName.get() + std::string(k.modifiers ? " on the keypad" : "");
         press(k.key, k.modifiers);
         EXPECT_EQ(ball(), (FieldPoint{11 + k.dx, 15 + k.dy})) << what;
         const QImage byKey = buffer();
