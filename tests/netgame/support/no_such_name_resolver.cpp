@@ -6,9 +6,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sched.h>
 #include <sys/eventfd.h>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -25,7 +22,6 @@ namespace quillet::testing {
 
 namespace {
 
-constexpr const char* resolvConf = "/etc/resolv.conf";
 constexpr std::size_t headerSize = 12;
 
 // The end of the question section of a DNS message with one question, if it is whole.
@@ -77,23 +73,13 @@ bool NoSuchNameResolver::setUp()
         return fail("no name server on 127.0.0.1 port 53");
     stop_ = ::eventfd(0, EFD_CLOEXEC);
     if (stop_ < 0) return fail("eventfd");
-    if (::unshare(CLONE_NEWNS) != 0) return fail("no mount namespace of our own");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return fail("mounts not made private");
-    char name[] = "/tmp/quillet-resolv-XXXXXX";
-    const int file = ::mkstemp(name);
-    if (file < 0) return fail("mkstemp");
-    ::close(file);
-    file_ = name;
-    std::ofstream(file_) << "nameserver 127.0.0.1\noptions timeout:5 attempts:1\n";
-    if (::mount(file_.c_str(), resolvConf, nullptr, MS_BIND, nullptr) != 0) return fail("resolv.conf not replaced");
-    mounted_ = true;
+    if (!resolvConf_.replace("timeout:5 attempts:1", failure_)) return false;
     return true;
 }
 
 NoSuchNameResolver::~NoSuchNameResolver()
 {
-    if (mounted_) ::umount(resolvConf);
-    if (!file_.empty()) ::unlink(file_.c_str());
+    resolvConf_.release();
     if (thread_.joinable()) {
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = ::write(stop_, &one, sizeof one);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "tests/netgame/support/local_resolv_conf.h"
+
 #include <string>
 #include <thread>
 
@@ -29,8 +31,7 @@ private:
     void serve();
 
     int udp_ = -1, stop_ = -1;
-    bool mounted_ = false;
-    std::string file_;
+    LocalResolvConf resolvConf_;
     bool ready_ = false;
     std::string failure_;
     std::thread thread_;

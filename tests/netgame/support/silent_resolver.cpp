@@ -6,16 +6,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sched.h>
 #include <sys/eventfd.h>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -23,7 +20,6 @@ namespace quillet::testing {
 
 namespace {
 
-constexpr const char* resolvConf = "/etc/resolv.conf";
 
 int boundSocket(int type)
 {
@@ -62,16 +58,7 @@ bool SilentResolver::setUp()
     if (udp_ < 0 || tcp_ < 0) return fail("no name server on 127.0.0.1 port 53");
     stop_ = ::eventfd(0, EFD_CLOEXEC);
     if (stop_ < 0) return fail("eventfd");
-    if (::unshare(CLONE_NEWNS) != 0) return fail("no mount namespace of our own");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return fail("mounts not made private");
-    char name[] = "/tmp/quillet-resolv-XXXXXX";
-    const int file = ::mkstemp(name);
-    if (file < 0) return fail("mkstemp");
-    ::close(file);
-    file_ = name;
-    std::ofstream(file_) << "nameserver 127.0.0.1\noptions timeout:30 attempts:5\n";
-    if (::mount(file_.c_str(), resolvConf, nullptr, MS_BIND, nullptr) != 0) return fail("resolv.conf not replaced");
-    mounted_ = true;
+    if (!resolvConf_.replace("timeout:30 attempts:5", failure_)) return false;
     return true;
 }
 
@@ -79,8 +66,7 @@ SilentResolver::~SilentResolver() { release(); }
 
 void SilentResolver::release()
 {
-    if (std::exchange(mounted_, false)) ::umount(resolvConf);
-    if (!file_.empty()) ::unlink(std::exchange(file_, "").c_str());
+    resolvConf_.release();
     if (thread_.joinable()) {
         const std::uint64_t one = 1;
         [[maybe_unused]] const auto written = ::write(stop_, &one, sizeof one);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "tests/netgame/support/local_resolv_conf.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -43,8 +45,7 @@ private:
     std::condition_variable asked_;
     int questions_ = 0;
     int udp_ = -1, tcp_ = -1, stop_ = -1;
-    bool mounted_ = false;
-    std::string file_;
+    LocalResolvConf resolvConf_;
     bool ready_ = false;
     std::string failure_;
     std::thread thread_;
