@@ -26,7 +26,7 @@ public:
         std::lock_guard lock(mutex_);
         if (receiver_ == nullptr) return false;
         messages_.push_back(message);
-        if (!wakePending_) wake();
+        if (!wakePending_ && !held_) wake();
         return true;
     }
     // The wake-up for the next message is posted before this one is handled, so
@@ -35,11 +35,18 @@ public:
     {
         std::lock_guard lock(mutex_);
         wakePending_ = false;
-        if (messages_.empty()) return false;
+        if (held_ || messages_.empty()) return false;
         message = messages_.front();
         messages_.pop_front();
         if (!messages_.empty() && receiver_ != nullptr) wake();
         return true;
+    }
+    // Held, the messages wait in their order; let go, the first of them is woken.
+    void hold(bool held)
+    {
+        std::lock_guard lock(mutex_);
+        held_ = held;
+        if (!held_ && !wakePending_ && !messages_.empty() && receiver_ != nullptr) wake();
     }
     void discard(MessageId id)
     {
@@ -72,6 +79,7 @@ private:
     std::mutex mutex_;
     QObject* receiver_ = nullptr;
     bool wakePending_ = false;
+    bool held_ = false;
     std::deque<Message> messages_;
 };
 
@@ -119,3 +127,5 @@ WindowHandle MessagePort::handle() const { return WindowHandle(queue_); }
 void MessagePort::close() { queue_->detach(); }
 
 void MessagePort::discard(MessageId id) { queue_->discard(id); }
+
+void MessagePort::hold(bool held) { queue_->hold(held); }

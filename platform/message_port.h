@@ -42,6 +42,8 @@ public:
     void close();
     // Drops the waiting messages with this id.
     void discard(MessageId id);
+    // While held, what is posted waits, in its order, until it is let go.
+    void hold(bool held);
 
 private:
     std::shared_ptr<PostedMessageQueue> queue_;

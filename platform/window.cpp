@@ -133,6 +133,8 @@ void Window::destroy()
 
 void Window::discardPosted(MessageId id) { port_.discard(id); }
 
+void Window::holdPosted(bool held) { port_.hold(held); }
+
 void Window::setTitle(const QString& title) { frame_->setWindowTitle(title); }
 void Window::setIcon(const QIcon& icon) { frame_->setWindowIcon(icon); }
 

@@ -49,6 +49,10 @@ public:
     bool destroyed() const { return destroyed_; }
     // Drops the posted messages with this id that have not been delivered yet.
     void discardPosted(MessageId id);
+    // While held, the posted messages wait in their order (discardPosted still
+    // reaches them) and are delivered once let go; what the window system sends
+    // (input, painting, sizes, a close) still arrives.
+    void holdPosted(bool held);
 
     void setTitle(const QString& title);
     void setIcon(const QIcon& icon);

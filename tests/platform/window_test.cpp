@@ -139,6 +139,28 @@ TEST(Window, DiscardedMessagesAreNotDelivered)
     EXPECT_EQ(w.received[0].id, msgUser + 1);
 }
 
+// Held, the posted messages wait (the one whose wake-up is already on its way
+// too) while the loop goes on; let go, they arrive in the order they were posted,
+// from other threads too.
+TEST(Window, HeldMessagesWaitAndArriveInOrderOnceLetGo)
+{
+    RecordingWindow w;
+    w.window.handle().post({msgUser, 0, 1});
+    w.window.holdPosted(true);
+    std::thread([handle = w.window.handle()] {
+        handle.post({msgUser, 0, 2});
+        handle.post({msgUser, 0, 3});
+    }).join();
+    bool timerRan = false;
+    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+    ASSERT_TRUE(processUntil([&] { return timerRan; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.received.empty());
+    w.window.holdPosted(false);
+    ASSERT_TRUE(processUntil([&] { return w.received.size() == 3; }));
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(w.received[i].lParam, std::intptr_t(i + 1)) << i;
+}
+
 TEST(Window, MouseInputArrivesWithItsPositionAndDoubleClicksApart)
 {
     RecordingWindow w;
