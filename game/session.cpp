@@ -105,17 +105,23 @@ void GameSession::startRandomGame()
 
 void GameSession::restartGame()
 {
-    clearFieldIfDirty();
-    if (networkGame()) startGame(!field_->localFirst);
-    else startRandomGame();
+    clearFieldIfDirty([this] {
+        if (networkGame()) startGame(!field_->localFirst);
+        else startRandomGame();
+    });
 }
 
-void GameSession::clearFieldIfDirty()
+void GameSession::clearFieldIfDirty(std::function<void()> then)
 {
-    if (!fieldDirty_) return;
+    if (!fieldDirty_) {
+        then();
+        return;
+    }
     window_.DrawEmptyField();
-    window_.RevealField();
-    fieldDirty_ = false;
+    window_.RevealField([this, then = std::move(then)] {
+        fieldDirty_ = false;
+        if (field_) then();
+    });
 }
 
 void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick)

@@ -101,8 +101,11 @@ public:
 
     void startGame(bool localFirst);
     void startRandomGame();
+    // The next game, once the field is empty and revealed.
     void restartGame();
-    void clearFieldIfDirty();
+    // Empties and reveals the field if a game has been played on it; then runs
+    // once it is shown (at once on a clean field).
+    void clearFieldIfDirty(std::function<void()> then);
     void onPointClicked(std::int32_t x, std::int32_t y, bool replayKick);
     // GUI thread: whether the move onPointClicked applies, or applied last, is the
     // opponent's (in self-play the local computer's). The window asks while it

@@ -30,7 +30,10 @@ public:
     // work on the Field while the move is drawn.
     virtual void DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom) = 0;
     virtual void DrawEmptyField() = 0;
-    virtual void RevealField() = 0;
+    // Shows the field drawn last bit by bit; then runs once all of it is shown,
+    // never once the window is gone. Meanwhile the window takes none of the
+    // user's input, and the answer messages posted to it wait.
+    virtual void RevealField(std::function<void()> then) = 0;
     virtual void showWholeField() = 0;   // repaints the window from the back buffer
     virtual void ClearAim(FieldPoint from, FieldPoint to) = 0;
 

@@ -4,40 +4,13 @@
 #include "ui/field_renderer.h"
 
 #include "game/direction.h"
-#include "game/random.h"
 #include "platform/window.h"
-
-#include <QRect>
-#include <QRegion>
 
 #include <algorithm>
 #include <cstdlib>
-#include <numeric>
-#include <utility>
-#include <vector>
 
-using namespace std::chrono_literals;
-
-namespace {
-
-constexpr std::int32_t revealColumns = 70;
-constexpr std::int32_t tilesPerRevealPause = 100;
-constexpr auto revealPause = 10ms;
-
-// Tiles numbered row by row, 70 to a row; added in that order, a region grows
-// at its end instead of being rebuilt for every tile.
-QRegion regionOfTiles(std::vector<std::int32_t> tiles, std::int32_t tile)
-{
-    std::sort(tiles.begin(), tiles.end());
-    QRegion region;
-    for (const std::int32_t k : tiles) region += QRect(k % revealColumns * tile, k / revealColumns * tile, tile, tile);
-    return region;
-}
-
-} // namespace
-
-FieldRenderer::FieldRenderer(const FieldGeometry& geometry, Window& window, Pause pause)
-    : geometry_(geometry), window_(window), pause_(std::move(pause)), objects_(geometry.lineWidth),
+FieldRenderer::FieldRenderer(const FieldGeometry& geometry, Window& window)
+    : geometry_(geometry), window_(window), objects_(geometry.lineWidth),
       backBuffer_(geometry.fieldWidth, geometry.fieldHeight, window.drawingRatio())
 {
     DrawEmptyField();
@@ -111,37 +84,6 @@ void FieldRenderer::drawEmptyPicture()
     backBuffer_.selectBrush(objects_.ballBrush);
     dot(11 * c, 15 * c, g.ballRadius);
     backBuffer_.selectPen(previousPen);
-}
-
-void FieldRenderer::RevealField()
-{
-    const QSize client = window_.pictureSize();
-    const std::int32_t tile = (client.width() + revealColumns - 1) / revealColumns;
-    if (tile == 0) return;
-    const std::int32_t rows = (client.height() - 1 + tile) / tile;
-    std::vector<std::int32_t> order(static_cast<std::size_t>(rows * revealColumns));
-    std::iota(order.begin(), order.end(), 0);
-    for (std::size_t i = 1; i < order.size(); ++i)
-        std::swap(order[i], order[static_cast<std::size_t>(drawRandom()) % (i + 1)]);
-    window_.validateAll();
-    // The tiles between two pauses go to the window together and to the screen
-    // in one update: one by one they would cost more than the pauses themselves.
-    // Each group repaints the first tile of the one before, which the screen
-    // already shows: Qt's X11 backing store keeps every area it has sent until a
-    // repaint overlaps it, and would otherwise compare each group with them all.
-    std::vector<std::int32_t> group;
-    std::size_t groupStart = 0;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        group.push_back(order[i]);
-        const bool pauseFollows = i % tilesPerRevealPause == 0;
-        if (pauseFollows || i + 1 == order.size()) {
-            window_.invalidateRegion(regionOfTiles(group, tile));
-            window_.updateNow();
-            group.assign(1, order[groupStart]);
-            groupStart = i + 1;
-        }
-        if (pauseFollows) pause_(revealPause);
-    }
 }
 
 void FieldRenderer::ErasePoint(std::int32_t px, std::int32_t py)

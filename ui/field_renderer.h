@@ -8,8 +8,6 @@
 #include "ui/geometry.h"
 #include "ui/move_record.h"
 
-#include <chrono>
-#include <functional>
 #include <optional>
 
 class Window;
@@ -22,10 +20,8 @@ class Window;
 // moves again. GUI thread only.
 class FieldRenderer {
 public:
-    using Pause = std::function<void(std::chrono::milliseconds)>;
-
     // Creates the back buffer and draws the empty field into it.
-    FieldRenderer(const FieldGeometry& geometry, Window& window, Pause pause);
+    FieldRenderer(const FieldGeometry& geometry, Window& window);
 
     // The picture at other sizes, with everything drawn on it so far.
     void relayout(const FieldGeometry& geometry);
@@ -34,10 +30,6 @@ public:
 
     // The empty field of a new game; the record starts afresh.
     void DrawEmptyField();
-    // Shows the back buffer in the window tile by tile, in an order drawn from
-    // the GUI thread's generator, with a short pause after every hundred tiles;
-    // the tiles between two pauses reach the screen in one update.
-    void RevealField();
     // A move the Field has applied, a step or a kick in a straight line, in the
     // colour of the side that made it. linesAtFrom are the lines at the old point
     // after the move.
@@ -81,7 +73,6 @@ private:
 
     FieldGeometry geometry_;
     Window& window_;
-    Pause pause_;
     DrawingObjects objects_;
     DeviceContext backBuffer_;
     MoveRecord record_;

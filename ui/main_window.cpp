@@ -47,7 +47,7 @@ void MainWindow::FitWindowToWorkArea(const QRect& workArea)
 
 void MainWindow::CreateDrawing()
 {
-    renderer_ = std::make_unique<FieldRenderer>(*geometry_, window_, [this](auto d) { pauses_.pause(d); });
+    renderer_ = std::make_unique<FieldRenderer>(*geometry_, window_);
     mouse_ = std::make_unique<MouseInput>(session_, *renderer_);
     keyboard_ = std::make_unique<KeyboardInput>(session_, *mouse_, *renderer_);
     hint_ = std::make_unique<HintPreview>(session_, *renderer_, handle_);
@@ -94,7 +94,10 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
             if (!painting) main.refreshStatus();
         }
     } statusAfter{*this, message.id == msgPaint};
-    const bool mouseTaken = mouse_ && !session_.selfPlay() && !session_.awaitingOpponent();
+    // While the field is revealed the user's input is not taken (what is posted
+    // waits for the reveal's end).
+    const bool inputTaken = !reveal_.running();
+    const bool mouseTaken = inputTaken && mouse_ && !session_.selfPlay() && !session_.awaitingOpponent();
     // A hint shows until the user acts on the field; its squares go before the
     // move is drawn.
     const bool userActs =
@@ -125,7 +128,7 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
         FollowClientSize();
         return 0;
     case msgCommand:
-        OnCommand(lowWord(message.wParam));
+        if (inputTaken) OnCommand(lowWord(message.wParam));
         return 0;
     case msgUser:
         session_.onAnswerMessage(static_cast<std::uint32_t>(message.wParam), message.lParam);
@@ -193,9 +196,10 @@ void MainWindow::ConnectToPartner()
     const int result = RunConnectDialog(window_, search);
     if (result != connectLocalFirst && result != connectPartnerFirst) return;
     partnerName_ = QString::fromStdString(search.named);
-    session_.clearFieldIfDirty();
-    session_.startPartnerGame(result == connectLocalFirst);
-    partnerGame_.BeginPartnerGame();
+    session_.clearFieldIfDirty([this, localFirst = result == connectLocalFirst] {
+        session_.startPartnerGame(localFirst);
+        partnerGame_.BeginPartnerGame();
+    });
 }
 
 void MainWindow::OnPartnerLost(std::uintptr_t serial)
@@ -254,6 +258,7 @@ void MainWindow::enableMenuItems()
 void MainWindow::shutDown()
 {
     pauses_.stop();
+    reveal_.stop();
     hint_.reset();
     session_.destroyField();
     keyboard_.reset();
@@ -280,7 +285,7 @@ void MainWindow::DrawEmptyField()
     hint_->forget();
     refreshStatus();
 }
-void MainWindow::RevealField() { renderer_->RevealField(); }
+void MainWindow::RevealField(std::function<void()> then) { reveal_.start(std::move(then)); }
 void MainWindow::showWholeField() { window_.invalidateAll(); }
 void MainWindow::ClearAim(FieldPoint from, FieldPoint to) { mouse_->ClearAim(from, to); }
 

@@ -7,6 +7,7 @@
 #include "netgame/partner_game.h"
 #include "platform/window.h"
 #include "ui/field_renderer.h"
+#include "ui/field_reveal.h"
 #include "ui/geometry.h"
 #include "ui/hint_preview.h"
 #include "ui/keyboard_input.h"
@@ -36,6 +37,7 @@ public:
     FieldRenderer* renderer() { return renderer_.get(); }
     MouseInput* mouse() { return mouse_.get(); }
     HintPreview* hint() { return hint_.get(); }
+    const FieldReveal& reveal() const { return reveal_; }
     Pauses& pauses() { return pauses_; }
 
     // Sizes the client area for the largest cell that fits the work area's height
@@ -55,7 +57,7 @@ public:
     // SessionWindow
     void DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom) override;
     void DrawEmptyField() override;
-    void RevealField() override;
+    void RevealField(std::function<void()> then) override;
     void showWholeField() override;
     void ClearAim(FieldPoint from, FieldPoint to) override;
     void announceFirstTurn(bool userFirst) override;
@@ -100,6 +102,7 @@ private:
     GameSession session_;
     PartnerGame partnerGame_;
     std::unique_ptr<FieldRenderer> renderer_;
+    FieldReveal reveal_{window_, [this](auto duration, auto then) { after(duration, std::move(then)); }};
     std::unique_ptr<MouseInput> mouse_;
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<HintPreview> hint_;

@@ -34,10 +34,11 @@ int runGame(const StartUpHooks& hooks)
     if (hooks.startSelfPlay && !hooks.startSelfPlay(QCoreApplication::arguments(), main)) return 0;
     LoadMenuAndTexts(main.window());
     main.FitCreateAndShow(QGuiApplication::primaryScreen()->availableGeometry());
-    main.RevealField();
     // The first click after start-up steps: a game against the computer is laid
-    // out as the first Play with PC does, once the loop runs.
-    if (!main.session().selfPlay()) main.window().handle().post({msgCommand, commandPlayWithComputer, 0});
+    // out as the first Play with PC does, once the loop has revealed the field.
+    main.RevealField([&main] {
+        if (!main.session().selfPlay()) main.window().send({msgCommand, commandPlayWithComputer, 0});
+    });
     const int exitCode = main.window().destroyed() ? 0 : QApplication::exec();
     closeMessageBoxes();
     if (hooks.afterWindowLoop) hooks.afterWindowLoop();

@@ -168,11 +168,15 @@ TEST_F(PartnerGame, ABlockedPartnerGetsTheUsersStepsAndKicksInOneAnswer)
 }
 
 // The partner may answer its own question first and open the next game while
-// this copy's question, or its "I go first" notice, is still open.
-TEST_F(PartnerGame, ThePartnersFirstTurnOfTheNextGameIsKeptWhileTheQuestionOrTheNoticeIsOpen)
+// this copy's question, its reveal of the new field or its "I go first" notice
+// is still under way.
+TEST_F(PartnerGame, ThePartnersFirstTurnOfTheNextGameIsKeptWhileTheQuestionTheRevealOrTheNoticeIsOpen)
 {
-    for (bool duringNotice : {false, true}) {
-        SCOPED_TRACE(duringNotice ? "during the notice" : "during the question");
+    enum class Moment { question, reveal, notice };
+    for (const Moment moment : {Moment::question, Moment::reveal, Moment::notice}) {
+        SCOPED_TRACE(moment == Moment::question ? "during the question"
+                     : moment == Moment::reveal ? "during the reveal"
+                                                : "during the notice");
         session.openPartnerReplay();
         window.playAgain = true;
         session.startPartnerGame(true);
@@ -184,7 +188,8 @@ TEST_F(PartnerGame, ThePartnersFirstTurnOfTheNextGameIsKeptWhileTheQuestionOrThe
             partnerPlays({down, down, down});
             deliverAllPending();
         };
-        if (duringNotice) window.whileAsking = [&] { window.whileAsking = partnerOpensTheNextGame; };
+        if (moment == Moment::notice) window.whileAsking = [&] { window.whileAsking = partnerOpensTheNextGame; };
+        else if (moment == Moment::reveal) window.whileRevealing = partnerOpensTheNextGame;
         else window.whileAsking = partnerOpensTheNextGame;
         ASSERT_TRUE(window.deliverOne(session));  // the check
         ASSERT_TRUE(window.deliverOne(session));  // the goal, its question and the next game

@@ -32,23 +32,28 @@ public:
     bool playAgain = false;
     bool restart = true;
     // Runs while a question or notice is open, as the messages that a modal box's
-    // own loop delivers.
-    std::function<void()> whileAsking;
+    // own loop delivers; and while the field is revealed.
+    std::function<void()> whileAsking, whileRevealing;
 
     void DrawMove(FieldPoint from, FieldPoint to, LineSet lines) override { moves.push_back({from, to, lines}); }
     void DrawEmptyField() override { ++emptyFields; }
-    void RevealField() override { ++reveals; }
+    void RevealField(std::function<void()> then) override
+    {
+        ++reveals;
+        runOnce(whileRevealing);
+        then();
+    }
     void showWholeField() override { ++wholeFieldShows; }
     void ClearAim(FieldPoint from, FieldPoint to) override { aimsCleared.emplace_back(from, to); }
     void announceFirstTurn(bool userFirst) override
     {
         announcements.push_back(userFirst);
-        runWhileAsking();
+        runOnce(whileAsking);
     }
     bool askPlayAgain(bool userScored) override
     {
         goalQuestions.push_back(userScored);
-        runWhileAsking();
+        runOnce(whileAsking);
         return playAgain;
     }
     bool askRestart() override
@@ -131,11 +136,11 @@ public:
     std::uint32_t lastDelivered = 0;
 
 private:
-    void runWhileAsking()
+    static void runOnce(std::function<void()>& hook)
     {
-        if (!whileAsking) return;
-        auto once = std::move(whileAsking);
-        whileAsking = nullptr;
+        if (!hook) return;
+        auto once = std::move(hook);
+        hook = nullptr;
         once();
     }
 

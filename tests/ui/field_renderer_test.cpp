@@ -5,6 +5,8 @@
 
 #include "game/direction.h"
 #include "platform/window.h"
+#include "tests/ui/screen_tiles.h"
+#include "ui/field_reveal.h"
 
 #include <QCoreApplication>
 #include <QPixmap>
@@ -25,8 +27,6 @@ struct Renderer : testing::Test {
     const FieldGeometry g = computeGeometry(1080, 60);  // c = 34
     const std::int32_t c = g.cellSize;
     std::vector<Rect> painted;
-    std::vector<std::chrono::milliseconds> pauses;
-    std::function<void()> atPause = [] {};
     std::unique_ptr<FieldRenderer> renderer;
     Window window{[this](Window& w, const Message& m) -> MessageResult {
         if (m.id == msgPaint && renderer) {
@@ -39,10 +39,7 @@ struct Renderer : testing::Test {
     Renderer()
     {
         window.setClientSize(g.fieldWidth, g.fieldHeight);
-        renderer = std::make_unique<FieldRenderer>(g, window, [this](auto d) {
-            pauses.push_back(d);
-            atPause();
-        });
+        renderer = std::make_unique<FieldRenderer>(g, window);
     }
     DeviceContext& dc() { return renderer->backBuffer(); }
     const DrawingObjects& o() { return renderer->objects(); }
@@ -60,40 +57,8 @@ struct Renderer : testing::Test {
     }
     QImage emptyField()
     {
-        FieldRenderer fresh(g, window, [](auto) {});
+        FieldRenderer fresh(g, window);
         return fresh.backBuffer().image().copy();
-    }
-    // Of the reveal's 11-pixel tiles that a grab of the screen covers, how many
-    // it shows and how many it covers. Before the reveal the screen is black all
-    // over, and every tile of the field has other colours inside. (The offscreen
-    // screen grabs as many device pixels as the window has logical ones, so at a
-    // ratio above 1 only the top left part of the field is looked at.)
-    struct TilesSeen {
-        int shown = 0, covered = 0;
-    };
-    TilesSeen tilesOnScreen()
-    {
-        QWidget* client = window.clientWidget();
-        const QImage screen = client->screen()->grabWindow(window.frameWidget()->winId()).toImage();
-        const double ratio = client->devicePixelRatioF();
-        const QPoint corner = client->mapTo(window.frameWidget(), QPoint(0, 0));
-        constexpr int tile = 11;
-        TilesSeen seen;
-        for (int top = 0; top < g.fieldHeight; top += tile)
-            for (int left = 0; left < g.fieldWidth; left += tile) {
-                const QRectF logical(corner.x() + left, corner.y() + top, std::min(tile, g.fieldWidth - left),
-                                     std::min(tile, g.fieldHeight - top));
-                const QRect inside =
-                    QRectF(logical.topLeft() * ratio, logical.size() * ratio).toAlignedRect().adjusted(2, 2, -2, -2);
-                if (!screen.rect().contains(inside)) continue;
-                ++seen.covered;
-                bool coloured = false;
-                for (int y = inside.top(); y <= inside.bottom() && !coloured; ++y)
-                    for (int x = inside.left(); x <= inside.right() && !coloured; ++x)
-                        coloured = qGray(screen.pixel(x, y)) != 0;
-                seen.shown += coloured;
-            }
-        return seen;
     }
     static bool sameBytes(const QImage& a, const QImage& b)
     {
@@ -221,15 +186,20 @@ TEST_F(Renderer, TheRevealShowsTheTilesUpToEachPauseInOneUpdate)
     window.invalidateAll();
     window.updateNow();
     renderer->DrawEmptyField();
-    ASSERT_EQ(tilesOnScreen().shown, 0);
+    ASSERT_EQ(tilesOnScreen(window).shown, 0);
     painted.clear();
+    std::vector<std::chrono::milliseconds> pauses;
     std::vector<int> shownAtPause;
     std::vector<std::size_t> paintsAtPause;
-    atPause = [&] {
-        shownAtPause.push_back(tilesOnScreen().shown);
+    FieldReveal reveal(window, [&](std::chrono::milliseconds pause, std::function<void()> then) {
+        pauses.push_back(pause);
+        shownAtPause.push_back(tilesOnScreen(window).shown);
         paintsAtPause.push_back(painted.size());
-    };
-    renderer->RevealField();
+        then();
+    });
+    bool followed = false;
+    reveal.start([&followed] { followed = true; });
+    EXPECT_TRUE(followed);
 
     EXPECT_EQ(pauses, std::vector(66, 10ms)) << "a pause after tile 0, 100, ..., 6500 of 6510";
     ASSERT_EQ(shownAtPause.size(), 66u);
@@ -240,7 +210,7 @@ TEST_F(Renderer, TheRevealShowsTheTilesUpToEachPauseInOneUpdate)
         EXPECT_GT(shownAtPause[k], shownAtPause[k - 1]) << k;
         EXPECT_LE(shownAtPause[k] - shownAtPause[k - 1], 100) << k;
     }
-    const TilesSeen atTheEnd = tilesOnScreen();
+    const TilesSeen atTheEnd = tilesOnScreen(window);
     EXPECT_EQ(atTheEnd.shown, atTheEnd.covered);
     // 70 columns of 11-pixel tiles reach past the 748 pixels of the client: the
     // last two columns lie wholly outside.

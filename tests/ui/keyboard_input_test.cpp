@@ -159,7 +159,7 @@ TEST_F(KeyboardTest, AKickByKeysIsAimedAsByTheMouseAndEnterOrSpaceKicks)
         EXPECT_TRUE(main.session().awaitingOpponent()) << "the kick landed fresh and handed over";
         EXPECT_EQ(main.mouse()->aimPoint.x, -1);
         ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
-        main.session().clearFieldIfDirty();
+        clearTheField();
     }
 }
 

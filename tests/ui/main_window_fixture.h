@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 inline const QRect workArea(0, 0, 1280, 1080);
 
@@ -50,6 +51,25 @@ struct MainWindowTest : testing::Test {
         main.FitCreateAndShow(workArea);
     }
     std::int32_t c() { return main.renderer()->geometry().cellSize; }
+    // Starts a reveal, given what to run once the field is shown, and waits for that.
+    void waitUntilShown(const std::function<void(std::function<void()>)>& reveal)
+    {
+        auto shown = std::make_shared<bool>(false);
+        reveal([shown] { *shown = true; });
+        ASSERT_TRUE(processUntil([shown] { return *shown; })) << "the reveal ends";
+    }
+    // Waits, as a user does, while the field is revealed: true if it was.
+    bool waitForTheReveal()
+    {
+        if (!main.reveal().running()) return false;
+        processUntil([this] { return main.window().destroyed() || !main.reveal().running(); });
+        return true;
+    }
+    // An empty field for the next game, as a restart lays it out.
+    void clearTheField()
+    {
+        waitUntilShown([this](std::function<void()> then) { main.session().clearFieldIfDirty(std::move(then)); });
+    }
     // What the computer at work answers is the test's: its thread is stopped
     // before it answers, and anything it posted is dropped.
     void stopTheComputer()

@@ -150,6 +150,7 @@ TEST_F(MainWindowTest, YesAfterAGoalStartsTheNextGameOnAClearedField)
     main.session().field()->x = 11;
     main.session().field()->y = 29;
     send(msgLeftButtonDown, {11, 30});
+    ASSERT_TRUE(waitForTheReveal());
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[1].text, "You lose.\nTry again?");
     EXPECT_EQ(boxes[1].title, ".. nothing but a man");

@@ -118,6 +118,7 @@ TEST_F(MouseTest, ARestartWhileAimingLeavesNoPreviewInTheNextGame)
     send(msgMouseMove, {11, 6}, 3, -4);  // a line and a mark on the target six points up
     ASSERT_GE(main.mouse()->aimMark.x, 0);
     QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(waitForTheReveal());
     ASSERT_EQ(boxes.size(), 3u) << "who goes first, the restart, who goes first";
     EXPECT_EQ(boxes[1].text, "Restart the game?");
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));

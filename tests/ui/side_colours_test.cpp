@@ -42,7 +42,7 @@ TEST_F(SideColours, TheOwnSideIsBlueTheOtherOrangeAndItsLastTurnIsRinged)
     // moves of the partner are orange on this copy as they are blue on its own.
     for (const Case& k : {Case{"against the computer", false}, Case{"against a partner", true}}) {
         SCOPED_TRACE(k.name);
-        main.session().clearFieldIfDirty();
+        clearTheField();
         if (k.networkGame) main.session().startPartnerGame(false);
         else computerToMove();  // its turn is the test's
         opponentSteps({up, up, right});

@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QThread>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -57,6 +58,42 @@ TEST(StartUp, LaysOutAGameAgainstTheComputerSoThatTheFirstClickSteps)
     EXPECT_TRUE(boxes[0] == "You go first" || boxes[0] == "I go first") << boxes[0].toStdString();
     EXPECT_EQ(movesAfter, movesBefore + 1);
     EXPECT_EQ(status, "Your turn: 2 steps left");
+}
+
+// The window closed as a window manager closes it while start-up reveals the
+// field: the reveal ends there, no game is laid out on the window that is gone,
+// and the program ends.
+TEST(StartUp, AWindowClosedDuringTheRevealEndsItAndNothingFollows)
+{
+    std::vector<QString> boxes;
+    setBoxResponder([&boxes](const BoxRequest& r) {
+        boxes.push_back(r.text);
+        return boxAnsweredOk;
+    });
+    bool revealingAtClose = false, revealingAfterClose = true;
+    QTimer user;
+    StartUpHooks hooks;
+    hooks.startSelfPlay = [&](const QStringList&, MainWindow& main) {
+        user.start(5);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (QThread::currentThread()->loopLevel() == 0) return;
+            user.stop();
+            revealingAtClose = main.reveal().running();
+            QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                main.window().frameWidget()->windowHandle());
+            revealingAfterClose = main.reveal().running();
+        });
+        return true;
+    };
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    limit.start(20000);
+    EXPECT_EQ(runGame(hooks), 0);
+    setBoxResponder(nullptr);
+    EXPECT_TRUE(revealingAtClose) << "closed while the field was being revealed";
+    EXPECT_FALSE(revealingAfterClose);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
 }
 
 } // namespace

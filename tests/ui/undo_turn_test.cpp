@@ -96,7 +96,7 @@ struct UndoTurn : MainWindowTest {
     void newGame(bool userFirst)
     {
         goals.clear();
-        main.session().clearFieldIfDirty();
+        clearTheField();
         main.session().startGame(userFirst);
         ASSERT_TRUE(waitForTheUser());
     }

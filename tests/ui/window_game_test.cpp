@@ -59,6 +59,7 @@ TEST_F(WindowGame, TwoGamesAgainstTheComputerByMouseClicksYesThenNo)
         [&] {
             main.window().send({msgCommand, commandPlayWithComputer, 0});
             for (; moves < 4000 && !main.window().destroyed(); ++moves) {
+                if (waitForTheReveal()) continue;
                 if (main.session().awaitingOpponent()) {
                     processUntil([&] { return main.window().destroyed() || !main.session().awaitingOpponent(); });
                     continue;
@@ -75,7 +76,7 @@ TEST_F(WindowGame, TwoGamesAgainstTheComputerByMouseClicksYesThenNo)
 
 TEST_F(WindowGame, PicturesOfTheWindowAndOfAKickBeingAimed)
 {
-    main.RevealField();
+    waitUntilShown([this](std::function<void()> then) { main.RevealField(std::move(then)); });
     main.window().frameWidget()->grab().save(picturePath("window"));
     main.session().startGame(true);
     for (const FieldPoint p : {FieldPoint{11, 14}, {12, 13}, {12, 12}}) clickAt(p);
@@ -115,6 +116,7 @@ TEST_F(WindowGame, AGameAtEachOfThreeSizesLosesNothingOverResizesAtAnyMoment)
             bool resizedThisGame = false;
             int gameOfResize = -1;
             for (; moves < 6000 && !main.window().destroyed(); ++moves) {
+                if (waitForTheReveal()) continue;
                 GameSession& session = main.session();
                 if (gameOfResize != game) resizedThisGame = false, gameOfResize = game;
                 if (session.awaitingOpponent()) {

@@ -152,9 +152,10 @@ private:
 
     void drive()
     {
-        // Nothing before the window loop runs: start-up shows and reveals first.
+        // Nothing before the window loop runs and the field is revealed: the user
+        // is not heard until then.
         if (!main_ || closed_ || QThread::currentThread()->loopLevel() == 0) return;
-        if (main_->window().destroyed()) return;
+        if (main_->window().destroyed() || main_->reveal().running()) return;
         if (QWidget* modal = QApplication::activeModalWidget()) {
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 if (closeWanted_) dismiss(*box);
