@@ -31,7 +31,7 @@ void Chores::post(std::function<void()> chore)
     chore();
 }
 
-void Chores::dispose(std::shared_ptr<vorn::net::IPeer> doomed)
+void Chores::dispose(std::shared_ptr<void> doomed)
 {
     if (doomed) post([doomed = std::move(doomed)]() mutable { doomed.reset(); });
 }

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "net/peer.h"
-
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -11,11 +9,13 @@
 #include <mutex>
 #include <thread>
 
-// A thread of the partner game's own for work that no connection's worker may
-// do while it holds its connection's lock: deleting a connection that the
-// handshake gives up (the deletion waits for that connection's worker, which may
-// be waiting for the lock the first worker holds) and the coin toss (which calls
-// both connections of a search).
+// A thread for work that must not run where it arises, done in the order it is
+// posted. The partner game has one for what no connection's worker may do while
+// it holds its connection's lock: deleting a connection that the handshake gives
+// up (the deletion waits for that connection's worker, which may be waiting for
+// the lock the first worker holds) and the coin toss (which calls both
+// connections of a search). The main window has another for the connect
+// dialog's partner finders, whose end may wait for a daemon that hangs.
 class Chores {
 public:
     Chores();
@@ -25,7 +25,8 @@ public:
     Chores& operator=(const Chores&) = delete;
 
     void post(std::function<void()> chore);
-    void dispose(std::shared_ptr<vorn::net::IPeer> doomed);
+    // Deletes what doomed holds there, unless another share keeps it.
+    void dispose(std::shared_ptr<void> doomed);
     // Waits until everything posted so far is done.
     void flush();
     // Does what is still to do, then ends the thread. A chore posted after it runs at

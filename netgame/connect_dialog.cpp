@@ -44,7 +44,7 @@ bool initialise(Dialog& dialog, ConnectDialogContext& context)
         dialog.setItemText(itemOwnAddresses, QString::fromStdString(description.addresses));
         // Our own announcement, at one of these, is not offered.
         context.networkPartners = std::make_unique<NetworkPartnerList>(
-            dialog, context.host.interfaceAddresses(), [&dialog, &context] {
+            dialog, context.teardowns, context.host.interfaceAddresses(), [&dialog, &context] {
                 if (connectButtonOf(dialog).isEnabled()) startSearch(dialog, context.search);
             });
     } catch (const vorn::net::NetworkError& error) {
@@ -152,9 +152,9 @@ void LayoutConnectDialog(Dialog& dialog)
     right->move(animation.x() + clip.width(), pictureY);
 }
 
-int RunConnectDialog(Window& owner, PartnerSearchControl& search, const LocalHost& host)
+int RunConnectDialog(Window& owner, PartnerSearchControl& search, Chores& teardowns, const LocalHost& host)
 {
-    ConnectDialogContext context{search, host, nullptr};
+    ConnectDialogContext context{search, teardowns, host, nullptr};
     return DialogBox(dialogConnect, owner.frameWidget(),
                      [&context](Dialog& dialog, const Message& message) {
                          return ConnectDialogProc(dialog, message, context);

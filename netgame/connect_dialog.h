@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class Chores;
 class Dialog;
 class NetworkPartnerList;
 class Window;
@@ -15,6 +16,7 @@ class Window;
 // What the connect dialog works with besides its controls.
 struct ConnectDialogContext {
     PartnerSearchControl& search;
+    Chores& teardowns;  // where the network list's finder ends
     const LocalHost& host;
     std::unique_ptr<NetworkPartnerList> networkPartners;  // from the dialog's start to its end
 };
@@ -38,4 +40,7 @@ bool ConnectDialogProc(Dialog& dialog, const Message& message, ConnectDialogCont
 void LayoutConnectDialog(Dialog& dialog);
 
 // Shows the dialog over the owner until it ends; returns how it ended (above).
-int RunConnectDialog(Window& owner, PartnerSearchControl& search, const LocalHost& host = systemLocalHost());
+// What of the dialog may wait for the network when it closes is left to
+// teardowns, which outlive it.
+int RunConnectDialog(Window& owner, PartnerSearchControl& search, Chores& teardowns,
+                     const LocalHost& host = systemLocalHost());

@@ -3,6 +3,7 @@
 
 #include "netgame/network_partner_list.h"
 
+#include "netgame/chores.h"
 #include "ui/dialog.h"
 #include "ui/resources.h"
 
@@ -28,10 +29,12 @@ QListWidgetItem* itemWithKey(QListWidget& list, const QString& key)
 
 } // namespace
 
-NetworkPartnerList::NetworkPartnerList(Dialog& dialog, std::vector<std::string> ownAddresses,
+NetworkPartnerList::NetworkPartnerList(Dialog& dialog, Chores& teardowns, std::vector<std::string> ownAddresses,
                                        std::function<void()> connect)
-    : dialog_(dialog),
-      finder_(std::move(ownAddresses), [handle = dialog.handle()] { handle.post({msgCommand, commandNetworkNews}); })
+    : dialog_(dialog), teardowns_(teardowns),
+      finder_(std::make_shared<PartnerFinder>(std::move(ownAddresses), [handle = dialog.handle()] {
+          handle.post({msgCommand, commandNetworkNews});
+      }))
 {
     QListWidget& list = listOf(dialog);
     const auto choose = [&dialog](QListWidgetItem* item) {
@@ -44,12 +47,18 @@ NetworkPartnerList::NetworkPartnerList(Dialog& dialog, std::vector<std::string> 
     });
 }
 
+NetworkPartnerList::~NetworkPartnerList()
+{
+    finder_->leave();
+    teardowns_.dispose(std::move(finder_));
+}
+
 void NetworkPartnerList::showNews()
 {
     QListWidget& list = listOf(dialog_);
     // What comes and goes is no choice of the user's: the partner field keeps its text.
     const QSignalBlocker quiet(list);
-    for (const PartnerNews& news : finder_.takeNews()) {
+    for (const PartnerNews& news : finder_->takeNews()) {
         const QString key = QString::fromStdString(news.key);
         QListWidgetItem* item = itemWithKey(list, key);
         switch (news.kind) {

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class Chores;
 class Dialog;
 
 // The connect dialog posts this command to itself when the finder has news.
@@ -18,10 +20,15 @@ constexpr std::uint32_t commandNetworkNews = 9;
 // lives, this copy is announced and the list follows the others as they come
 // and go. Choosing one puts its address into the partner field; a double-click
 // or Enter on it also calls connect. Where Avahi cannot be used, the heading
-// says so once and the list stays empty.
+// says so once and the list stays empty. The finder's end, which may wait for
+// the daemon, goes to teardowns: the dialog closes at once.
 class NetworkPartnerList {
 public:
-    NetworkPartnerList(Dialog& dialog, std::vector<std::string> ownAddresses, std::function<void()> connect);
+    NetworkPartnerList(Dialog& dialog, Chores& teardowns, std::vector<std::string> ownAddresses,
+                       std::function<void()> connect);
+    ~NetworkPartnerList();
+    NetworkPartnerList(const NetworkPartnerList&) = delete;
+    NetworkPartnerList& operator=(const NetworkPartnerList&) = delete;
     // GUI thread, on commandNetworkNews.
     void showNews();
 
@@ -30,5 +37,6 @@ public:
 
 private:
     Dialog& dialog_;
-    PartnerFinder finder_;
+    Chores& teardowns_;
+    std::shared_ptr<PartnerFinder> finder_;
 };

@@ -193,7 +193,7 @@ void MainWindow::ConnectToPartner()
         void forgetDialog() override { search.forgetDialog(); }
         void cancel() override { search.cancel(); }
     } search(partnerGame_);
-    const int result = RunConnectDialog(window_, search);
+    const int result = RunConnectDialog(window_, search, finderTeardowns_);
     if (result != connectLocalFirst && result != connectPartnerFirst) return;
     partnerName_ = QString::fromStdString(search.named);
     session_.clearFieldIfDirty([this, localFirst = result == connectLocalFirst] {

@@ -4,6 +4,7 @@
 #include "netgame/connect_dialog.h"
 
 #include "net/network_error.h"
+#include "netgame/chores.h"
 #include "platform/message_box.h"
 #include "tests/support/box_responder.h"
 #include "platform/window.h"
@@ -49,6 +50,7 @@ using Addresses = std::vector<std::string>;
 struct ConnectDialogFixture : testing::Test {
     Window owner{defaultProcedure};
     FakeSearch search;
+    Chores teardowns;
     LocalHost host{[] { return std::string("table-7"); },
                    [](const std::string&) { return Addresses{"192.168.1.20", "fd00::20"}; },
                    [] { return Addresses{"10.9.9.9"}; }};
@@ -74,7 +76,7 @@ struct ConnectDialogFixture : testing::Test {
             EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &dialog; }));
             action(static_cast<Dialog&>(dialog));
         });
-        return RunConnectDialog(owner, search, host);
+        return RunConnectDialog(owner, search, teardowns, host);
     }
 
     static QLineEdit& partnerField(Dialog& d) { return *d.item<QLineEdit>(itemPartnerAddress); }
@@ -351,7 +353,7 @@ TEST_F(ConnectDialogFixture, AComputerWhoseAddressesCannotBeReadShowsANetworkErr
         boxes.clear();
         ShowCounter<Dialog> counter;
         endDialogLeftOpen(owner.frameWidget());
-        EXPECT_EQ(RunConnectDialog(owner, search, c.host), 0) << c.text;
+        EXPECT_EQ(RunConnectDialog(owner, search, teardowns, c.host), 0) << c.text;
         ASSERT_EQ(boxes.size(), 1u) << c.text;
         EXPECT_EQ(boxes[0].text, c.text);
         EXPECT_EQ(boxes[0].title, "Network error");

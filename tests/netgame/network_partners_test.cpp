@@ -82,9 +82,7 @@ const PartnerNews* listedAt(const std::map<std::string, PartnerNews>& listed, co
 // avahi-browse -p: whether it comes to a line with this beginning.
 bool printsLineStartingWith(Child& browser, const std::string& beginning)
 {
-    while (const std::optional<std::string> line = browser.readLine(patience))
-        if (line->starts_with(beginning)) return true;
-    return false;
+    return browser.readsLineStartingWith(beginning, patience);
 }
 
 struct NetworkPartners : testing::Test {
@@ -144,16 +142,29 @@ TEST_F(NetworkPartners, TwoCopiesFindEachOtherFollowTheirComingAndGoingAndNeithe
     EXPECT_TRUE(printsLineStartingWith(*browser, "-;qfar;IPv4;near;_quillet._tcp;local")) << "our announcement is withdrawn";
 }
 
+// Another program of this computer announces our type under the computer's name
+// on another port: our copy takes Avahi's next name, as after a collision on the
+// network. (Our own announcement of a dialog closed a moment ago, which its
+// teardown may still be withdrawing, is no collision: the daemon shares
+// identical records, and withdraws nothing that another entry still announces.)
+TEST_F(NetworkPartners, ANameTakenOnThisComputerIsAnnouncedUnderTheNextOne)
+{
+    startDaemons();
+    if (IsSkipped() || HasFatalFailure()) return;
+    Child taken({"avahi-publish", "-s", "near", partnerServiceType, "6882"},
+                {"DBUS_SYSTEM_BUS_ADDRESS=" + near->busAddress()}, nullptr, ChildOutput::captured);
+    std::unique_ptr<Child> browser = onFarSide({"avahi-browse", "-rp", partnerServiceType});
+    ASSERT_TRUE(printsLineStartingWith(*browser, "=;qfar;IPv4;near;_quillet._tcp;local;near.local;10.66.0.1;6882;"))
+        << "the name is taken";
+    PartnerFinder finder({FarNamespace::nearAddress}, listing.notifier());
+    EXPECT_TRUE(printsLineStartingWith(*browser, "=;qfar;IPv4;near\\032\\0352;_quillet._tcp;local;near.local;10.66.0.1;6881;"))
+        << "our copy is announced under the next name";
+}
+
 // The far side announces copies in the hundreds, and some that must not be
 // offered or shown as they are.
 TEST_F(NetworkPartners, HostileAnnouncementsAreCheckedAndHundredsAreTaken)
 {
-#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-    // In a sanitizer's run after the other tests, the resolves of the far side's
-    // announcements time out for reasons not yet found (alone, and in the plain
-    // build, they are answered); what this checks is the same in every build.
-    GTEST_SKIP() << "the plain build checks the hostile announcements";
-#endif
     constexpr int copies = 200;
     const std::string folder = std::filesystem::temp_directory_path() / ("quillet-hostile-" + std::to_string(::getpid()));
     std::filesystem::create_directory(folder);

@@ -116,6 +116,13 @@ std::optional<std::string> Child::readLine(std::chrono::milliseconds patience)
     }
 }
 
+bool Child::readsLineStartingWith(const std::string& beginning, std::chrono::milliseconds patience)
+{
+    while (const std::optional<std::string> line = readLine(patience))
+        if (line->starts_with(beginning)) return true;
+    return false;
+}
+
 std::vector<std::string> Child::readToEnd(std::chrono::milliseconds patience)
 {
     const auto deadline = std::chrono::steady_clock::now() + patience;

@@ -36,6 +36,9 @@ public:
     // Captured output: the next whole line, without its end; none when the child
     // closed its output or nothing came within patience.
     std::optional<std::string> readLine(std::chrono::milliseconds patience);
+    // Captured output: whether a line that begins with beginning comes, each line
+    // within patience of the one before; those before it are read and dropped.
+    bool readsLineStartingWith(const std::string& beginning, std::chrono::milliseconds patience);
     // Captured output: every line up to the child's close of its output.
     std::vector<std::string> readToEnd(std::chrono::milliseconds patience);
 

@@ -4,6 +4,9 @@
 #include "tests/netgame/support/avahi_daemons.h"
 
 #include <filesystem>
+#include <fstream>
+
+#include <signal.h>
 
 namespace quillet::testing {
 
@@ -13,6 +16,12 @@ const std::string& made(const std::string& folder)
 {
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+void signal(const std::string& pidFile, int number)
+{
+    pid_t pid = 0;
+    if (std::ifstream(pidFile) >> pid && pid > 0) ::kill(pid, number);
 }
 
 } // namespace
@@ -30,9 +39,23 @@ AvahiDaemons::AvahiDaemons(const std::string& folder, const std::string& hostNam
 
 AvahiDaemons::~AvahiDaemons()
 {
+    // A stopped daemon would not end.
+    if (hung_) answerAgain();
     child_.end();
     std::error_code ignored;
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+}
+
+void AvahiDaemons::hang()
+{
+    signal(file("avahi.pid"), SIGSTOP);
+    hung_ = true;
+}
+
+void AvahiDaemons::answerAgain()
+{
+    signal(file("avahi.pid"), SIGCONT);
+    hung_ = false;
 }
 
 } // namespace quillet::testing

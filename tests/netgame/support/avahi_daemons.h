@@ -30,11 +30,16 @@ public:
     std::string busAddress() const { return "unix:path=" + dir_ + "/bus"; }
     // A file in a folder of the daemons' own.
     std::string file(const std::string& name) const { return dir_ + "/" + name; }
+    // The Avahi daemon stopped (SIGSTOP) and continued: it hangs in between, and
+    // what is asked of it on the bus waits. Continued at the end in any case.
+    void hang();
+    void answerAgain();
 
 private:
     std::string dir_;
     Child child_;
     bool ready_ = false;
+    bool hung_ = false;
     std::string failure_;
 };
 

@@ -7,8 +7,9 @@
 # the daemon's fixed paths meet no other; the machine's static services hidden).
 #   avahi_daemons.sh DIR HOST-NAME INTERFACE [SERVICES-FOLDER [HOSTS-FILE]]
 # The bus listens at DIR/bus; the .service files of SERVICES-FOLDER are published as static services,
-# HOSTS-FILE as the daemon's hosts file. Says "ready" once the daemon
-# answers on the bus, then runs until it is sent TERM, and stops both.
+# HOSTS-FILE as the daemon's hosts file. The daemon's process id goes to
+# DIR/avahi.pid. Says "ready" once the daemon answers on the bus, then runs until
+# it is sent TERM, and stops both.
 set -eu
 dir=$1 host=$2 interface=$3 services=${4:-} hosts=${5:-}
 cat >"$dir/bus.conf" <<EOF
@@ -62,6 +63,7 @@ exec unshare --mount --propagation private sh -eu -c '
   done
   avahi-daemon --no-drop-root --no-chroot --no-rlimits -f "$DIR/avahi.conf" >"$DIR/avahi.log" 2>&1 &
   avahi=$!
+  echo $avahi >"$DIR/avahi.pid"
   tries=0
   until dbus-send --system --print-reply --dest=org.freedesktop.Avahi / org.freedesktop.Avahi.Server.GetState \
         2>/dev/null | grep -q "int32 2"; do

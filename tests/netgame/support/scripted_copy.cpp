@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "tests/support/box_responder.h"
 #include "tests/support/random_user.h"
+#include "tests/support/thread_count.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"
 #include "ui/resources.h"
@@ -27,7 +28,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -56,15 +56,6 @@ std::string nameOf(CloseMoment moment)
     return "never";
 }
 
-// The threads of the process, but one that has just ended and may still be listed.
-std::size_t threadCount(const std::string& ended = "")
-{
-    std::size_t count = 0;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-        if (task.path().filename() != ended) ++count;
-    return count;
-}
-
 std::int64_t steadyNanoseconds()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -86,22 +77,10 @@ struct FinalReport {
     std::int64_t closedAt = 0;
 } finalReport;
 
-// A thread that has just been joined can still be listed for a moment; one that
-// still runs stays.
-long threadsLeft()
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    long left;
-    while ((left = static_cast<long>(threadCount()) - static_cast<long>(finalReport.threadsAtStart)) > 0 &&
-           std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return left;
-}
-
 void reportAtExit()
 {
     const FinalReport& r = finalReport;
-    const long left = threadsLeft();
+    const long left = threadsBeyond(r.threadsAtStart);
     say("lost " + std::to_string(r.lostNotices));
     say("computer " + std::to_string(r.computerAnswers));
     say("threads " + std::to_string(left));
