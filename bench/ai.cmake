@@ -12,7 +12,7 @@ configure_file(builtin_suite.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/builtin_suite.cp
 add_library(quillet_bench_positions positions.cpp two_sides.cpp ${CMAKE_CURRENT_BINARY_DIR}/builtin_suite.cpp)
 target_link_libraries(quillet_bench_positions PUBLIC quillet_ai)
 
-add_library(quillet_match match.cpp match_statistics.cpp traps.cpp)
+add_library(quillet_match match.cpp match_statistics.cpp thread_speedup.cpp traps.cpp)
 target_link_libraries(quillet_match PUBLIC quillet_bench_positions)
 
 add_library(quillet_evaluation_fit evaluation_fit.cpp position_features.cpp)

@@ -5,12 +5,14 @@
 // prints what it chose and how much it searched; the total node count at the end
 // is a signature of the search.
 #include "ai/computer_answer.h"
+#include "ai/deep_search.h"
 #include "ai/fast_search.h"
 #include "ai/turn_choice.h"
 #include "ai/strength.h"
 #include "bench/builtin_suite.h"
 #include "bench/match.h"
 #include "bench/positions.h"
+#include "bench/thread_speedup.h"
 #include "bench/traps.h"
 #include "game/field.h"
 #include "game/legal_turns.h"
@@ -19,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -26,7 +29,7 @@
 
 namespace {
 
-enum class Mode { Level, Reference, Compare, Match, Traps };
+enum class Mode { Level, Reference, Compare, Match, Traps, Speedup };
 
 struct Options {
     std::uint32_t draw = 0;
@@ -34,6 +37,7 @@ struct Options {
     std::string file;   // empty: the built-in suite; "-": standard input
     Mode mode = Mode::Level;
     Strength level = Strength::Classic;
+    std::int32_t depth = 0;   // --speedup
     MatchSettings match;
 };
 
@@ -42,6 +46,7 @@ struct Options {
     std::cerr << "usage: quillet-bench [--draw N] [--threads N] [--level L] [--reference | --compare] [FILE | -]\n"
                  "       quillet-bench --traps [--level L] [--threads N] [FILE | -]\n"
                  "       quillet-bench --match A B --games N --seed S [--threads N] [--parallel P] [--budget MS]\n"
+                 "       quillet-bench --speedup DEPTH [--level master | grandmaster] [FILE | -]\n"
                  "  runs the computer's turn on each position of FILE (- for standard input,\n"
                  "  none for the built-in suite) with the random draw N (default 0) at level L\n"
                  "  (beginner, classic, strong, master or grandmaster; default classic), searching on N\n"
@@ -50,7 +55,8 @@ struct Options {
                  "  the built-in traps) in which the level's turn does not lose at once; --match plays N games of level A\n"
                  "  against level B from openings seeded by S, P games at a time (default 1),\n"
                  "  the levels that search against the clock given MS milliseconds a turn\n"
-                 "  (default their own)\n";
+                 "  (default their own); --speedup times the level's deep search (default master)\n"
+                 "  to DEPTH turns on 1, 2 and 4 threads and checks that all choose the same\n";
     std::exit(2);
 }
 
@@ -92,6 +98,9 @@ Options parseOptions(int argc, char** argv)
             options.match.parallelGames = std::max<std::uint32_t>(1, number(argv[++i]));
         } else if (arg == "--budget" && i + 1 < argc) {
             options.match.budget = std::chrono::milliseconds(number(argv[++i]));
+        } else if (arg == "--speedup" && i + 1 < argc) {
+            options.mode = Mode::Speedup;
+            options.depth = static_cast<std::int32_t>(std::max<std::uint32_t>(2, number(argv[++i])));
         } else if (arg == "--traps") {
             options.mode = Mode::Traps;
         } else if (arg == "--reference") {
@@ -222,6 +231,22 @@ int runPositions(const std::vector<PositionLine>& positions, const Options& opti
     return differences == 0 ? 0 : 1;
 }
 
+int runSpeedup(const std::vector<PositionLine>& positions, const Options& options)
+{
+    const ThreadSpeedup measured =
+        measureThreadSpeedup(positions, options.depth, options.level == Strength::Grandmaster, std::cout);
+    std::cout << "speedup depth=" << options.depth << " positions=" << measured.positions
+              << " differences=" << measured.differences << " ms=";
+    for (std::size_t t = 0; t < speedupThreads.size(); ++t)
+        std::cout << (t > 0 ? "," : "") << measured.time[t].count() / 1000;
+    std::cout << std::fixed << std::setprecision(2);
+    for (std::size_t t = 1; t < speedupThreads.size(); ++t)
+        std::cout << " x" << speedupThreads[t] << "="
+                  << ratio(double(measured.time[0].count()), double(measured.time[t].count()));
+    std::cout << "\n";
+    return measured.differences == 0 ? 0 : 1;
+}
+
 std::vector<PositionLine> loadPositions(const std::string& file, const char* builtin)
 {
     if (file.empty()) {
@@ -253,6 +278,7 @@ int main(int argc, char** argv)
                       << " safe=" << score.safe << "\n";
             return 0;
         }
+        if (options.mode == Mode::Speedup) return runSpeedup(loadPositions(options.file, builtinSuite), options);
         return runPositions(loadPositions(options.file, builtinSuite), options);
     } catch (const PositionError& e) {
         std::cerr << "quillet-bench: " << e.what() << "\n";
