@@ -30,6 +30,10 @@ constexpr std::int32_t wideOpenReduction = 1;
 constexpr std::int32_t wideOpenBreadth = 8;
 // A depth that cannot end within the budget is begun on this many candidates.
 constexpr std::size_t topCandidates = 3;
+// The turns of nodes this near the root are shared among the threads, those of
+// nodes with at least this many turns below each.
+constexpr std::int32_t sharedPlies = 2;
+constexpr std::int32_t sharedBelow = 2;
 
 // When the search must give up: a stop request at any time, and the end of the
 // budget once a first depth is done.
@@ -44,8 +48,8 @@ struct Interruption {
 class DeepAlphaBeta {
 public:
     DeepAlphaBeta(const Field& field, std::int32_t depth, TranspositionTable& table, const Interruption& interruption,
-                  bool seesTraps)
-        : board(field), depth(depth), table(table), interruption(interruption), seesTraps(seesTraps)
+                  bool seesTraps, TurnSharing* sharing)
+        : board(field), depth(depth), table(table), interruption(interruption), seesTraps(seesTraps), sharing(sharing)
     {
     }
 
@@ -59,9 +63,30 @@ public:
         ++nodes;
         replies = 0;
         board.forEachLegalRow([&replies](std::int32_t, std::int32_t) { ++replies; });
+        line[0] = row;
+        onKnownLine = true;
         const Value v = goal != 0 ? goal * (winValue - 1) : nodeValue(1, depth - 1, alpha, highestValue);
+        onKnownLine = false;
         board.takeBack(row, scoreBefore);
         return v;
+    }
+
+    // One of the turns another thread shares, from the position its node's line
+    // leads to; the nodes below it share their turns in turn.
+    Value valueSharedTurn(const SharedTurns& shared, std::int32_t row, Value v)
+    {
+        std::array<std::int32_t, sharedPlies> scores;
+        for (std::size_t k = 0; k < shared.line.size(); ++k) {
+            scores[k] = board.score;
+            board.play(shared.line[k]);
+            line[k] = shared.line[k];
+        }
+        onKnownLine = true;
+        const std::int32_t ply = shared.ply();
+        const Value child = turnValue(row, ply, shared.below, ply % 2 == 1, shared.alpha, shared.beta, v, false);
+        onKnownLine = false;
+        for (std::size_t k = shared.line.size(); k-- > 0;) board.takeBack(shared.line[k], scores[k]);
+        return child;
     }
 
     std::uint64_t nodes = 0;
@@ -118,21 +143,18 @@ private:
         };
         std::int32_t bestRow = TranspositionTable::noRow;
         for (std::int32_t i = 0; i < n; ++i) {
+            if (i == 1 && sharesTurnsAt(ply, childBelow, n)) {
+                std::sort(rows.begin() + 1, rows.begin() + n, before);
+                shareTurns(rows.data() + 1, n - 1, ply, childBelow, alpha, beta, v, bestRow);
+                if (interrupted_) return 0;
+                break;
+            }
             // Most nodes cut after their first few turns: those are picked one at a
             // time, and only a node that goes on sorts the rest.
             if (i < pickedOneByOne) std::iter_swap(rows.begin() + i, std::min_element(rows.begin() + i, rows.begin() + n, before));
             else if (i == pickedOneByOne) std::sort(rows.begin() + i, rows.begin() + n, before);
             const std::int32_t row = rows[i].row;
-            Value child;
-            if (const std::int32_t goal = board.goalReachedBy(row)) {
-                child = goal * (winValue - ply - 1);
-            } else {
-                const std::int32_t scoreBefore = board.score;
-                board.play(row);
-                ++nodes;
-                child = childValue(ply, childBelow, userMovesNext, alpha, beta, v, i == 0);
-                board.takeBack(row, scoreBefore);
-            }
+            const Value child = turnValue(row, ply, childBelow, userMovesNext, alpha, beta, v, i == 0);
             if (interrupted_) return 0;
             if (userMovesNext ? child < v : child > v) {
                 v = child;
@@ -143,6 +165,51 @@ private:
         const Bound bound = v <= alpha ? Bound::upper : v >= beta ? Bound::lower : Bound::exact;
         table.store(board.hash(), {static_cast<std::int32_t>(v), below, bound, bestRow});
         return v;
+    }
+
+    // The value of the mover's turn row at this ply, searched below turns deeper.
+    Value turnValue(std::int32_t row, std::int32_t ply, std::int32_t below, bool userMovesNext, Value alpha, Value beta,
+                    Value v, bool first)
+    {
+        if (const std::int32_t goal = board.goalReachedBy(row)) return goal * (winValue - ply - 1);
+        if (ply < sharedPlies) line[ply] = row;
+        const std::int32_t scoreBefore = board.score;
+        board.play(row);
+        ++nodes;
+        const Value child = childValue(ply, below, userMovesNext, alpha, beta, v, first);
+        board.takeBack(row, scoreBefore);
+        return child;
+    }
+
+    // Only at the nodes near the root reached by turns alone (kicks lead on from
+    // where a side is blocked), so that the line of rows leads there.
+    bool sharesTurnsAt(std::int32_t ply, std::int32_t childBelow, std::int32_t n) const
+    {
+        return sharing != nullptr && onKnownLine && afterKicks == 0 && ply <= sharedPlies &&
+               childBelow >= sharedBelow && n > 2;
+    }
+
+    // Values the node's turns after its first as the loop would, taken one by one
+    // by this thread and by those that help; v and bestRow become the node's.
+    void shareTurns(const RowAndSum* rows, std::int32_t n, std::int32_t ply, std::int32_t below, Value alpha, Value beta,
+                    Value& v, std::int32_t& bestRow)
+    {
+        const bool userMovesNext = ply % 2 == 1;
+        SharedTurns shared{std::vector<std::int32_t>(line.begin(), line.begin() + ply), {}, below, userMovesNext,
+                           alpha, beta, v, bestRow};
+        shared.rows.reserve(static_cast<std::size_t>(n));
+        for (std::int32_t i = 0; i < n; ++i) shared.rows.push_back(rows[i].row);
+        sharing->offer(shared);
+        Value against = v;
+        while (const std::optional<std::int32_t> row = sharing->nextForOwner(shared, against)) {
+            const Value child = turnValue(*row, ply, below, userMovesNext, alpha, beta, against, false);
+            sharing->report(shared, *row, child, interrupted_);
+            if (interrupted_) break;
+        }
+        sharing->close(shared);
+        if (shared.interrupted) interrupted_ = true;
+        v = shared.value;
+        bestRow = shared.bestRow;
     }
 
     // True once the search must give up, looked at every so many nodes and turns
@@ -221,6 +288,7 @@ private:
         const std::int32_t kicker = userMovesNext ? 1 : -1;
         if (!seesTraps) return kicksCanScore(board, kicker) ? kicker * (winValue - ply - 1) : otherwise;
         Value best = kicker > 0 ? lowestValue : highestValue;
+        ++afterKicks;
         const bool scores = KickChains(board, kicker).scores([&](SearchBoard&) {
             Value v;
             if (below > 1) {
@@ -234,6 +302,7 @@ private:
             best = kicker > 0 ? std::max(best, v) : std::min(best, v);
             return interrupted_ || (kicker > 0 ? best >= beta : best <= alpha);
         });
+        --afterKicks;
         if (scores) return kicker * (winValue - ply - 1);
         if (interrupted_) return 0;
         return best == lowestValue || best == highestValue ? otherwise : best;
@@ -244,6 +313,10 @@ private:
     TranspositionTable& table;
     const Interruption& interruption;
     bool seesTraps;
+    TurnSharing* sharing;
+    std::array<std::int32_t, sharedPlies> line{};   // the rows played from the root, as far as turns are shared
+    bool onKnownLine = false;   // within a candidate or a shared turn, whose line is known
+    std::int32_t afterKicks = 0;
     std::uint64_t sinceCheck = 0;
     bool interrupted_ = false;
 };
@@ -351,7 +424,9 @@ RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& c
         // The previous depth's best is a close guess at this one's.
         const Value expected = depth > 2 ? Value{chosen.best} : lowestValue;
         RootWork<DeepAlphaBeta> work(field.stopRequested, root.candidates, root.order, expected);
-        nodes += work.run(threads, [&] { return DeepAlphaBeta(field, depth, table, interruption, limits.seesTraps); });
+        nodes += work.run(threads, [&] {
+            return DeepAlphaBeta(field, depth, table, interruption, limits.seesTraps, work.turnSharing());
+        });
         if (field.stopRequested) return stoppedSearch(nodes);
         if (work.interrupted()) {
             // The previous best is searched first, so what this depth has valued

@@ -35,8 +35,10 @@ constexpr std::uint64_t deepSearchCheckInterval = 1024;
 // A turn that reaches a goal ends its line, the sooner the better for the side
 // that scores. Each root candidate is searched with alpha one below the best so
 // far, so that its alternatives are all the candidates that tie for the best at
-// the deepest completed depth (searchDepth). A single candidate is answered at
-// once. A stop request ends the search within deepSearchCheckInterval nodes per
+// the deepest completed depth (searchDepth). On several threads, those without a
+// candidate left take the turns after the first of the nodes of the first two
+// plies, which leaves every value, and so the choice, as on one thread. A single
+// candidate is answered at once. A stop request ends the search within deepSearchCheckInterval nodes per
 // thread, and the result is then marked stopped.
 //
 // A search that sees traps does not end a line where the mover has more than

@@ -239,25 +239,38 @@ TEST(BoundedFrontier, IsTheFrontierValueOrABoundOnTheRightSideOfTheWindow)
 }
 
 // Helpers that start on the next candidates with a guessed window before the first
-// is done still find every candidate that ties for the best, with its value; so
-// too where the search looks for traps.
-TEST(DeepSearch, ChoosesTheSameOnOneThreadAsOnFour)
+// is done, and those that take the later turns of nodes inside a candidate, still
+// find every candidate that ties for the best, with its value; so too where the
+// search looks for traps. Four turns share the turns right below the candidates,
+// five those below their replies as well.
+TEST(DeepSearch, ChoosesTheSameOnEveryThreadCount)
 {
+    struct Case {
+        std::int32_t depth;
+        std::size_t every;   // the suite's positions searched: every so many
+    };
+    const Case cases[] = {{strongDepth, 3}, {strongDepth + 1, 41}};
     std::istringstream suite(builtinSuite);
     const std::vector<PositionLine> lines = readPositionLines(suite);
     Field field;
-    for (bool seesTraps : {false, true})
-        for (std::size_t i = 0; i < lines.size(); i += 3) {
-            replayPosition(field, lines[i]);
-            field.stopRequested = false;
-            const std::vector<std::int32_t> candidates = listLegalTurns(field);
-            if (candidates.empty()) continue;
-            const DeepLimits limits{strongDepth, {}, {}, seesTraps};
-            const RootSearch one = deepSearchCandidates(field, candidates, limits, 1);
-            const RootSearch four = deepSearchCandidates(field, candidates, limits, 4);
-            EXPECT_EQ(four.best, one.best) << "line " << lines[i].lineNumber << (seesTraps ? ", traps" : "");
-            EXPECT_EQ(four.alternatives, one.alternatives) << "line " << lines[i].lineNumber << (seesTraps ? ", traps" : "");
-        }
+    for (const Case& c : cases)
+        for (bool seesTraps : {false, true})
+            for (std::size_t i = 0; i < lines.size(); i += c.every) {
+                replayPosition(field, lines[i]);
+                field.stopRequested = false;
+                const std::vector<std::int32_t> candidates = listLegalTurns(field);
+                if (candidates.empty()) continue;
+                const DeepLimits limits{c.depth, {}, {}, seesTraps};
+                const RootSearch one = deepSearchCandidates(field, candidates, limits, 1);
+                for (std::size_t threads : {2u, 4u}) {
+                    const RootSearch more = deepSearchCandidates(field, candidates, limits, threads);
+                    const std::string where = "line " + std::to_string(lines[i].lineNumber) + ", depth " +
+                                              std::to_string(c.depth) + ", " + std::to_string(threads) +
+                                              " threads" + (seesTraps ? ", traps" : "");
+                    EXPECT_EQ(more.best, one.best) << where;
+                    EXPECT_EQ(more.alternatives, one.alternatives) << where;
+                }
+            }
 }
 
 // The deep search's look at a blocked side's kicks sees the goals that the
