@@ -24,15 +24,15 @@ std::vector<Kick> planKicks(Field& field)
     return kicks;
 }
 
-Answer answerForTurn(Field& field, std::int32_t row, bool opponentStuck)
+Answer answerForTurn(Field& field, const RootAlternative& chosen)
 {
     Answer answer;
-    for (Direction d : turnPatterns().rows[row]) {
+    for (Direction d : turnPatterns().rows[chosen.row]) {
         answer.steps.push_back(d);
         field.applyStep(field.x + dxOf(d), field.y + dyOf(d));
         if (field.ballInGoal()) break;
     }
-    if (opponentStuck && !field.ballInGoal()) answer.penalty = planKicks(field);
+    if (chosen.replies == 0 && !field.ballInGoal()) answer.penalty = chosen.kicks.empty() ? planKicks(field) : chosen.kicks;
     for (std::size_t i = 0; i < answer.steps.size(); ++i)
         if (field.history.size() > 1) field.undo(false);
     return answer;

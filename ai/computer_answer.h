@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ai/move_search.h"
 #include "game/answer.h"
 
 #include <cstdint>
@@ -16,9 +17,9 @@ Answer blockedAnswer();
 // back again: empty when no chain of kicks exists or a stop was requested.
 std::vector<Kick> planKicks(Field& field);
 
-// The answer for the chosen row: its steps up to and including one that enters a
-// goal, then, when the user's side is left without a legal turn (opponentStuck) and
-// no goal was reached, the planned kicks. Works on the Field and leaves it as it
-// was. After a stop request the kicks are unplanned and the caller must drop the
-// answer.
-Answer answerForTurn(Field& field, std::int32_t row, bool opponentStuck);
+// The answer for the chosen alternative: its row's steps up to and including one
+// that enters a goal, then, when the user's side is left without a legal turn (no
+// replies) and no goal was reached, the kicks the search chose or else the planned
+// ones. Works on the Field and leaves it as it was. After a stop request the kicks
+// are unplanned and the caller must drop the answer.
+Answer answerForTurn(Field& field, const RootAlternative& chosen);

@@ -16,10 +16,9 @@ std::optional<Answer> workOutComputerAnswer(Field& field, CandidateSearch search
 {
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
     if (candidates.empty()) return blockedAnswer();
-    bool opponentStuck = false;
-    const std::int32_t row = chooseTurn(field, candidates, opponentStuck, search);
+    const TurnChoice choice = chooseTurn(field, candidates, search);
     if (field.stopRequested) return std::nullopt;
-    Answer answer = answerForTurn(field, row, opponentStuck);
+    Answer answer = answerForTurn(field, choice.chosen);
     if (field.stopRequested) return std::nullopt;
     return answer;
 }

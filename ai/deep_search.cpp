@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <numeric>
 
 namespace {
 
@@ -45,29 +46,74 @@ struct Interruption {
     bool due() const { return stopRequested || (timed && Clock::now() >= deadline); }
 };
 
+// What the root searches over: the candidate rows, and, in a search that sees
+// traps, a row that blocks the other side with kicks that cannot score once for
+// each place the kicks can leave the ball, so that the kicks played are the ones
+// the search found best.
+struct RootMove {
+    std::int32_t row;
+    std::int32_t place;   // the place's number in the walk of the kick chains; noPlace: none
+    std::vector<DirectionAndLength> kicks;
+    std::int32_t gain;    // what the row and its kicks add to the score
+};
+constexpr std::int32_t noPlace = -1;
+
+std::vector<RootMove> rootMoves(const Field& field, const std::vector<std::int32_t>& candidates, bool kickPlaces)
+{
+    SearchBoard board(field);
+    std::vector<RootMove> moves;
+    for (std::int32_t row : candidates) {
+        const std::int32_t scoreBefore = board.score;
+        const bool reachesGoal = board.goalReachedBy(row) != 0;
+        board.play(row);
+        const std::size_t first = moves.size();
+        if (kickPlaces && !reachesGoal && !board.canMove()) {
+            KickChains chains(board, 1);
+            std::int32_t place = 0;
+            const bool scores = chains.scores([&](SearchBoard& at) {
+                moves.push_back({row, place++, chains.kicksMade(), at.score - scoreBefore});
+                return false;
+            });
+            if (scores) moves.resize(first);
+        }
+        if (moves.size() == first) moves.push_back({row, noPlace, {}, board.score - scoreBefore});
+        board.takeBack(row, scoreBefore);
+    }
+    return moves;
+}
+
 class DeepAlphaBeta {
 public:
-    DeepAlphaBeta(const Field& field, std::int32_t depth, TranspositionTable& table, const Interruption& interruption,
-                  bool seesTraps, TurnSharing* sharing)
-        : board(field), depth(depth), table(table), interruption(interruption), seesTraps(seesTraps), sharing(sharing)
+    DeepAlphaBeta(const Field& field, const std::vector<RootMove>& moves, std::int32_t depth, TranspositionTable& table,
+                  const Interruption& interruption, bool seesTraps, TurnSharing* sharing)
+        : board(field), moves(moves), depth(depth), table(table), interruption(interruption), seesTraps(seesTraps),
+          sharing(sharing)
     {
     }
 
     bool interrupted() const { return interrupted_; }
 
-    Value searchCandidate(std::int32_t row, Value alpha, std::int32_t& replies)
+    Value searchCandidate(std::int32_t move, Value alpha, std::int32_t& replies)
     {
-        const std::int32_t goal = board.goalReachedBy(row);
+        const RootMove& m = moves[static_cast<std::size_t>(move)];
+        const std::int32_t goal = board.goalReachedBy(m.row);
         const std::int32_t scoreBefore = board.score;
-        board.play(row);
+        board.play(m.row);
         ++nodes;
         replies = 0;
         board.forEachLegalRow([&replies](std::int32_t, std::int32_t) { ++replies; });
-        line[0] = row;
-        onKnownLine = true;
-        const Value v = goal != 0 ? goal * (winValue - 1) : nodeValue(1, depth - 1, alpha, highestValue);
-        onKnownLine = false;
-        board.takeBack(row, scoreBefore);
+        Value v;
+        if (goal != 0) {
+            v = goal * (winValue - 1);
+        } else if (m.place == noPlace) {
+            line[0] = m.row;
+            onKnownLine = true;
+            v = nodeValue(1, depth - 1, alpha, highestValue);
+            onKnownLine = false;
+        } else {
+            v = kickPlaceValue(m.place, alpha);
+        }
+        board.takeBack(m.row, scoreBefore);
         return v;
     }
 
@@ -290,15 +336,10 @@ private:
         Value best = kicker > 0 ? lowestValue : highestValue;
         ++afterKicks;
         const bool scores = KickChains(board, kicker).scores([&](SearchBoard&) {
-            Value v;
-            if (below > 1) {
-                v = nodeValue(ply + 2, below - 1, kicker > 0 ? std::max(alpha, best) : alpha,
-                              kicker > 0 ? beta : std::min(beta, best));
-            } else {
-                std::int32_t n = 0;
-                v = boundedFrontierValue(board, userMovesNext, alpha, beta, n);
-                nodes += static_cast<std::uint64_t>(n);
-            }
+            // Deeper, the kicker's best so far narrows the window.
+            const Value a = below > 1 && kicker > 0 ? std::max(alpha, best) : alpha;
+            const Value b = below > 1 && kicker < 0 ? std::min(beta, best) : beta;
+            const Value v = placeValue(userMovesNext, ply, below, a, b);
             best = kicker > 0 ? std::max(best, v) : std::min(best, v);
             return interrupted_ || (kicker > 0 ? best >= beta : best <= alpha);
         });
@@ -308,7 +349,32 @@ private:
         return best == lowestValue || best == highestValue ? otherwise : best;
     }
 
+    // Where the kicks against a blocked side leave the ball, that side moves again:
+    // its turn went to the kicks. ply and below are those of the blocked node.
+    Value placeValue(bool userMovesNext, std::int32_t ply, std::int32_t below, Value alpha, Value beta)
+    {
+        if (below > 1) return nodeValue(ply + 2, below - 1, alpha, beta);
+        std::int32_t n = 0;
+        const Value v = boundedFrontierValue(board, userMovesNext, alpha, beta, n);
+        nodes += static_cast<std::uint64_t>(n);
+        return v;
+    }
+
+    // The root move's place, reached by walking the chains as rootMoves did.
+    Value kickPlaceValue(std::int32_t place, Value alpha)
+    {
+        Value v = 0;
+        std::int32_t at = 0;
+        KickChains(board, 1).scores([&](SearchBoard&) {
+            if (at++ < place) return false;
+            v = placeValue(true, 1, depth - 1, alpha, highestValue);
+            return true;
+        });
+        return v;
+    }
+
     SearchBoard board;
+    const std::vector<RootMove>& moves;
     std::int32_t depth;
     TranspositionTable& table;
     const Interruption& interruption;
@@ -382,17 +448,41 @@ RootSearch stoppedSearch(std::uint64_t nodes)
     return result;
 }
 
-RootSearch forcedChoice(const Field& field, std::int32_t row)
+RootSearch forcedChoice(const Field& field, const RootMove& move)
 {
     SearchBoard board(field);
-    board.play(row);
+    board.play(move.row);
     std::int32_t replies = 0;
     board.forEachLegalRow([&replies](std::int32_t, std::int32_t) { ++replies; });
     RootSearch result;
     result.best = board.score;
-    result.alternatives = {{row, replies}};
+    result.alternatives = {{move.row, replies, move.kicks}};
     result.nodes = 1;
     return result;
+}
+
+// The heaviest moves first (equal ones in list order), as heaviestFirst orders rows.
+std::vector<std::size_t> heaviestFirst(const std::vector<RootMove>& moves)
+{
+    std::vector<std::size_t> order(moves.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&moves](std::size_t a, std::size_t b) { return moves[a].gain > moves[b].gain; });
+    return order;
+}
+
+// The search's alternatives, numbers of root moves, as rows with their kicks: the
+// first of the places that tie for a row.
+RootSearch asRows(RootSearch search, const std::vector<RootMove>& moves)
+{
+    std::vector<RootAlternative> rows;
+    for (const RootAlternative& a : search.alternatives) {
+        const RootMove& m = moves[static_cast<std::size_t>(a.row)];
+        if (std::none_of(rows.begin(), rows.end(), [&m](const RootAlternative& r) { return r.row == m.row; }))
+            rows.push_back({m.row, a.replies, m.kicks});
+    }
+    search.alternatives = std::move(rows);
+    return search;
 }
 
 } // namespace
@@ -401,16 +491,19 @@ RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& c
                                 std::size_t threads)
 {
     if (field.stopRequested) return stoppedSearch(0);
-    if (candidates.size() == 1) {
+    const std::vector<RootMove> moves = rootMoves(field, candidates, limits.seesTraps);
+    if (moves.size() == 1) {
         field.searchDepth = 1;
-        return forcedChoice(field, candidates.front());
+        return forcedChoice(field, moves.front());
     }
     const Clock::time_point start = Clock::now();
     const bool timed = limits.budget.count() > 0;
     Interruption interruption{field.stopRequested, false, start + limits.budget};
     LentTable lent(tableLog2Slots);
     TranspositionTable& table = *lent;
-    RootChoice root{candidates, heaviestFirst(field, candidates)};
+    std::vector<std::int32_t> numbers(moves.size());
+    std::iota(numbers.begin(), numbers.end(), 0);
+    RootChoice root{numbers, heaviestFirst(moves)};
     RootSearch chosen;
     std::uint64_t nodes = 0;
     DepthCosts costs;
@@ -425,7 +518,7 @@ RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& c
         const Value expected = depth > 2 ? Value{chosen.best} : lowestValue;
         RootWork<DeepAlphaBeta> work(field.stopRequested, root.candidates, root.order, expected);
         nodes += work.run(threads, [&] {
-            return DeepAlphaBeta(field, depth, table, interruption, limits.seesTraps, work.turnSharing());
+            return DeepAlphaBeta(field, moves, depth, table, interruption, limits.seesTraps, work.turnSharing());
         });
         if (field.stopRequested) return stoppedSearch(nodes);
         if (work.interrupted()) {
@@ -450,5 +543,5 @@ RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& c
         if (timed && Clock::now() - start > (limits.seesTraps ? limits.budget * 9 / 10 : limits.budget / 2)) break;
     }
     chosen.nodes = nodes;
-    return chosen;
+    return asRows(std::move(chosen), moves);
 }

@@ -46,7 +46,9 @@ constexpr std::uint64_t deepSearchCheckInterval = 1024;
 // few turns, after looking whether one of all its turns blocks the other side with
 // kicks that score. It looks for such a block where the depth runs out, too, and
 // values a block whose kicks cannot score by searching on from each place the
-// kicks can leave the ball, the kicker choosing. With a budget it begins a depth
+// kicks can leave the ball, the kicker choosing. A candidate that makes such a
+// block is searched at the root once for each of those places, and its
+// alternative carries the kicks to the best of them. With a budget it begins a depth
 // whenever time is left: on all candidates when the depth, as estimated from the
 // ones before, can end in time, else on the best few.
 RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates, const DeepLimits& limits,

@@ -61,10 +61,9 @@ std::optional<Answer> restOfTheTurn(Field& field, CandidateSearch search)
         if (std::equal(made.begin(), made.end(), pattern.begin())) candidates.push_back(row);
     }
     if (candidates.empty()) return std::nullopt;
-    bool opponentStuck = false;
-    const std::int32_t row = chooseTurn(field, candidates, opponentStuck, search);
+    const TurnChoice choice = chooseTurn(field, candidates, search);
     if (field.stopRequested) return std::nullopt;
-    Answer answer = answerForTurn(field, row, opponentStuck);
+    Answer answer = answerForTurn(field, choice.chosen);
     answer.steps.erase(answer.steps.begin(), answer.steps.begin() + std::min(made.size(), answer.steps.size()));
     return answer;
 }

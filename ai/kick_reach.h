@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The chains of penalty kicks against a blocked side, walked as the computer's own
 // kick search walks them: kicks fly over everything, one that lands on an entered
@@ -50,6 +51,14 @@ public:
             }
         }
         return false;
+    }
+
+    // During a visit: the kicks that brought the ball there, as the rules take them.
+    std::vector<DirectionAndLength> kicksMade() const
+    {
+        std::vector<DirectionAndLength> kicks;
+        for (std::size_t i = 0; i < length; ++i) kicks.push_back({keys[i] % 16, 6});
+        return kicks;
     }
 
 private:

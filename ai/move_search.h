@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "game/direction.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -40,6 +42,9 @@ std::int32_t searchTurn(Field& field, std::int32_t row, std::int32_t& replies);
 struct RootAlternative {
     std::int32_t row;
     std::int32_t replies;   // legal turns the user's side has after row
+    // After a row that leaves the user's side no turn: the kicks that follow, when
+    // the search chose them; none: the kick search plans them.
+    std::vector<DirectionAndLength> kicks = {};
     friend bool operator==(const RootAlternative&, const RootAlternative&) = default;
 };
 

@@ -21,12 +21,8 @@ TurnChoice chooseTurnFor(Field& field, const std::vector<std::int32_t>& candidat
     return choice;
 }
 
-std::int32_t chooseTurn(Field& field, const std::vector<std::int32_t>& candidates, bool& opponentStuck,
-                        CandidateSearch search)
+TurnChoice chooseTurn(Field& field, const std::vector<std::int32_t>& candidates, CandidateSearch search)
 {
     // The search draws nothing, so drawing first gives the number a draw after it would.
-    const TurnChoice choice = chooseTurnFor(field, candidates, static_cast<std::uint32_t>(drawRandom()), search);
-    if (choice.search.stopped) return 0;
-    opponentStuck = choice.chosen.replies == 0;
-    return choice.chosen.row;
+    return chooseTurnFor(field, candidates, static_cast<std::uint32_t>(drawRandom()), search);
 }

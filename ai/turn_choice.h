@@ -22,8 +22,7 @@ struct TurnChoice {
 TurnChoice chooseTurnFor(Field& field, const std::vector<std::int32_t>& candidates, std::uint32_t draw,
                          CandidateSearch search = fastSearchCandidates);
 
-// The row for the computer's turn, drawn with this thread's generator among the
-// best candidates; opponentStuck tells whether the user's side is then left with no
-// legal turn. After a stop request it returns row 0 and leaves opponentStuck alone.
-std::int32_t chooseTurn(Field& field, const std::vector<std::int32_t>& candidates, bool& opponentStuck,
-                        CandidateSearch search = fastSearchCandidates);
+// The root search and the alternative drawn with this thread's generator among the
+// best candidates (the chosen one is meaningless after a stop request).
+TurnChoice chooseTurn(Field& field, const std::vector<std::int32_t>& candidates,
+                      CandidateSearch search = fastSearchCandidates);

@@ -26,7 +26,7 @@ Answer classicAnswer(Field& field, std::mt19937& random)
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
     if (candidates.empty()) return blockedAnswer();
     const TurnChoice choice = chooseTurnFor(field, candidates, random() % 32768);
-    return answerForTurn(field, choice.chosen.row, choice.chosen.replies == 0);
+    return answerForTurn(field, choice.chosen);
 }
 
 Features featuresOf(const Field& field)

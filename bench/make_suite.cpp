@@ -29,7 +29,7 @@ Answer computerAnswer(Field& field, std::mt19937& random)
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
     if (candidates.empty()) return blockedAnswer();
     const TurnChoice choice = chooseTurnFor(field, candidates, random() % 32768);
-    return answerForTurn(field, choice.chosen.row, choice.chosen.replies == 0);
+    return answerForTurn(field, choice.chosen);
 }
 
 std::vector<std::string> playGame(std::uint32_t seed, bool userFirst)

@@ -51,7 +51,7 @@ Game playGame(std::uint32_t seed, const CandidateSearch& search)
         if (candidates.empty()) return blockedAnswer();
         const TurnChoice choice = chooseTurnFor(mover.field, candidates, random() % 32768, search);
         game.turns.push_back({&mover == &sides[0] ? 0 : 1, mover.line, choice.chosen.row});
-        return answerForTurn(mover.field, choice.chosen.row, choice.chosen.replies == 0);
+        return answerForTurn(mover.field, choice.chosen);
     });
     if (!end.refused) game.winner = end.winner;
     return game;

@@ -25,7 +25,7 @@ Answer levelAnswer(Field& field, const CandidateSearch& search, std::mt19937& ra
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
     if (candidates.empty()) return blockedAnswer();
     const TurnChoice choice = chooseTurnFor(field, candidates, random() % 32768, search);
-    return answerForTurn(field, choice.chosen.row, choice.chosen.replies == 0);
+    return answerForTurn(field, choice.chosen);
 }
 
 } // namespace

@@ -147,7 +147,7 @@ BenchTurn computerTurn(Field& field, std::uint32_t draw, CandidateSearch search)
     const auto start = std::chrono::steady_clock::now();
     turn.choice = chooseTurnFor(field, candidates, draw, search);
     turn.searchTime = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    turn.answer = answerForTurn(field, turn.choice.chosen.row, turn.choice.chosen.replies == 0);
+    turn.answer = answerForTurn(field, turn.choice.chosen);
     return turn;
 }
 

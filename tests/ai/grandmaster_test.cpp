@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ai/computer_answer.h"
 #include "ai/deep_search.h"
 #include "ai/search_board.h"
 #include "ai/strength.h"
@@ -10,6 +11,7 @@
 #include "bench/traps.h"
 #include "game/field.h"
 #include "game/legal_turns.h"
+#include "game/turn_patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,38 @@ TEST(Traps, GrandmastersSearchStepsAroundThem)
     const TrapScore score = scoreOnTraps(sample, grandmaster);
     EXPECT_EQ(score.safe, score.positions);
     EXPECT_EQ(score.positions, sample.size());
+}
+
+// Positions of games against Master where Grandmaster's turn blocks the other side
+// and no chain of kicks scores: it kicks to where its search found the ball best
+// placed, which is not where the kick search's greatest score would leave it. The
+// rules take every kick, and the last one hands the turn back.
+TEST(GrandmasterKicks, LeaveTheBallWhereItsSearchChose)
+{
+    const char* const positions[] = {
+        "C 1 2 7 8 8 7 8 3 8 6 7 8",
+        "C 1 2 7 8 8 7 8 3 8 6 7 8 2 0 7 k8x6 6 8 1 k1x6 6 3 8 3 0 0",
+        "L 8 5 7 8 2 0 2 8 2 2 8 3 6 6 0 k0x6 6 8 1 8 6 0 7 6 5 8 3 3 8 8 3 3 3 2 0 6 5 6 0 2 3 6 8 7 3 1 6 0 7 8 6 1 k2x6",
+    };
+    for (const char* text : positions) {
+        Field field;
+        replayPosition(field, linesOf(text).at(0));
+        field.stopRequested = false;
+        const RootSearch search =
+            deepSearchCandidates(field, listLegalTurns(field), DeepLimits{strongDepth, {}, {}, true}, 1);
+        ASSERT_FALSE(search.alternatives.empty()) << text;
+        const RootAlternative& chosen = search.alternatives.front();
+        ASSERT_EQ(chosen.replies, 0) << text;
+        ASSERT_FALSE(chosen.kicks.empty()) << text;
+        for (Direction d : turnPatterns().rows[chosen.row]) ASSERT_NE(field.step(field.x + dxOf(d), field.y + dyOf(d)), stepRefused);
+        EXPECT_NE(planKicks(field), chosen.kicks) << text;
+        for (const DirectionAndLength& k : chosen.kicks) {
+            ASSERT_NE(field.penaltyKick(field.x + k.length * dxOf(k.direction), field.y + k.length * dyOf(k.direction)),
+                      kickRefused)
+                << text;
+        }
+        EXPECT_FALSE(listLegalTurns(field).empty()) << text << ": the kicks should hand the turn back";
+    }
 }
 
 } // namespace

@@ -168,18 +168,14 @@ TEST(SearchTurn, LinesEndOnWideOpenAndBlockedSides)
 TEST(ChooseTurn, ReportsAStuckOpponent)
 {
     DeadEnds position;
-    bool opponentStuck = false;
-    EXPECT_EQ(chooseTurn(position.field, {position.up, position.down}, opponentStuck), position.down);
-    EXPECT_TRUE(opponentStuck);
+    EXPECT_EQ(chooseTurn(position.field, {position.up, position.down}).chosen, (RootAlternative{position.down, 0}));
 }
 
-TEST(ChooseTurn, StopGivesRowZeroAndLeavesStuckAlone)
+TEST(ChooseTurn, StopIsReported)
 {
     DeadEnds position;
     position.field.stopRequested = true;
-    bool opponentStuck = true;
-    EXPECT_EQ(chooseTurn(position.field, {position.up, position.down}, opponentStuck), 0);
-    EXPECT_TRUE(opponentStuck);
+    EXPECT_TRUE(chooseTurn(position.field, {position.up, position.down}).search.stopped);
 }
 
 TEST(ChooseTurn, TheDrawPicksAmongTheAlternativesInOrder)
@@ -198,9 +194,9 @@ TEST(ChooseTurn, TheDrawPicksAmongTheAlternativesInOrder)
         seedRandom(seed);
         const std::int32_t expected = drawRandom() % 2 == 0 ? 250 : 351;
         seedRandom(seed);
-        bool opponentStuck = true;
-        EXPECT_EQ(chooseTurn(field, candidates, opponentStuck), expected);
-        EXPECT_FALSE(opponentStuck);
+        const RootAlternative chosen = chooseTurn(field, candidates).chosen;
+        EXPECT_EQ(chosen.row, expected);
+        EXPECT_NE(chosen.replies, 0);
     }
 }
 

@@ -65,9 +65,7 @@ Answer LibraryAnswer(const Field& position, bool kicksDue)
     }
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
     if (candidates.empty()) return blockedAnswer();
-    bool opponentStuck = false;
-    const std::int32_t row = chooseTurn(field, candidates, opponentStuck);
-    return answerForTurn(field, row, opponentStuck);
+    return answerForTurn(field, chooseTurn(field, candidates).chosen);
 }
 
 } // namespace quillet::testing
