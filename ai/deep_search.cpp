@@ -13,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,11 @@ constexpr std::int32_t pickedOneByOne = 3;
 // sees traps goes this many turns less deep, on the mover's best few turns.
 constexpr std::int32_t wideOpenReduction = 1;
 constexpr std::int32_t wideOpenBreadth = 8;
+// A search that sees traps searches a node where the mover has at most narrowTurns
+// turns one turn deeper, at most extensionsPerLine times on a line: games are lost
+// in such cramped positions, and few turns make the deeper look cheap.
+constexpr std::int32_t narrowTurns = 10;
+constexpr std::int32_t extensionsPerLine = 3;
 // A depth that cannot end within the budget is begun on this many candidates.
 constexpr std::size_t topCandidates = 3;
 // The turns of nodes this near the root are shared among the threads, those of
@@ -128,8 +134,11 @@ public:
             line[k] = shared.line[k];
         }
         onKnownLine = true;
+        // Below, the line may look deeper only as often as it could in the owner's thread.
+        const std::int32_t own = std::exchange(extensions, shared.extensions);
         const std::int32_t ply = shared.ply();
         const Value child = turnValue(row, ply, shared.below, ply % 2 == 1, shared.alpha, shared.beta, v, false);
+        extensions = own;
         onKnownLine = false;
         for (std::size_t k = shared.line.size(); k-- > 0;) board.takeBack(shared.line[k], scores[k]);
         return child;
@@ -145,6 +154,8 @@ private:
         if (lookedAtTheClock()) return 0;
         const bool userMovesNext = ply % 2 == 1;
         const Value score = board.score;
+        const ExtensionOnThisLine extension(*this, seesTraps && extensions < extensionsPerLine && narrow());
+        if (extension.made) ++below;
         if (below == 1) return frontier(userMovesNext, ply, alpha, beta);
 
         std::int32_t tableRow = TranspositionTable::noRow;
@@ -245,6 +256,7 @@ private:
                            alpha, beta, v, bestRow};
         shared.rows.reserve(static_cast<std::size_t>(n));
         for (std::int32_t i = 0; i < n; ++i) shared.rows.push_back(rows[i].row);
+        shared.extensions = extensions;
         sharing->offer(shared);
         Value against = v;
         while (const std::optional<std::int32_t> row = sharing->nextForOwner(shared, against)) {
@@ -257,6 +269,22 @@ private:
         v = shared.value;
         bestRow = shared.bestRow;
     }
+
+    // Whether the mover has a turn, and no more than narrowTurns.
+    bool narrow() const
+    {
+        std::int32_t n = 0;
+        board.forEachLegalRow([&n](std::int32_t, std::int32_t) { return ++n <= narrowTurns; });
+        return n > 0 && n <= narrowTurns;
+    }
+
+    // The extensions of the line, one more while an extended node is searched.
+    struct ExtensionOnThisLine {
+        DeepAlphaBeta& search;
+        bool made;
+        ExtensionOnThisLine(DeepAlphaBeta& search, bool made) : search(search), made(made) { search.extensions += made; }
+        ~ExtensionOnThisLine() { search.extensions -= made; }
+    };
 
     // True once the search must give up, looked at every so many nodes and turns
     // looked through for a threat.
@@ -384,6 +412,7 @@ private:
     bool onKnownLine = false;   // within a candidate or a shared turn, whose line is known
     std::int32_t afterKicks = 0;
     std::uint64_t sinceCheck = 0;
+    std::int32_t extensions = 0;
     bool interrupted_ = false;
 };
 

@@ -41,10 +41,11 @@ constexpr std::uint64_t deepSearchCheckInterval = 1024;
 // candidate is answered at once. A stop request ends the search within deepSearchCheckInterval nodes per
 // thread, and the result is then marked stopped.
 //
-// A search that sees traps does not end a line where the mover has more than
-// wideOpenTurns turns: it searches on there, less deep and only the mover's best
-// few turns, after looking whether one of all its turns blocks the other side with
-// kicks that score. It looks for such a block where the depth runs out, too, and
+// A search that sees traps searches a position where the mover has only a few
+// turns one turn deeper, a few times on a line. It does not end a line where the
+// mover has more than wideOpenTurns turns: it searches on there, less deep and only
+// the mover's best few turns, after looking whether one of all its turns blocks the
+// other side with kicks that score. It looks for such a block where the depth runs out, too, and
 // values a block whose kicks cannot score by searching on from each place the
 // kicks can leave the ball, the kicker choosing. A candidate that makes such a
 // block is searched at the root once for each of those places, and its

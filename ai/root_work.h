@@ -55,6 +55,7 @@ struct SharedTurns {
     std::size_t taken = 0;
     std::size_t busy = 0;   // taken by helpers and not yet reported
     bool interrupted = false;
+    std::int32_t extensions = 0;   // the deeper looks the line has had, for a search that makes them
 
     std::int32_t ply() const { return static_cast<std::int32_t>(line.size()); }
     bool cuts() const { return minimizing ? value <= alpha : value >= beta; }

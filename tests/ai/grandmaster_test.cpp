@@ -118,6 +118,31 @@ TEST(Traps, GrandmastersSearchStepsAroundThem)
     EXPECT_EQ(score.positions, sample.size());
 }
 
+// Positions of the bench suite where lines run through cramped positions: searched
+// three turns deep, Grandmaster values them and ties for the best among the same
+// turns as a search of five turns without the deeper look at the cramped ones,
+// and not as one of three.
+TEST(GrandmasterSearch, LooksDeeperWhereTheMoverHasFewTurns)
+{
+    struct Case {
+        std::size_t position;   // in the bench suite
+        std::int32_t best;
+        std::vector<std::int32_t> rows;
+    };
+    const Case cases[] = {{14, -47, {342}}, {26, -293, {325}}, {48, 807, {321, 333}}};
+    const std::vector<PositionLine> lines = linesOf(builtinSuite);
+    for (const Case& c : cases) {
+        Field field;
+        replayPosition(field, lines.at(c.position));
+        field.stopRequested = false;
+        const RootSearch search = deepSearchCandidates(field, listLegalTurns(field), DeepLimits{3, {}, {}, true}, 1);
+        std::vector<std::int32_t> rows;
+        for (const RootAlternative& a : search.alternatives) rows.push_back(a.row);
+        EXPECT_EQ(search.best, c.best) << "position " << c.position;
+        EXPECT_EQ(rows, c.rows) << "position " << c.position;
+    }
+}
+
 // Positions of games against Master where Grandmaster's turn blocks the other side
 // and no chain of kicks scores: it kicks to where its search found the ball best
 // placed, which is not where the kick search's greatest score would leave it. The
