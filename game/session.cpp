@@ -42,6 +42,8 @@ GameSession::~GameSession() { destroyField(); }
 void GameSession::destroyField()
 {
     closePartnerReplay();
+    dropReplay();
+    if (field_) stopComputer();
     field_.reset();
 }
 
@@ -83,8 +85,8 @@ void GameSession::startGame(bool localFirst)
     // the end still due from the old game is counted, and its first turn of the
     // new game may already be held.
     const bool computerWasPlaying = field_->aiThread.joinable();
-    field_->stopComputerThread();
-    if (computerWasPlaying || !networkGame()) window_.discardPendingAnswers();
+    stopComputer();
+    if (computerWasPlaying || !networkGame()) dropReplay();
     penaltyPending_ = false;
     outgoingAnswer = Answer{};
     gameLaidOut_ = true;
@@ -94,7 +96,7 @@ void GameSession::startGame(bool localFirst)
     window_.announceFirstTurn(localFirst);
     // The window may have been closed while the notice was open.
     if (!field_) return;
-    if (networkGame()) replayHeldMessages();
+    if (networkGame()) replayHeldAnswers();
     else if (!localFirst) handOver(false);
 }
 void GameSession::startRandomGame()
@@ -224,9 +226,9 @@ void GameSession::pauseThen(std::chrono::milliseconds duration, std::function<vo
 void GameSession::replayWaitingMessages()
 {
     while (!paused_ && !waitingForPause_.empty()) {
-        const auto [code, param] = waitingForPause_.front();
+        const std::function<void()> next = std::move(waitingForPause_.front());
         waitingForPause_.pop_front();
-        onAnswerMessage(code, param);
+        next();
     }
 }
 
@@ -257,7 +259,7 @@ void GameSession::handOver(bool gameOver)
     if (!networkGame()) {
         if (gameOver) return;
         awaitingOpponent_ = true;
-        startComputerTurn(field, searchAt(selfPlay() ? Strength::Classic : strength.load()));
+        startComputer(false);
         return;
     }
     if (!gameOver && listLegalTurns(field).empty()) {
@@ -278,9 +280,8 @@ void GameSession::undoLastStep()
 void GameSession::resumeUserTurn(const Field& position, bool kickDue)
 {
     if (!field_ || networkGame() || selfPlay()) return;
-    window_.cutPauses();
-    field_->stopComputerThread();
-    window_.discardPendingAnswers();
+    stopComputer();
+    dropReplay();
     field_->copyPositionFrom(position);
     awaitingOpponent_ = false;
     penaltyPending_ = kickDue;
@@ -302,139 +303,160 @@ void GameSession::playWithComputer()
     restartGame();
 }
 
-void GameSession::postAnswer(const Answer& answer, bool computerNext)
+void GameSession::startComputer(bool kicksOnly)
 {
-    postAnswerThrough(
-        answer, computerNext, [this](std::uint32_t code, std::intptr_t param) { window_.postAnswerMessage(code, param); },
-        [this](std::chrono::milliseconds d) { window_.pause(d); });
+    ++computerSearch_;
+    if (kicksOnly) startComputerKicks(*field_);
+    else startComputerTurn(*field_, searchAt(selfPlay() ? Strength::Classic : strength.load()));
 }
 
-void GameSession::postAnswerThrough(const Answer& answer, bool computerNext, const PostMessage& post,
-                                    const Pause& pause)
+// Once the search's thread has ended, what it handed over is of no search in hand.
+void GameSession::stopComputer()
 {
+    field_->stopComputerThread();
+    ++computerSearch_;
+}
+
+void GameSession::postAnswer(const Answer& answer, bool computerNext) { queueReplay(answer, computerNext); }
+
+// The items of one answer follow each other as they are taken: the steps 200 ms
+// apart and each kick 600 ms after what came before (self-play without pauses),
+// the answer's end at once.
+void GameSession::queueReplay(const Answer& answer, bool computerNext)
+{
+    const auto paced = [this](std::chrono::milliseconds pause) { return selfPlay() ? 0ms : pause; };
     if (answer.doPen == 1) {
-        post(AnswerPenalty, 0);
+        replay_.push_back({0ms, AnswerPenalty, 0});
     } else if (answer.status == 0) {
-        for (std::size_t i = 0; i < answer.steps.size(); ++i) {
-            if (!selfPlay() && i > 0) pause(pauseBetweenSteps);
-            post(AnswerStep, answer.steps[i]);
-        }
-        for (const Kick& kick : answer.penalty) {
-            if (!selfPlay()) pause(pauseBeforeKick);
-            post(AnswerKick, packKick(kick));
-        }
+        for (std::size_t i = 0; i < answer.steps.size(); ++i)
+            replay_.push_back({i > 0 ? paced(pauseBetweenSteps) : 0ms, AnswerStep, answer.steps[i]});
+        for (const Kick& kick : answer.penalty) replay_.push_back({paced(pauseBeforeKick), AnswerKick, packKick(kick)});
     }
-    post(AnswerEnd, computerNext ? localComputerNext : userSideNext);
+    replay_.push_back({0ms, AnswerEnd, computerNext ? localComputerNext : userSideNext});
+    scheduleNextReplayItem();
+}
+
+void GameSession::scheduleNextReplayItem()
+{
+    if (replayScheduled_ || replay_.empty()) return;
+    replayScheduled_ = true;
+    auto take = replayTasks_.guard([this] { takeNextReplayItem(); });
+    const std::chrono::milliseconds pause = replay_.front().pauseBefore;
+    if (pause > 0ms) window_.after(pause, std::move(take));
+    else window_.post(std::move(take));
+}
+
+// The next item is scheduled before this one is taken, as the next posted
+// message would be: a question that this move opens does not hold it up.
+void GameSession::takeNextReplayItem()
+{
+    replayScheduled_ = false;
+    if (replay_.empty()) return;
+    const ReplayItem item = replay_.front();
+    replay_.pop_front();
+    scheduleNextReplayItem();
+    onReplayItem(item);
+}
+
+void GameSession::dropReplay()
+{
+    replay_.clear();
+    replayTasks_.revoke();
+    replayScheduled_ = false;
 }
 
 void GameSession::postPartnerAnswer(const Answer& answer)
 {
+    std::lock_guard lock(replayMutex_);
+    if (!partnerReplayOpen_) return;
+    window_.post(replayTasks_.guard([this, answer] {
+        ReplayItem check{0ms, AnswerCheck, 0, answer};
+        if (!replay_.empty() || replayScheduled_) {
+            replay_.push_back(std::move(check));
+            scheduleNextReplayItem();
+        } else {
+            onReplayItem(check);
+        }
+    }));
+}
+
+void GameSession::onPartnerAnswer(const Answer& answer)
+{
     {
         std::lock_guard lock(replayMutex_);
         if (!partnerReplayOpen_) return;
-        answersToCheck_.push_back(answer);
-        window_.postAnswerMessage(AnswerCheck, 0);
     }
-    const auto postWhileOpen = [this](std::uint32_t code, std::intptr_t param) {
-        std::lock_guard lock(replayMutex_);
-        if (partnerReplayOpen_) window_.postAnswerMessage(code, param);
-    };
-    const auto pauseWhileOpen = [this](std::chrono::milliseconds d) {
-        {
-            std::lock_guard lock(replayMutex_);
-            if (!partnerReplayOpen_) return;
-        }
-        window_.pause(d);
-    };
     // In self-play the local computer answers the other copy's answer.
-    postAnswerThrough(answer, selfPlay(), postWhileOpen, pauseWhileOpen);
+    if (checkPartnerAnswer(answer)) queueReplay(answer, selfPlay());
 }
 
 void GameSession::openPartnerReplay()
 {
     std::lock_guard lock(replayMutex_);
     partnerReplayOpen_ = true;
-    answersToCheck_.clear();
 }
 
 void GameSession::closePartnerReplay()
 {
-    {
-        std::lock_guard lock(replayMutex_);
-        if (!partnerReplayOpen_) return;
-        partnerReplayOpen_ = false;
-        answersToCheck_.clear();
-    }
-    window_.cutPauses();
-}
-
-std::optional<Answer> GameSession::takeAnswerToCheck()
-{
     std::lock_guard lock(replayMutex_);
-    if (answersToCheck_.empty()) return std::nullopt;
-    Answer answer = std::move(answersToCheck_.front());
-    answersToCheck_.pop_front();
-    return answer;
+    partnerReplayOpen_ = false;
 }
 
-// In self-play the answer is posted here before it goes out, so that the other
+// In self-play the answer is replayed here before it goes out, so that the other
 // copy's reply is always replayed after it.
 void GameSession::onComputerAnswer(Answer& answer)
 {
-    postAnswer(answer, false);
-    if (selfPlay() && partner_) partner_->send(answer);
+    window_.post([this, answer, search = computerSearch_.load()] {
+        if (search != computerSearch_ || !field_) return;
+        queueReplay(answer, false);
+        if (selfPlay() && partner_) partner_->send(answer);
+    });
 }
 
-void GameSession::onAnswerMessage(std::uint32_t code, std::intptr_t param)
+void GameSession::onReplayItem(const ReplayItem& item)
 {
-    if (paused_) {
-        waitingForPause_.emplace_back(code, param);
+    if (item.code == AnswerCheck) {
+        if (paused_) waitingForPause_.push_back([this, item] { onReplayItem(item); });
+        else onPartnerAnswer(item.toCheck);
         return;
     }
-    if (code == AnswerCheck) {
-        if (std::optional<Answer> answer = takeAnswerToCheck()) checkPartnerAnswer(*answer);
-        return;
-    }
-    if (staleAnswers_ > 0) {
-        if (code == AnswerEnd) --staleAnswers_;
-        return;
-    }
-    if (networkGame() && field_ && field_->ballInGoal()) {
-        held_.push_back({code, param, {}});
-        return;
-    }
-    onAnswerMove(code, param);
+    if (paused_) waitingForPause_.push_back([this, item] { onReplayItem(item); });
+    else if (staleAnswers_ > 0) staleAnswers_ -= item.code == AnswerEnd ? 1 : 0;
+    else onAnswerMove(item.code, item.param);
+    if (item.code == AnswerEnd) window_.answerReplayed();
 }
 
-void GameSession::checkPartnerAnswer(const Answer& answer)
+bool GameSession::checkPartnerAnswer(const Answer& answer)
 {
-    if ((!networkGame() && !selfPlay()) || !field_) return;
+    if ((!networkGame() && !selfPlay()) || !field_) return false;
     if (staleAnswers_ > 0) {
-        if (!isGoalReply(answer)) refusePartner("moves after the goal");
-        return;
+        if (isGoalReply(answer)) return true;
+        refusePartner("moves after the goal");
+        return false;
     }
     if (field_->ballInGoal()) {
-        held_.push_back({AnswerCheck, 0, answer});
-        return;
+        held_.push_back(answer);
+        return false;
     }
     // In self-play awaitingOpponent is set while the local computer plays.
     if (awaitingOpponent_.load() == selfPlay()) {
         refusePartner("an answer out of turn");
-        return;
+        return false;
     }
     // After a doPen of the local computer the other copy owes its kicks.
     const std::optional<std::string> fault =
         selfPlay() && selfPlayBlocked_ ? findKicksAnswerFault(*field_, answer) : findAnswerFault(*field_, answer);
-    if (fault) refusePartner(*fault);
+    if (!fault) return true;
+    refusePartner(*fault);
+    return false;
 }
 
-void GameSession::replayHeldMessages()
+void GameSession::replayHeldAnswers()
 {
-    while (!held_.empty() && networkGame()) {
-        const HeldMessage message = std::move(held_.front());
+    while (!held_.empty() && networkGame() && field_ && !field_->ballInGoal()) {
+        const Answer answer = std::move(held_.front());
         held_.pop_front();
-        if (message.code == AnswerCheck) checkPartnerAnswer(message.answer);
-        else onAnswerMove(message.code, message.param);
+        if (checkPartnerAnswer(answer)) queueReplay(answer, false);
     }
 }
 
@@ -445,12 +467,12 @@ void GameSession::refusePartner(const std::string& reason)
     if (partner_) partner_->partnerFault(reason);
 }
 
-// Nothing more of the partner's is replayed: not what it posts from now on, not
-// what waits for delivery, not what is held for the next game.
+// Nothing more of the partner's is replayed: not what it hands over from now on,
+// not what waits for its replay, not what is held for the next game.
 void GameSession::dropPartnerReplay()
 {
     closePartnerReplay();
-    window_.discardPendingAnswers();
+    dropReplay();
     held_.clear();
 }
 
@@ -483,7 +505,7 @@ void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
             pauseThen(pauseBeforeSelfPlayTurn, [this] {
                 if (std::exchange(selfPlayKicksDue_, false)) {
                     awaitingOpponent_ = true;
-                    startComputerKicks(*field_);
+                    startComputer(true);
                 } else {
                     handOver(false);
                 }

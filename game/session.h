@@ -22,7 +22,7 @@ enum AnswerCode : std::uint32_t {
     AnswerStep = 1,     // lParam: the step's direction
     AnswerKick = 2,     // lParam: packKick of the kick
     AnswerEnd = 3,      // lParam: an AnswerEndNext
-    AnswerCheck = 4,    // a partner's answer arrives: it is checked whole before its moves
+    AnswerCheck = 4,    // a partner's answer, checked whole before its moves
 };
 
 // Who moves after an answer, in AnswerEnd's lParam.
@@ -55,8 +55,8 @@ enum class SessionMode : std::uint8_t { noGameYet, againstComputer, againstPartn
 
 // The flow of play around the one Field: whose move it is, the user's clicks,
 // the replay of the opponent's answers, the end of a game and the next one. It
-// runs on the GUI thread, except postAnswer and onComputerAnswer. Its state is
-// atomic because self-play's network workers and the window read it too.
+// runs on the GUI thread, except onComputerAnswer and postPartnerAnswer, which
+// only hand their answer to it.
 class GameSession {
 public:
     explicit GameSession(SessionWindow& window);
@@ -117,6 +117,8 @@ public:
     // replay of the computer's is stopped and dropped, and the user is to move
     // in the position, kicking when kickDue.
     void resumeUserTurn(const Field& position, bool kickDue);
+    // Stops a search of the computer's in hand; what it found is dropped.
+    void stopComputer();
     // The play-with-the-computer command.
     void playWithComputer();
 
@@ -125,36 +127,39 @@ public:
     // localFirst, otherwise the local computer starts.
     void startSelfPlayGame(bool localFirst);
 
+    // GUI thread: the computer's answer is replayed move by move, paced by the
+    // window's timers; computerNext: in self-play the local computer answers it.
     void postAnswer(const Answer& answer, bool computerNext);
+    // The computer player's thread: its answer, handed to the GUI thread.
     void onComputerAnswer(Answer& answer);
-    void onAnswerMessage(std::uint32_t code, std::intptr_t param);
     void onPartnerLost();
 
     // Any thread: the partner's answer (in self-play the other copy's), mirrored
-    // into this copy's view. It is posted like the computer's, after a message
-    // that has it checked whole on the GUI thread, and only while the replay is
-    // open; an answer the rules refuse goes to the PartnerLink's partnerFault.
+    // into this copy's view. It is handed to the GUI thread, checked whole there
+    // and replayed like the computer's, and only while the replay is open; an
+    // answer the rules refuse goes to the PartnerLink's partnerFault.
     void postPartnerAnswer(const Answer& answer);
     // A partner game or self-play begins: its answers are replayed from now on.
     void openPartnerReplay();
-    // Any thread: nothing more of the partner's is posted, and a running pause of
-    // its replay ends at once.
+    // Any thread: nothing more of the partner's is handed over.
     void closePartnerReplay();
 
 private:
-    struct HeldMessage {
+    // One move of an answer in its replay, after its pause; or a partner's
+    // answer, whose check waits its turn behind what was replayed before it.
+    struct ReplayItem {
+        std::chrono::milliseconds pauseBefore;
         std::uint32_t code;
         std::intptr_t param;
-        Answer answer;  // for AnswerCheck
+        Answer toCheck{};
     };
-    using PostMessage = std::function<void(std::uint32_t, std::intptr_t)>;
-    using Pause = std::function<void(std::chrono::milliseconds)>;
 
     // The moves onPointClicked takes: each tells whether the turn passes after
     // it, or nothing when the rules refuse it (and nothing changed).
     std::optional<bool> takeStep(FieldPoint from, FieldPoint to);
     std::optional<bool> takeUserKick(FieldPoint from, FieldPoint to);
     std::optional<bool> takeReplayedKick(FieldPoint to);
+    void startComputer(bool kicksOnly);
     void finishMove(FieldPoint from, FieldPoint to, bool handOverNow);
     void ShowGoal(bool topGoal, bool bottomGoal);
     // Self-play: after a goal, and when neither computer can move or kick any more.
@@ -164,11 +169,19 @@ private:
     // messages that arrive meanwhile wait for it, in their order.
     void pauseThen(std::chrono::milliseconds duration, std::function<void()> then);
     void replayWaitingMessages();
-    void postAnswerThrough(const Answer& answer, bool computerNext, const PostMessage& post, const Pause& pause);
+    // The replay: each move is taken in a task of its own, after its pause, so
+    // that the window goes on between them; a question a move opens lets the
+    // next ones come as a posted message would.
+    void queueReplay(const Answer& answer, bool computerNext);
+    void scheduleNextReplayItem();
+    void takeNextReplayItem();
+    void dropReplay();
+    void onReplayItem(const ReplayItem& item);
     void onAnswerMove(std::uint32_t code, std::intptr_t param);
-    void checkPartnerAnswer(const Answer& answer);
-    std::optional<Answer> takeAnswerToCheck();
-    void replayHeldMessages();
+    void onPartnerAnswer(const Answer& answer);
+    // Whether a partner's answer is replayed now; held ones wait for the next game.
+    bool checkPartnerAnswer(const Answer& answer);
+    void replayHeldAnswers();
     // The partner broke the protocol: the game with it ends as if it were lost.
     void refusePartner(const std::string& reason);
     void dropPartnerReplay();
@@ -190,10 +203,17 @@ private:
     // and is held until that game is laid out here.
     std::int32_t staleAnswers_ = 0;
     bool opponentMoving_ = false;
-    std::deque<HeldMessage> held_;
+    // A partner's answers that came for the next game before it was laid out.
+    std::deque<Answer> held_;
+    std::deque<ReplayItem> replay_;
+    bool replayScheduled_ = false;
+    TaskGuard replayTasks_;
+    // Counts the computer's searches, so that an answer of one that was stopped
+    // is told apart from the answer of the search in hand.
+    std::atomic<std::uint64_t> computerSearch_{0};
     // GUI thread: a pause of the session's own is running, and what arrived meanwhile.
     bool paused_ = false;
-    std::deque<std::pair<std::uint32_t, std::intptr_t>> waitingForPause_;
+    std::deque<std::function<void()>> waitingForPause_;
 
     // Self-play, GUI thread: the answer replayed last was a doPen; the other
     // copy's computer is blocked, so the local one kicks in its next answer.
@@ -201,9 +221,7 @@ private:
     bool selfPlayKicksDue_ = false;
     std::int32_t selfPlayGames_ = 0;
 
-    // The partner's replay: open while a partner game runs; the answers whose
-    // check message is on its way, in posting order.
+    // The partner's replay: open while a partner game runs.
     std::mutex replayMutex_;
     bool partnerReplayOpen_ = false;
-    std::deque<Answer> answersToCheck_;
 };

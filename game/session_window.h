@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "game/game_loop.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -20,8 +22,9 @@ struct FieldPoint {
 using LineSet = std::uint16_t;
 
 // Everything the game session needs from the window, so that the session itself
-// stays free of any toolkit. The window code implements it; tests fake it.
-class SessionWindow {
+// stays free of any toolkit. The window code implements it; tests fake it. The
+// window's loop is the game's loop: posted tasks and timers run on it.
+class SessionWindow : public GameLoop {
 public:
     virtual ~SessionWindow() = default;
 
@@ -44,18 +47,9 @@ public:
     virtual bool askRestart() = 0;
     virtual void closeMainWindow() = 0;
 
-    // Any thread: one part of an answer, delivered later on the GUI thread to
-    // GameSession::onAnswerMessage, in posting order.
-    virtual void postAnswerMessage(std::uint32_t code, std::intptr_t param) = 0;
-    // GUI thread: drops the answer messages that wait for delivery.
-    virtual void discardPendingAnswers() = 0;
-    // Any thread but the GUI thread: the pauses that pace the replay on the screen.
-    virtual void pause(std::chrono::milliseconds duration) = 0;
-    // GUI thread: then runs on the GUI thread once a pause of duration is over; the
-    // window goes on meanwhile. Never once the window is gone.
-    virtual void after(std::chrono::milliseconds duration, std::function<void()> then) = 0;
-    // Any thread: the pauses running now end at once; later ones run in full.
-    virtual void cutPauses() = 0;
+    // GUI thread: the end of an opponent's answer has been taken (its replay is
+    // over, or waits for a pause of the session's own).
+    virtual void answerReplayed() = 0;
 };
 
 // The connection to the other copy of a partner or self-play game.

@@ -130,9 +130,8 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     case msgCommand:
         if (inputTaken) OnCommand(lowWord(message.wParam));
         return 0;
-    case msgUser:
-        session_.onAnswerMessage(static_cast<std::uint32_t>(message.wParam), message.lParam);
-        if (message.wParam == AnswerEnd) noteUserTurn();
+    case msgTask:
+        runPostedTask();
         return 0;
     case msgInitMenu:
         enableMenuItems();
@@ -318,20 +317,34 @@ bool MainWindow::askRestart()
 
 void MainWindow::closeMainWindow() { window_.destroy(); }
 
-void MainWindow::postAnswerMessage(std::uint32_t code, std::intptr_t param) { handle_.post({msgUser, code, param}); }
+void MainWindow::answerReplayed() { noteUserTurn(); }
 
-void MainWindow::discardPendingAnswers() { window_.discardPosted(msgUser); }
+void MainWindow::post(std::function<void()> task)
+{
+    std::lock_guard lock(postedTasksMutex_);
+    if (!handle_.post({msgTask})) return;
+    postedTasks_.push_back(std::move(task));
+}
 
-void MainWindow::pause(std::chrono::milliseconds duration) { pauses_.pause(duration); }
+void MainWindow::runPostedTask()
+{
+    std::function<void()> task;
+    {
+        std::lock_guard lock(postedTasksMutex_);
+        if (postedTasks_.empty()) return;
+        task = std::move(postedTasks_.front());
+        postedTasks_.pop_front();
+    }
+    task();
+}
 
-void MainWindow::after(std::chrono::milliseconds duration, std::function<void()> then)
+void MainWindow::after(std::chrono::milliseconds duration, std::function<void()> task)
 {
     const int milliseconds = static_cast<int>(pauses_.lengthOf(duration).count());
-    QTimer::singleShot(milliseconds, window_.frameWidget(), [this, then = std::move(then)] {
-        if (!window_.destroyed()) then();
+    QTimer::singleShot(milliseconds, window_.frameWidget(), [this, task = std::move(task)] {
+        if (!window_.destroyed()) task();
     });
 }
-void MainWindow::cutPauses() { pauses_.cut(); }
 
 Opponent MainWindow::opponentNow() const
 {

@@ -19,9 +19,14 @@
 #include <QRect>
 #include <QString>
 
+#include <deque>
 #include <map>
+#include <mutex>
 #include <memory>
 #include <optional>
+
+// Wakes the main window for the next task posted to the game's loop.
+constexpr MessageId msgTask = msgUser;
 
 // The game's one window: the session's window, its drawing, its input and the
 // status line under the field. It is built in the steps of start-up; its
@@ -64,11 +69,10 @@ public:
     bool askPlayAgain(bool userScored) override;
     bool askRestart() override;
     void closeMainWindow() override;
-    void postAnswerMessage(std::uint32_t code, std::intptr_t param) override;
-    void discardPendingAnswers() override;
-    void pause(std::chrono::milliseconds duration) override;
-    void after(std::chrono::milliseconds duration, std::function<void()> then) override;
-    void cutPauses() override;
+    void answerReplayed() override;
+    // GameLoop
+    void post(std::function<void()> task) override;
+    void after(std::chrono::milliseconds duration, std::function<void()> task) override;
 
 private:
     void OnCommand(std::uint32_t id);
@@ -87,10 +91,15 @@ private:
     // The field laid out anew for the client area's size, centred in it.
     void FollowClientSize();
     void refreshStatus();
+    void runPostedTask();
     Opponent opponentNow() const;
     std::pair<Opponent, QString> tallyKey() const;
 
     Pauses pauses_{paceFromEnvironment()};
+    // The tasks posted to the game's loop, each woken by a msgTask of its own, so
+    // that they keep their order among the window's other posted messages.
+    std::mutex postedTasksMutex_;
+    std::deque<std::function<void()>> postedTasks_;
     std::optional<FieldGeometry> geometry_;
     std::int32_t smallestCell_ = smallestUsableCell;
     // The partner of the last partner game, as the user named it.

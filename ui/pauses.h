@@ -3,14 +3,12 @@
 
 #pragma once
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 
-// The pauses that pace the game on the screen, on any thread. Once stopped (the
-// window is going away) every pause, running or later, ends at once, so that
-// nothing waits on a presentation delay while the program shuts down. A cut
-// ends only the pauses running at that moment (a partner game that ends).
+// The length of the pauses that pace the game on the screen, which the window's
+// timers wait. Once stopped (the window is going away) every pause is none, so
+// that nothing waits on a presentation delay while the program shuts down.
 // Every pause lasts its length times the pace in percent: 100 as the game is
 // meant to be watched, less to watch self-play go by quickly (and for tests that
 // need the pauses but not their length).
@@ -18,36 +16,21 @@ class Pauses {
 public:
     explicit Pauses(std::int32_t pacePercent = 100) : pacePercent_(pacePercent) {}
 
-    void pause(std::chrono::milliseconds duration)
-    {
-        std::unique_lock lock(mutex_);
-        const std::uint64_t cutsBefore = cuts_;
-        wake_.wait_for(lock, duration * pacePercent_ / 100, [&] { return stopped_ || cuts_ != cutsBefore; });
-    }
     // How long a pause of duration lasts now: none once stopped.
     std::chrono::milliseconds lengthOf(std::chrono::milliseconds duration)
     {
         std::lock_guard lock(mutex_);
         return stopped_ ? std::chrono::milliseconds{0} : duration * pacePercent_ / 100;
     }
-    void cut()
-    {
-        std::lock_guard lock(mutex_);
-        ++cuts_;
-        wake_.notify_all();
-    }
     void stop()
     {
         std::lock_guard lock(mutex_);
         stopped_ = true;
-        wake_.notify_all();
     }
 
 private:
     const std::int32_t pacePercent_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::uint64_t cuts_ = 0;
     bool stopped_ = false;
 };
 

@@ -86,39 +86,47 @@ TEST_F(SessionFlow, TheComputerPlaysAtTheChosenStrengthAndSelfPlayAtClassic)
     }
 }
 
-TEST_F(SessionFlow, AnAnswerIsPostedMoveByMoveWithItsPauses)
+// Each move of an answer is replayed in a task of its own, after its pause on
+// the window's timers: the window goes on between them.
+TEST_F(SessionFlow, AnAnswerIsReplayedMoveByMoveWithItsPauses)
 {
     Answer turnWithKicks;
     turnWithKicks.steps = {up, up, right};
-    turnWithKicks.penalty = {{up, 6}, {left, 4}};
+    turnWithKicks.penalty = {{up, 6}, {up, 6}};
     Answer blocked;
     blocked.doPen = 1;
     struct Case {
         const char* name;
         Answer answer;
-        bool selfPlay, computerNext;
-        std::deque<SessionTestWindow::Posted> posted;
+        bool selfPlay;
+        std::size_t moves;
         std::vector<std::chrono::milliseconds> pauses;
-    };
-    const std::deque<SessionTestWindow::Posted> turnMessages = {
-        {AnswerStep, up}, {AnswerStep, up}, {AnswerStep, right},
-        {AnswerKick, packKick({up, 6})}, {AnswerKick, packKick({left, 4})}, {AnswerEnd, 0}};
-    auto withEnd = [](std::deque<SessionTestWindow::Posted> m, std::intptr_t end) {
-        m.back().second = end;
-        return m;
+        bool kickDue;
     };
     const Case cases[] = {
-        {"turn with kicks", turnWithKicks, false, false, turnMessages, {200ms, 200ms, 600ms, 600ms}},
-        {"self-play, no pauses", turnWithKicks, true, true, withEnd(turnMessages, 1), {}},
-        {"blocked", blocked, false, false, {{AnswerPenalty, 0}, {AnswerEnd, 0}}, {}},
-        {"no moves", Answer{}, false, false, {{AnswerEnd, 0}}, {}},
+        {"turn with kicks", turnWithKicks, false, 5, {200ms, 200ms, 600ms, 600ms}, false},
+        {"self-play, no pauses", turnWithKicks, true, 5, {}, false},
+        {"blocked", blocked, false, 0, {}, true},
+        {"no moves", Answer{}, false, 0, {}, false},
     };
     for (const Case& c : cases) {
         SessionFixture f;
         if (c.selfPlay) f.session.beginSelfPlay();
-        f.session.postAnswer(c.answer, c.computerNext);
-        EXPECT_EQ(f.window.pending(), c.posted) << c.name;
+        f.session.startGame(true);
+        f.placeBall({11, 22});
+        f.session.handOver(false);
+        f.stopTheComputer();
+        f.session.postAnswer(c.answer, false);
+        EXPECT_TRUE(f.window.moves.empty()) << c.name << ": nothing is replayed before the loop runs";
+        for (std::size_t taken = 0; taken < c.moves; ++taken) {
+            ASSERT_TRUE(f.window.deliverOne(f.session)) << c.name;
+            EXPECT_EQ(f.window.moves.size(), taken + 1) << c.name << ": one move a task";
+        }
+        while (f.window.pendingTasks() > 0) ASSERT_TRUE(f.window.deliverOne(f.session)) << c.name;
+        EXPECT_EQ(f.window.moves.size(), c.moves) << c.name;
         EXPECT_EQ(f.window.pauses(), c.pauses) << c.name;
+        EXPECT_EQ(f.session.penaltyPending(), c.kickDue) << c.name;
+        if (!c.selfPlay) EXPECT_FALSE(f.session.awaitingOpponent()) << c.name;
     }
 }
 
@@ -258,7 +266,10 @@ TEST_F(SessionFlow, EveryGameStartsWithoutAPendingKickOrCollectedMoves)
     EXPECT_TRUE(session.outgoingAnswer.steps.empty());
 
     session.startGame(false);  // the partner opens, and is blocked
-    session.onAnswerMessage(AnswerPenalty, 0);
+    Answer blocked;
+    blocked.doPen = 1;
+    session.postAnswer(blocked, false);
+    ASSERT_TRUE(window.deliverAnswer(session));
     ASSERT_TRUE(session.penaltyPending());
     session.startGame(true);
     EXPECT_FALSE(session.penaltyPending());
@@ -269,48 +280,23 @@ TEST_F(SessionFlow, AGameLaidOutDuringASearchStopsItAndIgnoresWhatItPosted)
     session.startGame(false);
     session.startGame(true);
     EXPECT_FALSE(field().aiThread.joinable()) << "the search has been waited for";
-    EXPECT_TRUE(window.pending().empty());
+    while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_FALSE(session.awaitingOpponent());
     EXPECT_EQ(field().movesMade(), 0u);
     click({11, 14});
     EXPECT_EQ(ball(), (FieldPoint{11, 14}));
 }
 
-// The computer's thread is held in the first pause of posting its answer until
-// destroyField asks it to stop: destroyField must then wait until the thread has
-// posted the rest, and what it posted moves nothing once the Field is gone.
+// destroyField waits for a search in hand, and what the search handed over
+// moves nothing once the Field is gone.
 TEST(SessionShutdown, DuringASearchWaitsForItAndNothingIsReplayed)
 {
-    struct HeldWindow : SessionTestWindow {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool held = false;
-        const Field* field = nullptr;
-        void pause(std::chrono::milliseconds duration) override
-        {
-            SessionTestWindow::pause(duration);
-            std::unique_lock lock(mutex);
-            held = true;
-            changed.notify_all();
-            // Nothing signals the stop request but the flag itself.
-            const auto deadline = std::chrono::steady_clock::now() + 60s;
-            while (!field->stopRequested && std::chrono::steady_clock::now() < deadline) changed.wait_for(lock, 1ms);
-        }
-    };
-    HeldWindow window;
+    SessionTestWindow window;
     GameSession session(window);
-    window.field = session.field();
     session.startGame(false);
-    {
-        std::unique_lock lock(window.mutex);
-        ASSERT_TRUE(window.changed.wait_for(lock, 60s, [&] { return window.held; })) << "no answer from the search";
-    }
     session.destroyField();
     EXPECT_EQ(session.field(), nullptr);
-    const std::deque<SessionTestWindow::Posted> posted = window.pending();
-    ASSERT_EQ(posted.size(), 4u) << "the whole answer is posted before destroyField returns";
-    EXPECT_EQ(posted.back().first, AnswerEnd);
-    while (!window.pending().empty()) ASSERT_TRUE(window.deliverOne(session));
+    while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_TRUE(window.moves.empty());
 }
 
@@ -351,7 +337,7 @@ TEST_F(SessionFlow, InSelfPlayWhatArrivesDuringAPauseWaitsForItsEnd)
     Answer nextGamesTurn;
     nextGamesTurn.steps = {up, up, up};
     session.postAnswer(nextGamesTurn, true);
-    while (!window.pending().empty()) ASSERT_TRUE(window.deliverOne(session));
+    while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_EQ(window.pauses(), std::vector{500ms}) << "the goal's pause runs, nothing else has happened";
     EXPECT_EQ(window.emptyFields, 0) << "the next game waits for the pause";
     EXPECT_EQ(window.moves.size(), 1u);
@@ -429,6 +415,9 @@ TEST_F(SessionFlow, InSelfPlayTwoDoPensInARowLayOutTheNextGameWithTheFirstBlocke
 
     session.postAnswer(doPen(), true);  // the other copy's computer cannot kick either
     ASSERT_TRUE(window.deliverOne(session));
+    EXPECT_EQ(window.emptyFields, 0) << "the next game waits for the pause";
+    ASSERT_TRUE(window.deliverOne(session));  // the answer's end waits for it too
+    ASSERT_TRUE(window.deliverOne(session));  // the pause is over
     EXPECT_EQ(window.emptyFields, 1);
     EXPECT_EQ(ball(), (FieldPoint{11, 15}));
     EXPECT_FALSE(field().localFirst) << "the local computer, blocked first, opens the next game";
@@ -462,7 +451,8 @@ TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
     session.playWithComputer();
     EXPECT_EQ(window.restartQuestions, 2) << "ignored while the opponent moves";
     session.beginSelfPlay();
-    session.onAnswerMessage(AnswerEnd, userSideNext);  // the other copy's turn
+    session.postAnswer(Answer{}, false);  // the other copy's turn
+    ASSERT_TRUE(window.deliverAnswer(session));
     ASSERT_FALSE(session.awaitingOpponent());
     session.playWithComputer();
     EXPECT_EQ(window.restartQuestions, 2) << "ignored in self-play";

@@ -34,7 +34,7 @@ struct PartnerGame : SessionFixture, testing::Test {
     }
     void deliverAllPending()
     {
-        while (!window.pending().empty()) window.deliverOne(session);
+        while (window.pendingTasks() > 0) window.deliverOne(session);
     }
     void userPlays(const std::vector<FieldPoint>& points)
     {
@@ -289,13 +289,13 @@ TEST_F(PartnerGame, AnAnswerTheRulesRefuseEndsThePartnerGameBeforeAnyOfItIsRepla
         session.openPartnerReplay();
         session.startPartnerGame(!c.partnerOpens);
         const FieldPoint before = ball();
-        const int cutsBefore = window.pauseCuts;
+        const std::size_t pausesBefore = window.pauses().size();
         partnerPlays(c.steps);
         partnerPlays({left, left, left});  // nothing after the refused answer is replayed either
         deliverAllPending();
         EXPECT_EQ(partner.faults, 1);
         EXPECT_EQ(ball(), before);
-        EXPECT_GT(window.pauseCuts, cutsBefore) << "a replay pause under way ends at once";
+        EXPECT_EQ(window.pauses().size(), pausesBefore) << "nothing of it is even paced";
         session.onPartnerLost();
     }
 }

@@ -14,15 +14,14 @@
 #include <vector>
 
 // A window for the session that records what it is asked to do, answers the
-// questions from a script and keeps the posted answer messages until the test
-// delivers them. Pauses are recorded, never slept.
+// questions from a script and keeps the posted tasks until the test delivers
+// them. Pauses are recorded, never waited.
 class SessionTestWindow : public SessionWindow {
 public:
     struct Drawn {
         FieldPoint from, to;
         LineSet lines;
     };
-    using Posted = std::pair<std::uint32_t, std::intptr_t>;
 
     std::vector<Drawn> moves;
     std::vector<std::pair<FieldPoint, FieldPoint>> aimsCleared;
@@ -63,29 +62,26 @@ public:
     }
     void closeMainWindow() override { ++closes; }
 
-    void postAnswerMessage(std::uint32_t code, std::intptr_t param) override
+    void answerReplayed() override { ++answersReplayed; }
+    int answersReplayed = 0;
+
+    // GameLoop: tasks wait until the test delivers them, in order; a timer's task
+    // is recorded with its pause and then waits as a posted one, or is kept for
+    // runPauses when holdPauses.
+    void post(std::function<void()> task) override
     {
         std::lock_guard lock(mutex_);
-        posted_.emplace_back(code, param);
+        tasks_.push_back(std::move(task));
         arrived_.notify_all();
     }
-    void discardPendingAnswers() override
+    void after(std::chrono::milliseconds duration, std::function<void()> task) override
     {
-        std::lock_guard lock(mutex_);
-        posted_.clear();
-    }
-    void pause(std::chrono::milliseconds duration) override
-    {
-        std::lock_guard lock(mutex_);
-        pauses_.push_back(duration);
-    }
-
-    // Recorded with the pauses; run at once, or kept for runPauses when holdPauses.
-    void after(std::chrono::milliseconds duration, std::function<void()> then) override
-    {
-        pause(duration);
-        if (holdPauses) heldPauses_.push_back(std::move(then));
-        else then();
+        {
+            std::lock_guard lock(mutex_);
+            pauses_.push_back(duration);
+        }
+        if (holdPauses) heldPauses_.push_back(std::move(task));
+        else post(std::move(task));
     }
     bool holdPauses = false;
     // Ends the pauses kept so far, in order (not those they begin).
@@ -96,44 +92,46 @@ public:
         for (auto& then : due) then();
     }
 
-    void cutPauses() override { ++pauseCuts; }
-    std::atomic<int> pauseCuts{0};
-
     std::vector<std::chrono::milliseconds> pauses()
     {
         std::lock_guard lock(mutex_);
         return pauses_;
     }
-    std::deque<Posted> pending()
+    std::size_t pendingTasks()
     {
         std::lock_guard lock(mutex_);
-        return posted_;
+        return tasks_.size();
+    }
+    // Drops the tasks that wait, as a window that is gone would.
+    void dropPendingTasks()
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.clear();
     }
     // Waits up to a minute (a search under a sanitizer is slow) for the next
-    // message and delivers it to the session.
-    bool deliverOne(GameSession& session)
+    // task and runs it.
+    bool deliverOne(GameSession&)
     {
-        Posted next;
+        std::function<void()> next;
         {
             std::unique_lock lock(mutex_);
-            if (!arrived_.wait_for(lock, std::chrono::seconds(60), [this] { return !posted_.empty(); })) return false;
-            next = posted_.front();
-            posted_.pop_front();
+            if (!arrived_.wait_for(lock, std::chrono::seconds(60), [this] { return !tasks_.empty(); })) return false;
+            next = std::move(tasks_.front());
+            tasks_.pop_front();
         }
-        session.onAnswerMessage(next.first, next.second);
-        lastDelivered = next.first;
+        next();
         return true;
     }
-    // Delivers messages until an AnswerEnd has been delivered.
+    // Runs tasks, waiting for each, until the end of an answer has been taken,
+    // and then what waits already (the pauses that its end began).
     bool deliverAnswer(GameSession& session)
     {
-        do {
+        const int before = answersReplayed;
+        while (answersReplayed == before)
             if (!deliverOne(session)) return false;
-        } while (lastDelivered != AnswerEnd);
+        while (pendingTasks() > 0) deliverOne(session);
         return true;
     }
-
-    std::uint32_t lastDelivered = 0;
 
 private:
     static void runOnce(std::function<void()>& hook)
@@ -146,7 +144,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable arrived_;
-    std::deque<Posted> posted_;
+    std::deque<std::function<void()>> tasks_;
     std::vector<std::chrono::milliseconds> pauses_;
     std::deque<std::function<void()>> heldPauses_;
 };
@@ -175,7 +173,7 @@ struct SessionFixture {
     void stopTheComputer()
     {
         field().stopComputerThread();
-        window.discardPendingAnswers();
+        window.dropPendingTasks();
     }
     FieldPoint ball() { return {field().x, field().y}; }
     // Puts the ball on p as if it had come there, without drawing any line.

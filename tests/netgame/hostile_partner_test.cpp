@@ -107,7 +107,7 @@ TEST_F(HostilePartner, AnswersTheRulesRefuseEndTheGameWithNothingReplayed)
         FieldSnapshot after(*session.field());
         after.phase = before.phase;  // the user's side begins a whole turn, as after any loss
         EXPECT_TRUE(after == before) << "nothing of the answer is on the Field";
-        EXPECT_TRUE(window.pending().empty()) << "nothing of it is replayed";
+        EXPECT_EQ(window.pendingTasks(), 0u) << "nothing of it is replayed";
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(HostilePartner, HalfAMessageThenSilenceWaitsAndOurEndIsQuiet)
         SendAll(partner, Bytes(answer.begin(), answer.begin() + sent));
         partnerGame.endSession();
         EXPECT_TRUE(SeesClose(partner));
-        EXPECT_TRUE(window.pending().empty()) << "nothing of half an answer is replayed";
+        EXPECT_EQ(window.pendingTasks(), 0u) << "nothing of half an answer is replayed";
         EXPECT_TRUE(mainWindow.empty()) << "our own end is no loss";
     }
 }

@@ -63,7 +63,7 @@ TEST_F(PartnerGameOverTheWire, ALengthWordOutsideTheBoundsOrABadBodyEndsTheGameA
         SendAll(partner, c.bytes);
         expectLoss();
         EXPECT_TRUE(SeesClose(partner)) << "the connection is closed";
-        EXPECT_TRUE(window.pending().empty()) << "nothing of it is replayed";
+        EXPECT_EQ(window.pendingTasks(), 0u) << "nothing of it is replayed";
     }
 }
 

@@ -70,13 +70,16 @@ struct MainWindowTest : testing::Test {
     {
         waitUntilShown([this](std::function<void()> then) { main.session().clearFieldIfDirty(std::move(then)); });
     }
-    // What the computer at work answers is the test's: its thread is stopped
-    // before it answers, and anything it posted is dropped.
-    void stopTheComputer()
+    // What the computer at work answers is the test's: its search is stopped
+    // before it answers, and anything it handed over is dropped.
+    void stopTheComputer() { main.session().stopComputer(); }
+    // The computer's answer (its search stopped) as the session replays it: the
+    // next move of its replay, taken at once.
+    void replayComputersAnswer(const Answer& answer, bool computerNext = false)
     {
-        main.session().field()->stopComputerThread();
-        main.discardPendingAnswers();
+        main.session().postAnswer(answer, computerNext);
     }
+    void takeNextReplayedMove() { main.window().send({msgTask}); }
     // The computer opens a game, and its answer is the test's.
     void computerToMove()
     {
@@ -86,8 +89,10 @@ struct MainWindowTest : testing::Test {
     // The computer's answer, as the window gets it: it is blocked, and the user kicks.
     void computerAnswersBlocked()
     {
-        main.window().send({msgUser, AnswerPenalty, 0});
-        main.window().send({msgUser, AnswerEnd, userSideNext});
+        Answer blocked;
+        blocked.doPen = 1;
+        replayComputersAnswer(blocked);
+        ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     }
     // The computer, opening a game, is blocked: the user kicks from the kick-off.
     void kickDueAtKickOff()

@@ -141,7 +141,10 @@ TEST_F(MouseTest, NoPreviewWhileTheOpponentMovesOrInSelfPlay)
             main.session().beginSelfPlay();  // for the rest of the run: last
         } else {
             computerToMove();
-            main.window().send({msgUser, AnswerPenalty, 0});  // blocked, and the answer's end still to come
+            Answer blocked;
+            blocked.doPen = 1;
+            replayComputersAnswer(blocked);
+            takeNextReplayedMove();  // blocked, and the answer's end still to come
         }
         ASSERT_TRUE(main.session().penaltyPending());
         const QImage before = buffer();

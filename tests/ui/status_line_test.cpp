@@ -15,7 +15,12 @@ struct StatusLineTest : MainWindowTest {
     QString detail() { return main.window().statusDetail(); }
     void touch() { main.window().send({msgMouseMove, 0, packPosition(1, 1)}); }
     // A move of the computer, its search stopped, as its answer is replayed.
-    void opponentSteps(Direction d) { main.window().send({msgUser, AnswerStep, d}); }
+    void opponentSteps(Direction d)
+    {
+        Answer turn;
+        turn.steps = {d};
+        replayComputersAnswer(turn);
+    }
 };
 
 TEST_F(StatusLineTest, TheUsersTurnCountsTheStepsLeft)
@@ -92,6 +97,7 @@ TEST_F(StatusLineTest, AGoalIsToldWhileTheQuestionIsOpenAndCountsForTheSitting)
     s.startGame(true);
     s.field()->y = 1;
     send(msgLeftButtonDown, {11, 0});
+    waitForTheReveal();
     ASSERT_TRUE(processUntil([&] { return !s.awaitingOpponent(); }));
     computerToMove();
     s.field()->y = 29;
