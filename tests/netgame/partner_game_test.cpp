@@ -250,7 +250,6 @@ TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSi
     };
     for (const Case c : {Case{'1', 2}, Case{'2', 1}, Case{'7', 1}}) {
         SCOPED_TRACE(testing::Message() << "digit " << c.digit);
-        std::promise<bool> sent;
         SocketHandle listener;
         far.start([&] { listener = ListenOnFarGamePort(); });
         far.join();
