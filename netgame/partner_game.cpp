@@ -424,16 +424,14 @@ void PartnerGame::Core::ConnectThread(std::uintptr_t search, const std::string& 
         // The connections of the searches given up before hold the game port until
         // the chores have closed them.
         chores->flush();
-        std::shared_ptr<IPeer> late;
         {
             // Made under the lock: its worker may accept a caller at once, and its
-            // onConnect must find it in its slot.
+            // onConnect must find it in its slot. A search the partner has already
+            // decided on our Client's call makes none: a Server deleted here, off the
+            // chores, could still hold the port when the next search listens.
             std::lock_guard lock(stateLock);
-            if (!isCurrent()) return;
-            std::shared_ptr<IPeer> server = connections.listen(callbacksFor(Role::server));
-            // The partner may have decided on our Client's call before we listen.
-            if (state == SearchState::searching) pendingServer = std::move(server);
-            else late = std::move(server);
+            if (serial != search || state != SearchState::searching) return;
+            pendingServer = connections.listen(callbacksFor(Role::server));
         }
     } catch (const std::exception& failure) {
         std::shared_ptr<PendingCall> client;

@@ -3,11 +3,109 @@
 
 #include "tests/netgame/support/partner_game_fixture.h"
 
+#include <condition_variable>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace partner_game_testing;
+
+// Holds whoever waits on it until the test opens it (at most patience).
+class Gate {
+public:
+    void open()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    bool wait()
+    {
+        std::unique_lock lock(mutex_);
+        return opened_.wait_for(lock, patience, [this] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+// Our side's connections as the program makes them, watched: how many search
+// threads have ended, every listen (empty for a Server made, else why it failed),
+// and the release of each Server made while releases are held, which waits for
+// the release gate. Shared with the search threads, which may outlive the test.
+struct WatchedSearches {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int threadsEnded = 0;
+    std::vector<std::string> listens;
+    bool holdingReleases = true;
+    int releasesHeld = 0;
+    Gate release;
+
+    template <typename Change>
+    void note(Change change)
+    {
+        {
+            std::lock_guard lock(mutex);
+            change();
+        }
+        changed.notify_all();
+    }
+    template <typename Condition>
+    bool waitFor(Condition condition)
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, patience, condition);
+    }
+};
+
+PartnerConnections watchedConnections(std::shared_ptr<WatchedSearches> watch)
+{
+    const PartnerConnections real = socketConnections();
+    return {
+        [real, watch](const std::string& address, PeerCallbacks callbacks) {
+            // On the search's own thread, which tells its end as it ends.
+            struct ThreadEnd {
+                std::shared_ptr<WatchedSearches> watch;
+                ~ThreadEnd()
+                {
+                    if (watch) watch->note([this] { ++watch->threadsEnded; });
+                }
+            };
+            thread_local ThreadEnd end;
+            end.watch = watch;
+            return real.call(address, std::move(callbacks));
+        },
+        [real, watch](PeerCallbacks callbacks) -> std::shared_ptr<vorn::net::IPeer> {
+            std::shared_ptr<vorn::net::IPeer> server;
+            try {
+                server = real.listen(std::move(callbacks));
+            } catch (const std::exception& failure) {
+                watch->note([&] { watch->listens.push_back(failure.what()); });
+                throw;
+            }
+            bool held = false;
+            watch->note([&] {
+                watch->listens.emplace_back();
+                held = watch->holdingReleases;
+            });
+            if (!held) return server;
+            return {server.get(), [server, watch](vorn::net::IPeer*) mutable {
+                        watch->note([&] { ++watch->releasesHeld; });
+                        watch->release.wait();
+                        server.reset();
+                    }};
+        },
+    };
+}
 
 TEST_F(PartnerGameOverTheWire, TheListeningSideDecidesAtOnceAndAnswersCrossMirrored)
 {
@@ -152,7 +250,6 @@ TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSi
     };
     for (const Case c : {Case{'1', 2}, Case{'2', 1}, Case{'7', 1}}) {
         SCOPED_TRACE(testing::Message() << "digit " << c.digit);
-        std::promise<bool> sent;
         SocketHandle listener;
         far.start([&] { listener = ListenOnFarGamePort(); });
         far.join();
@@ -173,6 +270,69 @@ TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSi
         far.start([&] { EXPECT_TRUE(SeesClose(ourClient)); });
         far.join();
     }
+}
+
+// A partner that decides on our call before our side has begun to listen: the
+// search needs no Server then, and none of it may still hold the game port when
+// the next search, started right after the teardown, listens. The first search's
+// thread is held where it waits for the chores until the partner has decided, and
+// a Server made for it is released only once the next search has listened.
+TEST_F(PartnerElsewhere, ASearchDecidedBeforeItListensLeavesTheGamePortToTheNext)
+{
+    SocketHandle listener;
+    far.start([&] { listener = ListenOnFarGamePort(); });
+    far.join();
+    ASSERT_TRUE(listener.IsOpen());
+    Gate choresHeld;
+    const auto watch = std::make_shared<WatchedSearches>();
+    const auto chores = std::make_shared<Chores>();
+    PartnerGame game{session, mainWindow.sink(), watchedConnections(watch), chores};
+    chores->post([&] { choresHeld.wait(); });
+
+    ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    SocketHandle firstCall;
+    far.start([&] {
+        firstCall = AcceptCaller(listener);
+        if (firstCall.IsOpen()) SendAll(firstCall, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '1', 0});
+    });
+    far.join();
+    const std::optional<Message> decided = dialogOutcome();
+    choresHeld.open();
+    ASSERT_TRUE(decided);
+    ASSERT_EQ(decided->wParam, partnerCommand(commandPartnerReady, 2));
+    game.forgetDialog();
+    // The first search's thread has ended, or made a Server that waits for its release.
+    ASSERT_TRUE(watch->waitFor([&] { return watch->threadsEnded == 1 || watch->releasesHeld == 1; }));
+    std::size_t listensBefore;
+    watch->note([&] {
+        watch->holdingReleases = false;
+        listensBefore = watch->listens.size();
+    });
+    game.StartTeardown();
+    far.start([&] { EXPECT_TRUE(SeesClose(firstCall)); });
+    far.join();
+
+    ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    SocketHandle secondCall;
+    far.start([&] { secondCall = AcceptCaller(listener); });
+    far.join();
+    ASSERT_TRUE(secondCall.IsOpen());
+    std::string secondListen;
+    const bool listened = watch->waitFor([&] {
+        if (watch->listens.size() <= listensBefore) return false;
+        secondListen = watch->listens.back();
+        return true;
+    });
+    watch->release.open();
+    ASSERT_TRUE(listened);
+    far.start([&] { SendAll(secondCall, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '2', 0}); });
+    far.join();
+    const std::optional<Message> second = dialogOutcome();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->wParam, partnerCommand(commandPartnerReady, 1))
+        << "the next search's listen: " << secondListen << "; the cause told: " << second->lParam;
+    game.forgetDialog();
+    game.StartTeardown();
 }
 
 // Both typed the other's address: each side's Client sends its coin number to
