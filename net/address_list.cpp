@@ -3,7 +3,7 @@
 
 #include "net/address_list.h"
 
-#include "net/network_services.h"
+#include "net/socket_calls.h"
 
 namespace vorn::net {
 

@@ -4,7 +4,7 @@
 #include "net/listener.h"
 
 #include "net/address_list.h"
-#include "net/network_services.h"
+#include "net/socket_calls.h"
 #include "net/socket_options.h"
 
 #include <netinet/in.h>

@@ -3,7 +3,7 @@
 
 #include "net/readiness.h"
 
-#include "net/network_services.h"
+#include "net/socket_calls.h"
 
 #include <algorithm>
 #include <cerrno>

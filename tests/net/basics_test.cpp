@@ -4,7 +4,7 @@
 #include "net/buffer.h"
 #include "net/event.h"
 #include "net/network_error.h"
-#include "net/network_services.h"
+#include "net/socket_calls.h"
 #include "net/socket_set.h"
 #include "tests/net/support/expect_network_error.h"
 
