@@ -47,8 +47,8 @@ std::optional<SocketHandle> Listen(int family)
     // A system whose IPv6 sockets cannot take IPv4 callers too is served over IPv4.
     if (dualStack && SetDualStack(socket.Get()) != 0)
         return std::nullopt;
-    CheckSocketResult(SetNonBlocking(socket.Get()), "ioctlsocket() failure");
-    CheckSocketResult(SetLingerOff(socket.Get()), "setsockopt(SO_DONTLINGER) failure");
+    CheckSocketResult(SetNonBlocking(socket.Get()), "ioctl(FIONBIO) failure");
+    CheckSocketResult(SetLingerOff(socket.Get()), "setsockopt(SO_LINGER) failure");
     CheckSocketResult(SetReuseAddress(socket.Get()), "setsockopt(SO_REUSEADDR) failure");
     if (::bind(socket.Get(), any.ai_addr, any.ai_addrlen) != 0) {
         if (dualStack && NoIpv6(errno))
