@@ -3,6 +3,7 @@
 
 #include "net/client.h"
 
+#include "net/game_port.h"
 #include "net/socket_calls.h"
 #include "net/socket_options.h"
 #include "net/worker_thread.h"

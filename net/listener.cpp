@@ -4,6 +4,7 @@
 #include "net/listener.h"
 
 #include "net/address_list.h"
+#include "net/game_port.h"
 #include "net/socket_calls.h"
 #include "net/socket_options.h"
 
