@@ -43,6 +43,13 @@ esac
 
 quillet_ensure_packages "${QUILLET_BUILD_PACKAGES[@]}" "${QUILLET_TEST_PACKAGES[@]}"
 jobs=$(nproc)
-cmake -S . -B "$build" -DQUILLET_SANITIZE="$sanitize" -DBUILD_TESTING=ON >/dev/null
+# Under CI=true (.ci/run sets it) a warning in our own code fails the build; elsewhere
+# it is shown and the build goes on, so that a newer compiler's new warnings do not
+# stop a developer. The headers of Qt and GoogleTest are system headers, whose own
+# warnings the compiler does not give.
+warnings_as_errors=OFF
+[ "${CI:-}" = true ] && warnings_as_errors=ON
+cmake -S . -B "$build" -DQUILLET_SANITIZE="$sanitize" -DBUILD_TESTING=ON \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR="$warnings_as_errors" >/dev/null
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600

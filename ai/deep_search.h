@@ -14,9 +14,11 @@ class Field;
 // How far the deep search may go.
 struct DeepLimits {
     std::int32_t maxDepth;   // in turns, the candidate's own included; at least 2
-    // Zero: no limit. Otherwise a new depth is begun only within the first half of
-    // the budget, and at its end the depth under way gives what it has: the best
-    // of the candidates it has valued, the previous depth's best among them.
+    // Zero: no limit. Otherwise the first depth is always searched to its end, a
+    // new depth is begun only within the first half of the budget (with seesTraps
+    // within its first nine tenths, see deepSearchCandidates), and at the budget's
+    // end the depth under way gives what it has: the best of the candidates it has
+    // valued, the previous depth's best among them.
     std::chrono::milliseconds budget{0};
     // Called after each completed depth with the nodes searched so far.
     std::function<void(std::int32_t depth, std::uint64_t nodes)> onDepthDone;
@@ -50,7 +52,7 @@ constexpr std::uint64_t deepSearchCheckInterval = 1024;
 // kicks can leave the ball, the kicker choosing. A candidate that makes such a
 // block is searched at the root once for each of those places, and its
 // alternative carries the kicks to the best of them. With a budget it begins a depth
-// whenever time is left: on all candidates when the depth, as estimated from the
-// ones before, can end in time, else on the best few.
+// while a tenth of the budget is left: on all candidates when the depth, as estimated
+// from the ones before, can end in time, else on the best few, and so every deeper one.
 RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates, const DeepLimits& limits,
                                 std::size_t threads);

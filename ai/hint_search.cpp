@@ -43,7 +43,7 @@ namespace {
 std::vector<Direction> takeBackTheTurnBegun(Field& field)
 {
     std::vector<Direction> made;
-    while ((field.phase + field.movesMade()) % 3 != 0) {
+    while (field.stepsTakenInTurn() != 0) {
         const HistoryEntry& last = field.history.back();
         made.insert(made.begin(), directionOf(field.x - last.x, field.y - last.y));
         field.undo(false);

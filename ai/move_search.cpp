@@ -69,7 +69,7 @@ void playPattern(Field& field, std::int32_t row)
 
 void takeBackPattern(Field& field)
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < stepsPerTurn; ++i)
         if (field.history.size() > 1) field.undo(false);
 }
 

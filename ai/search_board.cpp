@@ -15,7 +15,7 @@ std::array<RowOffsets, turnPatternCount> buildOffsets()
     std::array<RowOffsets, turnPatternCount> offsets{};
     for (std::int32_t row = 0; row < turnPatternCount; ++row) {
         std::int32_t x = 0, y = 0;
-        for (std::size_t k = 0; k < 3; ++k) {
+        for (std::size_t k = 0; k < stepsPerTurn; ++k) {
             const Direction d = turnPatterns().rows[row][k];
             const std::int32_t nx = x + dxOf(d), ny = y + dyOf(d);
             offsets[row].point[k] = ny * fieldColumns + nx;
@@ -82,7 +82,7 @@ void SearchBoard::play(std::int32_t row)
     const RowOffsets& o = rowOffsets()[row];
     const HashKeys& keys = hashKeys();
     const std::int32_t p0 = pointIndexOf(x, y), c0 = (y + 1) * cellColumns + x;
-    for (std::size_t k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < stepsPerTurn; ++k) {
         visited[p0 + o.point[k]] = 1;
         hash_ ^= keys.point[p0 + o.point[k]];
         if (o.cell[k] != noCell) {
@@ -105,7 +105,7 @@ void SearchBoard::takeBack(std::int32_t row, std::int32_t scoreBefore)
     y -= o.endY;
     const std::int32_t p0 = pointIndexOf(x, y), c0 = (y + 1) * cellColumns + x;
     hash_ ^= keys.ball[end] ^ keys.ball[p0];
-    for (std::size_t k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < stepsPerTurn; ++k) {
         visited[p0 + o.point[k]] = 0;
         hash_ ^= keys.point[p0 + o.point[k]];
         if (o.cell[k] != noCell) {

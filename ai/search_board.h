@@ -21,8 +21,8 @@ constexpr std::int32_t cellColumns = fieldColumns - 1;
 // step's end, and the crossed-cell index of each diagonal step (or noCell).
 constexpr std::int32_t noCell = std::numeric_limits<std::int32_t>::min();
 struct RowOffsets {
-    std::array<std::int32_t, 3> point;
-    std::array<std::int32_t, 3> cell;
+    std::array<std::int32_t, stepsPerTurn> point;
+    std::array<std::int32_t, stepsPerTurn> cell;
     std::int32_t endX, endY;
 };
 

@@ -21,7 +21,8 @@
 # build-asan/soak/, emptied at the start. With QUILLET_BUILD_DIR set it takes the
 # programs from that built tree as they are (build/ shows the program's memory
 # without the sanitizer's own); QUILLET_SOAK_LOGS names another folder
-# for the logs. Exit code 77 where no private network namespace can be made.
+# for the logs. Exit code 77 where no private network namespace can be made (1 under
+# CI=true, where a skip fails).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 games=${1:-300}
@@ -48,8 +49,12 @@ if [ -z "${QUILLET_SOAK_INSIDE:-}" ]; then
     cmake -S . -B "$build" -DQUILLET_SANITIZE=address >/dev/null
     cmake --build "$build" -j "$(nproc)" --target quillet quillet-close-windows >/dev/null
   fi
-  tests/run-in-netns.sh --check ||
-    { echo "cannot make a private network namespace here (run as root)" >&2; exit 77; }
+  if ! tests/run-in-netns.sh --check; then
+    echo "cannot make a private network namespace here (run as root)" >&2
+    # ctest takes 77 for a skip, which under CI=true must fail the run.
+    [ "${CI:-}" = true ] && { echo "the soak skipped, and under CI=true a skip fails" >&2; exit 1; }
+    exit 77
+  fi
   exec unshare -n sh -c 'ip link set lo up && exec "$@"' sh env QUILLET_SOAK_INSIDE=1 "$0" "$games" "$every"
 fi
 

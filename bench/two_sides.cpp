@@ -83,7 +83,7 @@ GameEnd playOut(SideView (&sides)[2], std::int32_t toMove, const SideMove& move,
             if (!replayOnBoth(other, mover, kicks)) return {-1, turns, true};
             continue;
         }
-        const bool wholeTurn = answer.steps.size() == 3;
+        const bool wholeTurn = answer.steps.size() == stepsPerTurn;
         if (!replayOnBoth(mover, other, answer) || (!wholeTurn && !first.ballInGoal())) return {-1, turns, true};
         toMove = 1 - toMove;
     }

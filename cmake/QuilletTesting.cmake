@@ -99,6 +99,7 @@ function(quillet_add_test target)
   add_executable(${target} ${T_SOURCES})
   # The flags the precompiled headers were made with (tests/support/CMakeLists.txt).
   target_compile_options(${target} PRIVATE -fPIC -Winvalid-pch)
+  target_link_libraries(${target} PRIVATE quillet_skips_fail_under_ci)
   if(T_GUI)
     target_link_libraries(${target} PRIVATE ${T_LIBS} quillet_gui_test_main GTest::gtest GTest::gmock)
     target_precompile_headers(${target} REUSE_FROM quillet_gui_test_main)

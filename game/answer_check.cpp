@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::size_t stepsPerTurn = 3;
-
 bool sideToMoveIsBlocked(const Field& field) { return listLegalTurns(field).empty(); }
 
 std::optional<std::string> stepFault(Field& field, Direction d)

@@ -27,6 +27,8 @@ constexpr std::int32_t sgn(std::int32_t v) { return (v > 0) - (v < 0); }
 // Only the signs count, so a vector of any length gives its direction.
 constexpr Direction directionOf(std::int32_t dx, std::int32_t dy) { return 4 + sgn(dx) + 3 * sgn(dy); }
 
+// A turn is three steps, unless a goal ends it sooner.
+constexpr std::int32_t stepsPerTurn = 3;
 // The longest penalty kick, in points.
 constexpr std::int32_t longestKick = 6;
 

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::int32_t goalWeight = 10000;
+// The turn cycle: the user's side's turn, then the opponent's.
+constexpr std::int32_t stepsPerCycle = 2 * stepsPerTurn;
 
 // Every point a step may aim at, including the wall rows, so that no coordinate
 // can lead a refused step outside the arrays.
@@ -60,7 +62,7 @@ void Field::newGame(bool userFirst)
     y = kickOffY;
     score = 0;
     localFirst = userFirst;
-    phase = userFirst ? 0 : 3;
+    phase = userFirst ? 0 : stepsPerTurn;
     history.clear();
     history.push_back({kickOffX, kickOffY, -1, -1, -1, 0, EntryKind::Step});
     std::fill(visited.begin(), visited.end(), 0);
@@ -148,13 +150,13 @@ void Field::copyMirroredPositionFrom(const Field& other)
         entry.scoreBefore = -entry.scoreBefore;
     }
     score = -other.score;
-    phase = (other.phase + 3) % 6;
+    phase = (other.phase + stepsPerTurn) % stepsPerCycle;
     localFirst = !other.localFirst;
 }
 
 void Field::beginUserTurn()
 {
-    phase = static_cast<std::int32_t>((6 - movesMade() % 6) % 6);
+    phase = static_cast<std::int32_t>((stepsPerCycle - movesMade() % stepsPerCycle) % stepsPerCycle);
 }
 
 StepResult Field::step(std::int32_t tx, std::int32_t ty)
@@ -166,7 +168,7 @@ StepResult Field::step(std::int32_t tx, std::int32_t ty)
     if (dx != 0 && dy != 0 && crossedCells[cellIndexOf(x, y, tx, ty)] == 1) return stepRefused;
     applyStep(tx, ty);
     const std::uint32_t cycle = static_cast<std::uint32_t>(history.size()) + static_cast<std::uint32_t>(phase) + 2;
-    return cycle % 6 == 0 ? stepCompletesUserTurn : stepTaken;
+    return cycle % stepsPerCycle == 0 ? stepCompletesUserTurn : stepTaken;
 }
 
 void Field::applyStep(std::int32_t tx, std::int32_t ty)

@@ -125,7 +125,7 @@ public:
     // Entries after the start entry.
     std::uint32_t movesMade() const { return static_cast<std::uint32_t>(history.size()) - 1; }
     // The steps of the turn in hand made so far, 0..2 (a kick counts as whole turns).
-    std::uint32_t stepsTakenInTurn() const { return (static_cast<std::uint32_t>(phase) + movesMade()) % 3; }
+    std::uint32_t stepsTakenInTurn() const { return (static_cast<std::uint32_t>(phase) + movesMade()) % stepsPerTurn; }
     // Sets stopRequested and waits until the computer player's thread has ended:
     // the Field must never be freed while that thread can still touch it.
     void stopComputerThread();

@@ -12,7 +12,7 @@ constexpr std::int32_t turnPatternCount = 356;
 // The eight step directions in the order the table is sorted by.
 constexpr std::array<Direction, 8> stepDirections = {0, 1, 2, 3, 5, 6, 7, 8};
 
-using TurnPattern = std::array<Direction, 3>;
+using TurnPattern = std::array<Direction, stepsPerTurn>;
 
 struct TurnPatternTable {
     std::array<TurnPattern, turnPatternCount> rows;

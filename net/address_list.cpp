@@ -3,19 +3,22 @@
 
 #include "net/address_list.h"
 
-#include "net/network_services.h"
+#include "net/socket_calls.h"
+
+#include <string>
 
 namespace vorn::net {
 
-AddressList ResolveStream(const char* host, const char* service, int family, int flags)
+AddressList ResolveStream(const char* host, std::uint16_t port, int family, int flags)
 {
     addrinfo hints{};
     hints.ai_family = family;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_protocol = IPPROTO_TCP;
-    hints.ai_flags = flags;
+    hints.ai_flags = flags | AI_NUMERICSERV;
+    const std::string service = std::to_string(port);
     addrinfo* list = nullptr;
-    CheckResultCode(::getaddrinfo(host, service, &hints, &list), "getaddrinfo() failure");
+    CheckResultCode(::getaddrinfo(host, service.c_str(), &hints, &list), "getaddrinfo() failure");
     return AddressList(list);
 }
 

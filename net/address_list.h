@@ -4,12 +4,10 @@
 #pragma once
 #include <netdb.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace vorn::net {
-
-// The port on which two copies of the program meet.
-inline constexpr const char* gamePort = "6881";
 
 struct AddressListDeleter {
     void operator()(addrinfo* list) const { ::freeaddrinfo(list); }
@@ -17,8 +15,8 @@ struct AddressListDeleter {
 // The resolved addresses of a host, freed with the list.
 using AddressList = std::unique_ptr<addrinfo, AddressListDeleter>;
 
-// getaddrinfo for a TCP stream; host may be null (with AI_PASSIVE: every local address).
-// Throws NetworkError("getaddrinfo() failure", the resolver's result).
-AddressList ResolveStream(const char* host, const char* service, int family, int flags);
+// getaddrinfo for a TCP stream to port; host may be null (with AI_PASSIVE: every local
+// address). Throws NetworkError("getaddrinfo() failure", the resolver's result).
+AddressList ResolveStream(const char* host, std::uint16_t port, int family, int flags);
 
 } // namespace vorn::net

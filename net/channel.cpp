@@ -3,7 +3,7 @@
 
 #include "net/channel.h"
 
-#include "net/network_services.h"
+#include "net/socket_calls.h"
 
 namespace vorn::net {
 

@@ -3,6 +3,8 @@
 
 #include "net/client.h"
 
+#include "net/game_port.h"
+#include "net/socket_calls.h"
 #include "net/socket_options.h"
 #include "net/worker_thread.h"
 
@@ -114,9 +116,9 @@ bool Client::StartConnect()
 {
     SocketHandle opened(
         CheckSocketResult(::socket(target->ai_family, target->ai_socktype, target->ai_protocol), "socket() failure"));
-    CheckSocketResult(SetNonBlocking(opened.Get()), "ioctlsocket() failure");
+    CheckSocketResult(SetNonBlocking(opened.Get()), "ioctl(FIONBIO) failure");
     CheckSocketResult(SetNoDelay(opened.Get()), "setsockopt(TCP_NODELAY) failure");
-    CheckSocketResult(SetLingerOff(opened.Get()), "setsockopt(SO_DONTLINGER) failure");
+    CheckSocketResult(SetLingerOff(opened.Get()), "setsockopt(SO_LINGER) failure");
     channel.socket = std::move(opened);
     const Socket socket = channel.socket.Get();
     exceptSet.Add(socket);

@@ -6,7 +6,6 @@
 #include "net/channel.h"
 #include "net/event.h"
 #include "net/network_error.h"
-#include "net/network_services.h"
 #include "net/peer.h"
 #include "net/readiness.h"
 #include "net/socket_set.h"
@@ -31,7 +30,7 @@ namespace vorn::net {
 // exception out of a callback; the reason goes to standard error): onClose, and from
 // then on Send and Receive refuse. Calling never ends it: a failed attempt of any kind
 // is followed by the next.
-class Client : public IPeer, private NetworkServices {
+class Client : public IPeer {
 public:
     // Any callback may be null; onConnect is given here so that a call answered at once
     // is not missed. Throws NetworkError when the host cannot be resolved or none of its

@@ -4,7 +4,8 @@
 #include "net/listener.h"
 
 #include "net/address_list.h"
-#include "net/network_services.h"
+#include "net/game_port.h"
+#include "net/socket_calls.h"
 #include "net/socket_options.h"
 
 #include <netinet/in.h>
@@ -47,8 +48,8 @@ std::optional<SocketHandle> Listen(int family)
     // A system whose IPv6 sockets cannot take IPv4 callers too is served over IPv4.
     if (dualStack && SetDualStack(socket.Get()) != 0)
         return std::nullopt;
-    CheckSocketResult(SetNonBlocking(socket.Get()), "ioctlsocket() failure");
-    CheckSocketResult(SetLingerOff(socket.Get()), "setsockopt(SO_DONTLINGER) failure");
+    CheckSocketResult(SetNonBlocking(socket.Get()), "ioctl(FIONBIO) failure");
+    CheckSocketResult(SetLingerOff(socket.Get()), "setsockopt(SO_LINGER) failure");
     CheckSocketResult(SetReuseAddress(socket.Get()), "setsockopt(SO_REUSEADDR) failure");
     if (::bind(socket.Get(), any.ai_addr, any.ai_addrlen) != 0) {
         if (dualStack && NoIpv6(errno))

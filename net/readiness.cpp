@@ -3,7 +3,7 @@
 
 #include "net/readiness.h"
 
-#include "net/network_services.h"
+#include "net/socket_calls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -64,7 +64,7 @@ Readiness WaitForReadiness(const SocketSet& readSet, const SocketSet& writeSet, 
 
     const int count = ::poll(result.entries.data(), result.entries.size(), static_cast<int>(timeout.count()));
     if (count == -1 && errno != EINTR)
-        throw NetworkError("select() failure", errno);
+        throw NetworkError("poll() failure", errno);
     result.timedOut = count <= 0;
     if (result.entries.front().revents & POLLIN)
         waker.Drain();

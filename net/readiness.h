@@ -37,7 +37,7 @@ private:
 };
 
 // Waits until a socket of the sets is ready, the waker is woken or the timeout passes.
-// Throws NetworkError("select() failure", errno). Unlike select(), it has no limit on
+// Throws NetworkError("poll() failure", errno). Unlike select(), it has no limit on
 // descriptor numbers.
 Readiness WaitForReadiness(const SocketSet& readSet, const SocketSet& writeSet, const SocketSet& errorSet,
                            Waker& waker, std::chrono::milliseconds timeout);

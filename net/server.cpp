@@ -4,6 +4,7 @@
 #include "net/server.h"
 
 #include "net/listener.h"
+#include "net/network_error.h"
 #include "net/socket_options.h"
 #include "net/worker_thread.h"
 

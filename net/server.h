@@ -3,7 +3,6 @@
 
 #pragma once
 #include "net/channel.h"
-#include "net/network_services.h"
 #include "net/peer.h"
 #include "net/readiness.h"
 #include "net/socket.h"
@@ -25,7 +24,7 @@ namespace vorn::net {
 // callback starts once the destructor has begun. A worker that cannot go on (a failed
 // wait, an exception out of a callback) ends the connection, or the listening, as a
 // lost one: onClose, with the reason on standard error.
-class Server : public IPeer, private NetworkServices {
+class Server : public IPeer {
 public:
     // Any callback may be null. Throws NetworkError when listening cannot be set up; then
     // no socket stays open.

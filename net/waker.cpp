@@ -3,7 +3,7 @@
 
 #include "net/waker.h"
 
-#include "net/network_services.h"
+#include "net/socket_calls.h"
 
 #include <sys/eventfd.h>
 #include <unistd.h>

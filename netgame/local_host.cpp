@@ -4,7 +4,7 @@
 #include "netgame/local_host.h"
 
 #include "net/address_list.h"
-#include "net/network_services.h"
+#include "net/socket_calls.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -94,7 +94,6 @@ bool isLoopbackAddress(const std::string& numeric)
 
 LocalHostDescription describeLocalHost(const LocalHost& host)
 {
-    [[maybe_unused]] const vorn::net::NetworkServices services;  // held for the whole lookup
     LocalHostDescription description{host.name(), ""};
     const std::vector<std::string> resolved = host.addressesOf(description.name);
     const bool onlyLoopback = std::all_of(resolved.begin(), resolved.end(), isLoopbackAddress);

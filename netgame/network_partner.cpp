@@ -3,6 +3,8 @@
 
 #include "netgame/network_partner.h"
 
+#include "net/game_port.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -93,7 +95,7 @@ std::string shownPartnerName(std::string_view announced)
 
 bool offeredAsPartner(const Announcement& announcement, const std::vector<std::string>& ownAddresses)
 {
-    return announcement.port == 6881 && !announcement.fromThisComputer &&
+    return announcement.port == vorn::net::gamePort && !announcement.fromThisComputer &&
            callable(announcement.family, announcement.address) &&
            std::find(ownAddresses.begin(), ownAddresses.end(), announcement.address) == ownAddresses.end();
 }

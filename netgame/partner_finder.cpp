@@ -3,6 +3,7 @@
 
 #include "netgame/partner_finder.h"
 
+#include "net/game_port.h"
 #include "netgame/network_partner.h"
 
 #include <avahi-client/client.h>
@@ -21,8 +22,6 @@
 #include <utility>
 
 namespace {
-
-constexpr std::uint16_t gamePort = 6881;
 
 std::string keyOf(AvahiIfIndex interface, AvahiProtocol protocol, const char* name)
 {
@@ -197,7 +196,7 @@ void PartnerFinder::announce(AvahiClient* client)
     // ago is none: the daemon shares identical records.)
     while ((result = avahi_entry_group_add_service(group_, AVAHI_IF_UNSPEC, AVAHI_PROTO_UNSPEC, AvahiPublishFlags(0),
                                                    serviceName_.c_str(), partnerServiceType, nullptr, nullptr,
-                                                   gamePort, nullptr)) == AVAHI_ERR_COLLISION &&
+                                                   vorn::net::gamePort, nullptr)) == AVAHI_ERR_COLLISION &&
            !leaving_)
         takeNextName();
     if (leaving_) return;

@@ -13,7 +13,6 @@ constexpr MessageId msgDestroy = 0x0002;
 constexpr MessageId msgSize = 0x0005;
 constexpr MessageId msgClose = 0x0010;
 constexpr MessageId msgPaint = 0x000F;
-constexpr MessageId msgEraseBackground = 0x0014;
 constexpr MessageId msgCommand = 0x0111;
 constexpr MessageId msgMouseMove = 0x0200;
 constexpr MessageId msgLeftButtonDown = 0x0201;

@@ -12,7 +12,10 @@ seconds="$1"
 build=build-fuzz
 targets=(answer_fuzz rules_fuzz session_replay_fuzz partner_receive_fuzz self_play_receive_fuzz handshake_fuzz)
 
-CXX=clang++ cmake -S . -B "$build" -DQUILLET_FUZZ=ON >/dev/null
+# Under CI=true a warning in our own code fails the build, as in ./test.sh.
+warnings_as_errors=OFF
+[ "${CI:-}" = true ] && warnings_as_errors=ON
+CXX=clang++ cmake -S . -B "$build" -DQUILLET_FUZZ=ON -DCMAKE_COMPILE_WARNING_AS_ERROR="$warnings_as_errors" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"

@@ -3,6 +3,7 @@
 
 #include "ui/status_line.h"
 
+#include "game/direction.h"
 #include "ui/resources.h"
 
 namespace {
@@ -50,7 +51,7 @@ QString message(const PlayState& s)
     }
     if (s.opponentToMove) return opponentsTurn(s);
     if (s.kickDue) return loadText(textStatusYourKick);
-    const std::uint32_t left = 3 - s.stepsTaken % 3;
+    const std::uint32_t left = stepsPerTurn - s.stepsTaken % stepsPerTurn;
     return left == 1 ? loadText(textStatusOneStepLeft) : loadText(textStatusStepsLeft).arg(left);
 }
 

@@ -4,7 +4,7 @@
 #include "net/buffer.h"
 #include "net/event.h"
 #include "net/network_error.h"
-#include "net/network_services.h"
+#include "net/socket_calls.h"
 #include "net/socket_set.h"
 #include "tests/net/support/expect_network_error.h"
 
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NetworkErrorText,
     ::testing::Values(ErrorCase{"FiveDigits", "socket() failure", 10047, "socket() failure. error code:10047"},
                       ErrorCase{"SystemError", "connect() failure", 111, "connect() failure. error code:111"},
-                      ErrorCase{"MinusOne", "select() failure", -1, "select() failure. error code:-1"},
+                      ErrorCase{"MinusOne", "poll() failure", -1, "poll() failure. error code:-1"},
                       ErrorCase{"ResolverResult", "getaddrinfo() failure", EAI_NONAME,
                                 "getaddrinfo() failure. error code:-2"}),
     [](const auto& info) { return std::string(info.param.name); });

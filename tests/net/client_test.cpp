@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "net/address_list.h"
+#include "net/game_port.h"
 #include "tests/net/support/expect_network_error.h"
 #include "tests/net/support/hooked_calls.h"
 #include "tests/net/support/partner_name.h"

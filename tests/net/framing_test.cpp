@@ -235,7 +235,7 @@ TYPED_TEST(FailedWait, EndsTheConnectionAsLostWithTheReasonOnStandardError)
         this->peer().Receive(Buffer(4u));
         ASSERT_TRUE(Calls::WaitForCloses(1));
     }
-    this->ExpectTheConnectionReportedLost("select() failure. error code:" + std::to_string(ENOMEM));
+    this->ExpectTheConnectionReportedLost("poll() failure. error code:" + std::to_string(ENOMEM));
 }
 
 } // namespace

@@ -73,13 +73,13 @@ public:
     // The next message; none once dbus-monitor has said nothing for a long time.
     std::optional<Message> next()
     {
-        std::optional<std::string> line;
-        while ((line = child_.readLine(patience)) && line->starts_with(" ")) {
-        }
-        if (!line) return std::nullopt;
-        Message message{*line, {}};
+        std::optional<std::string> head = child_.readLine(patience);
+        while (head && head->starts_with(" ")) head = child_.readLine(patience);
+        if (!head) return std::nullopt;
+        Message message{std::move(*head), {}};
         for (int i = 0; i < 3 && message.is("NameOwnerChanged"); ++i)
-            if ((line = child_.readLine(patience))) message.arguments.push_back(line->substr(line->find_first_not_of(' ')));
+            if (const std::optional<std::string> argument = child_.readLine(patience))
+                message.arguments.push_back(argument->substr(argument->find_first_not_of(' ')));
         return message;
     }
 

@@ -52,10 +52,15 @@ CopyEnd Copy::finish()
 namespace {
 
 // A box's text as the copy reports it on one line, its line breaks as "\n".
-std::string withLineBreaks(std::string text)
+std::string withLineBreaks(const std::string& text)
 {
-    for (std::size_t at = 0; (at = text.find("\\n", at)) != std::string::npos; ++at) text.replace(at, 2, "\n");
-    return text;
+    std::string broken;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool lineBreak = text.compare(at, 2, "\\n") == 0;
+        broken += lineBreak ? '\n' : text[at];
+        if (lineBreak) ++at;
+    }
+    return broken;
 }
 
 } // namespace

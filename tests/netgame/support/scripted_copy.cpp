@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 namespace quillet::testing {
@@ -328,10 +329,11 @@ std::vector<std::string> copyArguments(const CopyScript& script)
 {
     std::vector<std::string> words = {"--copy", "--close=" + nameOf(script.close), "--seed=" + std::to_string(script.seed)};
     if (script.connects) words.push_back("--connect=" + script.partner);
-    if (script.master) words.push_back("--master");
-    if (script.paced) words.push_back("--paced");
-    if (script.holdRestartQuestion) words.push_back("--hold-restart-question");
-    words.push_back("--");
+    const std::pair<bool, const char*> switches[] = {
+        {script.master, "--master"}, {script.paced, "--paced"}, {script.holdRestartQuestion, "--hold-restart-question"}};
+    for (const auto& [on, word] : switches)
+        if (on) words.emplace_back(word);
+    words.emplace_back("--");
     words.insert(words.end(), script.commandLine.begin(), script.commandLine.end());
     return words;
 }

@@ -13,11 +13,6 @@
 
 namespace vorn::net {
 
-// Held by every user of sockets for as long as it uses them. POSIX sockets need no
-// start-up, so holding one costs nothing; it marks the users and keeps the place for a
-// platform that does need it.
-class NetworkServices {};
-
 // A non-zero result is itself the error code (getaddrinfo): raises NetworkError(message, result).
 void CheckResultCode(int result, const std::string& message);
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "net/network_services.h"
+#include "net/socket_calls.h"
 
 #include <sys/socket.h>
 
