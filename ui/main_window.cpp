@@ -3,8 +3,8 @@
 
 #include "ui/main_window.h"
 
-#include "netgame/connect_dialog.h"
-#include "netgame/self_play.h"
+#include "ui/connect_dialog.h"
+#include "ui/self_play.h"
 #include "platform/message_box.h"
 #include "ui/about_dialog.h"
 #include "ui/how_to_play_dialog.h"

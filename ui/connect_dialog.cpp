@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "netgame/connect_dialog.h"
+#include "ui/connect_dialog.h"
 
 #include "net/network_error.h"
-#include "netgame/network_partner_list.h"
+#include "ui/network_partner_list.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ui/animation_control.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "netgame/self_play.h"
+#include "ui/self_play.h"
 
 #include "net/client.h"
 #include "net/network_error.h"
