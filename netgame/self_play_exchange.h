@@ -15,11 +15,6 @@
 
 class GameSession;
 
-// Posted to the main window when self-play's first game is agreed, in order with
-// the answer messages; the window lays it out with startSelfPlayGame. wParam 1:
-// the local player's side (the other copy) moves first; 0: the local computer.
-constexpr MessageId msgSelfPlayInit = msgUser + 2;
-
 enum class SelfPlayRole { none, server, client };
 
 // What the other copy sent that self-play cannot take, as the text of the box

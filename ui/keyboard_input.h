@@ -13,10 +13,6 @@ class FieldInput;
 class GameSession;
 class Window;
 
-// A key press on the main window, for its procedure: wParam the Qt::Key,
-// lParam the keyboard modifiers.
-constexpr MessageId msgKeyDown = 0x0100;
-
 // The direction a key stands for: the numeric keypad's 7 8 9 / 4 6 / 1 2 3,
 // with Num Lock (digits) or without (Home, Up, Page Up, ...), and the letters
 // around S, Q W E / A D / Z X C, each pressed alone.

@@ -126,7 +126,7 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     case msgCommand:
         if (inputTaken) OnCommand(lowWord(message.wParam));
         return 0;
-    case msgUser:
+    case msgAnswer:
         session_.onAnswerMessage(static_cast<std::uint32_t>(message.wParam), message.lParam);
         if (message.wParam == AnswerEnd) noteUserTurn();
         return 0;
@@ -315,9 +315,9 @@ bool MainWindow::askRestart()
 
 void MainWindow::closeMainWindow() { window_.destroy(); }
 
-void MainWindow::postAnswerMessage(std::uint32_t code, std::intptr_t param) { handle_.post({msgUser, code, param}); }
+void MainWindow::postAnswerMessage(std::uint32_t code, std::intptr_t param) { handle_.post({msgAnswer, code, param}); }
 
-void MainWindow::discardPendingAnswers() { window_.discardPosted(msgUser); }
+void MainWindow::discardPendingAnswers() { window_.discardPosted(msgAnswer); }
 
 void MainWindow::pause(std::chrono::milliseconds duration) { pauses_.pause(duration); }
 

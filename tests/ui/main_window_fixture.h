@@ -88,8 +88,8 @@ struct MainWindowTest : testing::Test {
     // The computer's answer, as the window gets it: it is blocked, and the user kicks.
     void computerAnswersBlocked()
     {
-        main.window().send({msgUser, AnswerPenalty, 0});
-        main.window().send({msgUser, AnswerEnd, userSideNext});
+        main.window().send({msgAnswer, AnswerPenalty, 0});
+        main.window().send({msgAnswer, AnswerEnd, userSideNext});
     }
     // The computer, opening a game, is blocked: the user kicks from the kick-off.
     void kickDueAtKickOff()

@@ -147,7 +147,7 @@ TEST_F(MouseTest, NoPreviewWhileTheOpponentMovesOrInSelfPlay)
             main.session().beginSelfPlay();  // for the rest of the run: last
         } else {
             computerToMove();
-            main.window().send({msgUser, AnswerPenalty, 0});  // blocked, and the answer's end still to come
+            main.window().send({msgAnswer, AnswerPenalty, 0});  // blocked, and the answer's end still to come
         }
         ASSERT_TRUE(main.session().penaltyPending());
         const QImage before = buffer();

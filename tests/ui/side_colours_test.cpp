@@ -25,8 +25,8 @@ struct SideColours : MainWindowTest {
     // The opponent's turn, as the window gets it.
     void opponentSteps(std::initializer_list<Direction> steps)
     {
-        for (const Direction d : steps) main.window().send({msgUser, AnswerStep, d});
-        main.window().send({msgUser, AnswerEnd, userSideNext});
+        for (const Direction d : steps) main.window().send({msgAnswer, AnswerStep, d});
+        main.window().send({msgAnswer, AnswerEnd, userSideNext});
     }
 };
 
@@ -69,13 +69,13 @@ TEST_F(SideColours, InSelfPlayThisCopysComputerIsBlue)
     main.session().beginSelfPlay();
     main.session().startSelfPlayGame(true);
     // The other copy's answer, with this copy's computer waiting.
-    main.window().send({msgUser, AnswerStep, up});
+    main.window().send({msgAnswer, AnswerStep, up});
     EXPECT_EQ(lineColour({11, 15}, 0, -1), o().otherPathPen.colour);
     // This copy's computer takes its turn; its search is stopped and its answer is the test's.
-    main.window().send({msgUser, AnswerEnd, localComputerNext});
+    main.window().send({msgAnswer, AnswerEnd, localComputerNext});
     ASSERT_TRUE(processUntil([this] { return main.session().awaitingOpponent(); }));
     stopTheComputer();
-    main.window().send({msgUser, AnswerStep, right});
+    main.window().send({msgAnswer, AnswerStep, right});
     EXPECT_EQ(lineColour({11, 14}, 1, 0), o().pathPen.colour);
 }
 

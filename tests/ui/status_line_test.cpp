@@ -15,7 +15,7 @@ struct StatusLineTest : MainWindowTest {
     QString detail() { return main.window().statusDetail(); }
     void touch() { main.window().send({msgMouseMove, 0, packPosition(1, 1)}); }
     // A move of the computer, its search stopped, as its answer is replayed.
-    void opponentSteps(Direction d) { main.window().send({msgUser, AnswerStep, d}); }
+    void opponentSteps(Direction d) { main.window().send({msgAnswer, AnswerStep, d}); }
 };
 
 TEST_F(StatusLineTest, TheUsersTurnCountsTheStepsLeft)
