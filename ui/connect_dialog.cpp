@@ -48,7 +48,7 @@ bool initialise(Dialog& dialog, ConnectDialogContext& context)
                 if (connectButtonOf(dialog).isEnabled()) startSearch(dialog, context.search);
             });
     } catch (const vorn::net::NetworkError& error) {
-        CenteredMessageBox(dialog, QString::fromStdString(error.what()), QStringLiteral("Network error"), boxOk);
+        CenteredMessageBox(dialog, QString::fromStdString(error.what()), loadText(textNetworkError), boxOk);
         dialog.end(connectCancelled);
         return true;
     }

@@ -96,6 +96,13 @@ enum TextId : std::uint32_t {
     textPortTaken = 40103,
     textCallingAgain = 40104,
     textNoNetworkPartners = 40105,
+    // Boxes: the caption over why the connect dialog cannot open; the self-play
+    // transport that cannot be set up, and what the other copy sent that
+    // self-play cannot take, each followed by the reason.
+    textNetworkError = 40106,
+    textCannotConnectToPeer = 40107,
+    textWrongAnswerFormat = 40108,
+    textUnknownReceiveFault = 40109,
 };
 
 // Texts may carry "&" before the letter that opens the popup or chooses the item.
