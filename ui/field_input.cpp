@@ -35,7 +35,7 @@ std::optional<FieldPoint> FieldInput::kickTarget(std::optional<FieldPoint> point
 void FieldInput::aim(std::optional<FieldPoint> over, PicturePoint lineEnd)
 {
     if (!session_.penaltyPending()) return;
-    showAim(over, lineEnd, mark_ ? (over ? mark_ : std::nullopt) : kickTarget(over));
+    showAim(over, lineEnd, aimMark_ ? (over ? aimMark_ : std::nullopt) : kickTarget(over));
 }
 
 void FieldInput::aimAt(FieldPoint target)
@@ -51,17 +51,17 @@ void FieldInput::showAim(std::optional<FieldPoint> over, PicturePoint lineEnd, s
     dc.setRasterOp(RasterOp::invert);
     const Pen previousPen = dc.selectPen(renderer_.objects().pathPen);
     const Brush previousBrush = dc.selectBrush(renderer_.objects().ballBrush);
-    if (lineEnd_) renderer_.DrawAimLine(from.x, from.y, lineEnd_->x, lineEnd_->y);
-    if (mark != mark_) {
-        for (const std::optional<FieldPoint>& toggled : {mark_, mark}) {
+    if (aimPoint_) renderer_.DrawAimLine(from.x, from.y, aimPoint_->x, aimPoint_->y);
+    if (mark != aimMark_) {
+        for (const std::optional<FieldPoint>& toggled : {aimMark_, mark}) {
             if (!toggled) continue;
             const PicturePoint at = pictureOf(renderer_.geometry(), *toggled);
             renderer_.ToggleAimMark(at.x, at.y);
         }
     }
-    lineEnd_ = lineEnd;
+    aimPoint_ = lineEnd;
     over_ = over;
-    mark_ = mark;
+    aimMark_ = mark;
     renderer_.DrawAimLine(from.x, from.y, lineEnd.x, lineEnd.y);
     renderer_.window().send({msgPaint});
     dc.selectPen(previousPen);
@@ -71,10 +71,10 @@ void FieldInput::showAim(std::optional<FieldPoint> over, PicturePoint lineEnd, s
 
 void FieldInput::kickWhereAimed()
 {
-    if (lineEnd_ && over_) stepTo(*over_);
+    if (aimPoint_ && over_) stepTo(*over_);
 }
 
-void FieldInput::clearAim(FieldPoint from)
+void FieldInput::ClearAim(FieldPoint from)
 {
     const PicturePoint ballAt = pictureOf(renderer_.geometry(), from);
     DeviceContext& dc = renderer_.backBuffer();
@@ -82,9 +82,9 @@ void FieldInput::clearAim(FieldPoint from)
     const Pen previousPen = dc.selectPen(renderer_.objects().pathPen);
     // Only what is shown is drawn again: a kick may come without an aim before
     // it, and the mark may stand on another point than the one kicked to.
-    if (lineEnd_) renderer_.DrawAimLine(ballAt.x, ballAt.y, lineEnd_->x, lineEnd_->y);
-    if (mark_) {
-        const PicturePoint at = pictureOf(renderer_.geometry(), *mark_);
+    if (aimPoint_) renderer_.DrawAimLine(ballAt.x, ballAt.y, aimPoint_->x, aimPoint_->y);
+    if (aimMark_) {
+        const PicturePoint at = pictureOf(renderer_.geometry(), *aimMark_);
         renderer_.ToggleAimMark(at.x, at.y);
     }
     dc.selectPen(previousPen);
@@ -94,14 +94,14 @@ void FieldInput::clearAim(FieldPoint from)
 
 void FieldInput::forgetAim()
 {
-    lineEnd_.reset();
+    aimPoint_.reset();
     over_.reset();
-    mark_.reset();
+    aimMark_.reset();
 }
 
 void FieldInput::relayout(const FieldGeometry& geometry)
 {
-    const std::optional<PicturePoint> end = lineEnd_;
+    const std::optional<PicturePoint> end = aimPoint_;
     const std::int32_t before = renderer_.geometry().cellSize;
     forgetAim();
     renderer_.relayout(geometry);

@@ -40,7 +40,7 @@ public:
     void kickWhereAimed();
 
     // Removes the preview after a legal kick from `from`.
-    void clearAim(FieldPoint from);
+    void ClearAim(FieldPoint from);
     // The field was drawn afresh, and with it went the preview: nothing is left
     // to invert back, and inverting it later would leave its figures on the field.
     void forgetAim();
@@ -55,7 +55,9 @@ private:
 
     GameSession& session_;
     FieldRenderer& renderer_;
-    std::optional<PicturePoint> lineEnd_;
+    // The preview shown: where its line ends, the point the aim is over and the
+    // kick target marked.
+    std::optional<PicturePoint> aimPoint_;
     std::optional<FieldPoint> over_;
-    std::optional<FieldPoint> mark_;
+    std::optional<FieldPoint> aimMark_;
 };

@@ -45,8 +45,10 @@ constexpr PicturePoint pictureOf(const FieldGeometry& geometry, FieldPoint p)
     return {p.x * geometry.cellSize, p.y * geometry.cellSize};
 }
 // The point nearest to a place on the picture, halves rounded up.
-FieldPoint nearestPoint(const FieldGeometry& geometry, PicturePoint at);
-// The point a place on the picture is over: the nearest one, within the hit radius.
+FieldPoint NearestPoint(const FieldGeometry& geometry, PicturePoint at);
+// Whether a place on the picture is within the hit radius of its nearest point.
+bool IsHit(const FieldGeometry& geometry, PicturePoint at);
+// The point a place on the picture is over: its nearest point, if it is a hit.
 std::optional<FieldPoint> pointUnder(const FieldGeometry& geometry, PicturePoint at);
 
 // The window's outer rectangle: at the top of the work area, centred across it

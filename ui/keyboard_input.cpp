@@ -70,7 +70,7 @@ void forwardKeyPresses(Window& window)
 
 // The result tells the forwarder whether the key was the field's: 1 when it was,
 // so that no accelerator sees it as well.
-MessageResult KeyboardInput::onKeyDown(int key, Qt::KeyboardModifiers modifiers)
+MessageResult KeyboardInput::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
 {
     const Field* field = session_.field();
     if (field == nullptr || !alone(modifiers)) return 0;
@@ -91,8 +91,7 @@ MessageResult KeyboardInput::onKeyDown(int key, Qt::KeyboardModifiers modifiers)
     return 1;
 }
 
-// The farthest kick target that way; a way without one is an aim the rules
-// would refuse, and nothing changes.
+// The farthest kick target that way; a way without one leaves the aim as it is.
 void KeyboardInput::aim(Direction direction)
 {
     const Field& field = *session_.field();

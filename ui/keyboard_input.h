@@ -31,7 +31,7 @@ class KeyboardInput {
 public:
     KeyboardInput(GameSession& session, FieldInput& input) : session_(session), input_(input) {}
 
-    MessageResult onKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    MessageResult OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
 private:
     void aim(Direction direction);

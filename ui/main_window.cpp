@@ -101,17 +101,17 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     if (hint_ && mouseTaken && userActs) hint_->clear();
     switch (message.id) {
     case msgMouseMove:
-        if (mouseTaken) return mouse_->onMove(message.lParam);
+        if (mouseTaken) return mouse_->UpdateAim(message.lParam);
         break;
     case msgLeftButtonDown:
-        if (mouseTaken) return mouse_->onLeftClick(message.lParam);
+        if (mouseTaken) return mouse_->OnLeftClick(message.lParam);
         break;
     case msgRightButtonDown:
-        if (mouseTaken) return mouse_->onRightClick(message.lParam);
+        if (mouseTaken) return mouse_->OnRightClick(message.lParam);
         break;
     case msgKeyDown:
         if (mouseTaken)
-            return keyboard_->onKeyDown(static_cast<int>(message.wParam),
+            return keyboard_->OnKeyDown(static_cast<int>(message.wParam),
                                         Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam)));
         return 0;
     case msgDestroy:
@@ -284,7 +284,7 @@ void MainWindow::DrawEmptyField()
 }
 void MainWindow::RevealField(std::function<void()> then) { reveal_.start(std::move(then)); }
 void MainWindow::showWholeField() { window_.invalidateAll(); }
-void MainWindow::ClearAim(FieldPoint from, FieldPoint) { input_->clearAim(from); }
+void MainWindow::ClearAim(FieldPoint from, FieldPoint) { input_->ClearAim(from); }
 
 // A game begins: the turns kept were the last game's.
 void MainWindow::announceFirstTurn(bool userFirst)

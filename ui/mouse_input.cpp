@@ -12,22 +12,22 @@ PicturePoint pointer(std::intptr_t lParam) { return {positionX(lParam), position
 
 } // namespace
 
-MessageResult MouseInput::onMove(std::intptr_t lParam)
+MessageResult MouseInput::UpdateAim(std::intptr_t lParam)
 {
     const PicturePoint at = pointer(lParam);
     input_.aim(pointUnder(renderer_.geometry(), at), at);
     return 0;
 }
 
-MessageResult MouseInput::onLeftClick(std::intptr_t lParam)
+MessageResult MouseInput::OnLeftClick(std::intptr_t lParam)
 {
     if (const std::optional<FieldPoint> p = pointUnder(renderer_.geometry(), pointer(lParam))) input_.stepTo(*p);
     return 0;
 }
 
-MessageResult MouseInput::onRightClick(std::intptr_t lParam)
+MessageResult MouseInput::OnRightClick(std::intptr_t lParam)
 {
     const std::optional<FieldPoint> ball = input_.ball();
-    if (ball && nearestPoint(renderer_.geometry(), pointer(lParam)) == *ball) input_.takeBackStep();
+    if (ball && NearestPoint(renderer_.geometry(), pointer(lParam)) == *ball) input_.takeBackStep();
     return 0;
 }

@@ -18,10 +18,11 @@ public:
     // The renderer gives the field's geometry, which changes with the window's size.
     MouseInput(FieldInput& input, const FieldRenderer& renderer) : input_(input), renderer_(renderer) {}
 
-    // Each takes the pointer's position packed in lParam.
-    MessageResult onMove(std::intptr_t lParam);
-    MessageResult onLeftClick(std::intptr_t lParam);
-    MessageResult onRightClick(std::intptr_t lParam);
+    // Each takes the pointer's position packed in lParam. UpdateAim is the
+    // pointer's move.
+    MessageResult UpdateAim(std::intptr_t lParam);
+    MessageResult OnLeftClick(std::intptr_t lParam);
+    MessageResult OnRightClick(std::intptr_t lParam);
 
 private:
     FieldInput& input_;
