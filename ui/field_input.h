@@ -30,9 +30,10 @@ public:
     void takeBackStep();
 
     // While a kick is due, the aiming line runs from the ball to lineEnd, and `over`
-    // is the point the aim is over, if any. A kick target aimed at is marked; the
-    // mark stays while the aim is over a point, even another one, and goes once it
-    // is over none.
+    // is the point the aim is over, if any. The line follows the pointer, so its end
+    // alone is a place on the picture. A kick target aimed at is marked; the mark
+    // stays while the aim is over a point, even another one (a pointer passing into
+    // the touching hit circle of a neighbour), and goes once it is over none.
     void aim(std::optional<FieldPoint> over, PicturePoint lineEnd);
     // Straight at a kick target: the line ends on it, and it alone is marked.
     void aimAt(FieldPoint target);
