@@ -15,12 +15,6 @@
 
 class GameSession;
 
-// Posted to the main window when the partner game is lost: the connection
-// ended, or the partner sent what the game does not allow. wParam: the serial
-// of the partner search it belongs to, so that news of a search already ended
-// is told apart.
-constexpr MessageId msgPartnerLost = msgUser + 1;
-
 // Our own call of a search, which the handshake may have to wait for: until our
 // coin number has gone out (false when the wait was let go), and letting such a
 // wait go.

@@ -2,20 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "platform/commands.h"
 #include "platform/messages.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-// How the connect dialog hears from the partner search: commands posted to it
-// as msgCommand, the command in the low word of wParam and a detail in the high
-// word, lParam 0 unless said otherwise.
-constexpr std::uint32_t commandPartnerReady = 6;   // high word: a FirstMover
-constexpr std::uint32_t commandPartnerFailed = 7;  // high word: a SearchFailure
-// Our call of the partner failed and is made again; high word: a CallTrouble.
-// Posted when the cause changes.
-constexpr std::uint32_t commandPartnerUnanswered = 8;
+// The connect dialog hears from the partner search by the commands
+// commandPartnerReady, commandPartnerFailed and commandPartnerUnanswered.
 
 // Who makes the first turn of an agreed partner game, as this side sees it; also
 // how the connect dialog ends then.

@@ -57,12 +57,12 @@ void SelfPlayExchange::PostInitEffect(bool localFirst)
     if (mainWindow_) mainWindow_({msgSelfPlayInit, localFirst ? 1u : 0u, 0});
 }
 
-void SelfPlayExchange::Fail(const std::string& text)
+void SelfPlayExchange::Fail(const std::optional<std::string>& reason)
 {
     // The receive path and the check of a replayed answer may both find a fault;
     // self-play stops at the first, and says so once.
     if (stopped_.exchange(true)) return;
-    if (showFailure_) showFailure_(text);
+    if (showFailure_) showFailure_(reason);
 }
 
 // Throws std::runtime_error for what is no self-play message.
@@ -89,7 +89,7 @@ void SelfPlayExchange::send(const Answer& answer)
     if (IPeer* peer = Peer()) peer->Send(Buffer(wire::answerMessage(answer)));
 }
 
-void SelfPlayExchange::partnerFault(const std::string& reason) { Fail("Wrong answer format: " + reason); }
+void SelfPlayExchange::partnerFault(const std::string& reason) { Fail(reason); }
 
 // On the Server's worker without its lock: the server draws who begins. The
 // init command goes out before the first game is laid out here, so that no
@@ -114,8 +114,8 @@ void SelfPlayExchange::OnAutoNetReceive(Buffer buffer)
     try {
         peer->Receive(Buffer(TakeMessage(buffer)));
     } catch (const std::runtime_error& error) {
-        Fail(std::string("Wrong answer format: ") + error.what());
+        Fail(std::string(error.what()));
     } catch (...) {
-        Fail("Unknown exception in OnAutoNetReceive");
+        Fail(std::nullopt);
     }
 }

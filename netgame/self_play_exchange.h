@@ -11,20 +11,17 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 class GameSession;
 
-// Posted to the main window when self-play's first game is agreed, in order with
-// the answer messages; the window lays it out with startSelfPlayGame. wParam 1:
-// the local player's side (the other copy) moves first; 0: the local computer.
-constexpr MessageId msgSelfPlayInit = msgUser + 2;
-
 enum class SelfPlayRole { none, server, client };
 
-// What the other copy sent that self-play cannot take, as the text of the box
-// that tells it; from any thread. Self-play stops after it.
-using SelfPlayFailureNotice = std::function<void(const std::string& text)>;
+// What the other copy sent that self-play cannot take, for the box that tells it;
+// from any thread. The reason is why its bytes are no self-play message, nothing
+// for a fault of no kind foreseen. Self-play stops after it.
+using SelfPlayFailureNotice = std::function<void(const std::optional<std::string>& reason)>;
 
 // The exchange of self-play between this copy and the other, without sockets or
 // windows of its own: the peer comes from makePeer, given the exchange's
@@ -62,7 +59,7 @@ private:
     vorn::net::IPeer* Peer();
     void PostInitEffect(bool localFirst);
     // The box, once: self-play stops.
-    void Fail(const std::string& text);
+    void Fail(const std::optional<std::string>& reason);
 
     GameSession& session_;
     const MessageSink mainWindow_;

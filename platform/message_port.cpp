@@ -100,7 +100,7 @@ protected:
     {
         queue_.synchronise();
         if (event->type() != wakeEvent) return QObject::event(event);
-        Message message{0};
+        Message message{};
         if (queue_.pop(message)) deliver_(message);
         return true;
     }

@@ -15,10 +15,6 @@
 
 class QFont;
 
-// Sent to a dialog's procedure once, when its controls are made and before the
-// dialog is seen.
-constexpr MessageId msgInitDialog = 0x0110;
-
 class Dialog;
 // Returns whether it handled the message.
 using DialogProcedure = std::function<bool(Dialog&, const Message&)>;

@@ -31,6 +31,25 @@ FieldGeometry geometryForClient(QSize client, std::int32_t smallestCell)
     return geometryOfCell(std::max(smallestCell, std::min(client.width() / 22, client.height() / 30)));
 }
 
+FieldPoint NearestPoint(const FieldGeometry& geometry, PicturePoint at)
+{
+    const std::int32_t c = geometry.cellSize;
+    return {(c + 2 * at.x) / (2 * c), (c + 2 * at.y) / (2 * c)};
+}
+
+bool IsHit(const FieldGeometry& geometry, PicturePoint at)
+{
+    const PicturePoint drawn = pictureOf(geometry, NearestPoint(geometry, at));
+    const std::int32_t dx = at.x - drawn.x, dy = at.y - drawn.y, h = geometry.hitRadius;
+    return dx * dx + dy * dy <= h * h;
+}
+
+std::optional<FieldPoint> pointUnder(const FieldGeometry& geometry, PicturePoint at)
+{
+    if (!IsHit(geometry, at)) return std::nullopt;
+    return NearestPoint(geometry, at);
+}
+
 QRect placeWindow(const QRect& workArea, const QSize& nonClient, const FieldGeometry& geometry)
 {
     const std::int32_t width = geometry.fieldWidth + nonClient.width();

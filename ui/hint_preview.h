@@ -12,9 +12,6 @@
 class FieldRenderer;
 class GameSession;
 
-// Posted to the main window when the hint asked for can be shown.
-constexpr MessageId msgHintReady = msgUser + 0x10;
-
 // Game > Hint: the turn the computer would play for the user, shown as squares
 // around the points it goes through (around the kick target during a kick),
 // which neither a line nor the rings of the other side's last turn look like.

@@ -5,8 +5,7 @@
 
 #include "game/session.h"
 #include "platform/window.h"
-#include "ui/field_renderer.h"
-#include "ui/mouse_input.h"
+#include "ui/field_input.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -76,11 +75,11 @@ MessageResult KeyboardInput::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
     const Field* field = session_.field();
     if (field == nullptr || !alone(modifiers)) return 0;
     if (key == Qt::Key_Backspace) {
-        mouse_.takeBackStep();
+        input_.takeBackStep();
         return 1;
     }
     if (session_.penaltyPending() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-        mouse_.clickAtAim();
+        input_.kickWhereAimed();
         return 1;
     }
     const std::optional<Direction> direction = directionOfKey(key, modifiers);
@@ -88,23 +87,18 @@ MessageResult KeyboardInput::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
     if (session_.penaltyPending())
         aim(*direction);
     else
-        session_.onPointClicked(field->x + dxOf(*direction), field->y + dyOf(*direction), false);
+        input_.stepTo({field->x + dxOf(*direction), field->y + dyOf(*direction)});
     return 1;
 }
 
-// The farthest kick target that way, as a pointer resting on it would show it;
-// a way without one is a click the rules would refuse, and nothing is shown.
-// The pointer would reach it through the middle of a cell, where a mark on the
-// target aimed at before goes.
+// The farthest kick target that way; a way without one leaves the aim as it is.
 void KeyboardInput::aim(Direction direction)
 {
     const Field& field = *session_.field();
-    const std::int32_t c = renderer_.geometry().cellSize;
     for (std::int32_t length = longestKick; length > 0; --length) {
-        const std::int32_t tx = field.x + length * dxOf(direction), ty = field.y + length * dyOf(direction);
-        if (!field.isPenaltyTarget(tx, ty)) continue;
-        mouse_.UpdateAim(packPosition(tx * c + c / 2, ty * c + c / 2));
-        mouse_.UpdateAim(packPosition(tx * c, ty * c));
+        const FieldPoint target{field.x + length * dxOf(direction), field.y + length * dyOf(direction)};
+        if (!field.isPenaltyTarget(target.x, target.y)) continue;
+        input_.aimAt(target);
         return;
     }
 }

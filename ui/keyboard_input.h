@@ -9,14 +9,9 @@
 
 #include <optional>
 
+class FieldInput;
 class GameSession;
-class MouseInput;
-class FieldRenderer;
 class Window;
-
-// A key press on the main window, for its procedure: wParam the Qt::Key,
-// lParam the keyboard modifiers.
-constexpr MessageId msgKeyDown = 0x0100;
 
 // The direction a key stands for: the numeric keypad's 7 8 9 / 4 6 / 1 2 3,
 // with Num Lock (digits) or without (Home, Up, Page Up, ...), and the letters
@@ -27,16 +22,14 @@ std::optional<Direction> directionOfKey(int key, Qt::KeyboardModifiers modifiers
 // msgKeyDown, before its accelerators see them.
 void forwardKeyPresses(Window& window);
 
-// The user's keys on the field, each doing what a click does: a direction key
-// clicks the ball's neighbour that way, Backspace right-clicks the ball. While a
-// kick is due a direction key points at the kick target that way, as the mouse
-// would, and Enter or Space clicks where the preview points. GUI thread only.
+// The user's keys on the field, mapped to directions: a direction key steps to
+// the ball's neighbour that way, Backspace takes the last step back. While a kick
+// is due a direction key aims at the farthest kick target that way, and Enter or
+// Space kicks where it is aimed. The session tells where the ball is and which
+// points are kick targets. GUI thread only.
 class KeyboardInput {
 public:
-    KeyboardInput(GameSession& session, MouseInput& mouse, FieldRenderer& renderer)
-        : session_(session), mouse_(mouse), renderer_(renderer)
-    {
-    }
+    KeyboardInput(GameSession& session, FieldInput& input) : session_(session), input_(input) {}
 
     MessageResult OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
@@ -44,6 +37,5 @@ private:
     void aim(Direction direction);
 
     GameSession& session_;
-    MouseInput& mouse_;
-    FieldRenderer& renderer_;
+    FieldInput& input_;
 };

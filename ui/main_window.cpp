@@ -3,8 +3,8 @@
 
 #include "ui/main_window.h"
 
-#include "netgame/connect_dialog.h"
-#include "netgame/self_play.h"
+#include "ui/connect_dialog.h"
+#include "ui/self_play.h"
 #include "platform/message_box.h"
 #include "ui/about_dialog.h"
 #include "ui/how_to_play_dialog.h"
@@ -48,8 +48,9 @@ void MainWindow::FitWindowToWorkArea(const QRect& workArea)
 void MainWindow::CreateDrawing()
 {
     renderer_ = std::make_unique<FieldRenderer>(*geometry_, window_);
-    mouse_ = std::make_unique<MouseInput>(session_, *renderer_);
-    keyboard_ = std::make_unique<KeyboardInput>(session_, *mouse_, *renderer_);
+    input_ = std::make_unique<FieldInput>(session_, *renderer_);
+    mouse_ = std::make_unique<MouseInput>(*input_, *renderer_);
+    keyboard_ = std::make_unique<KeyboardInput>(session_, *input_);
     hint_ = std::make_unique<HintPreview>(session_, *renderer_, handle_);
     forwardKeyPresses(window_);
     const Colour margin = renderer_->objects().backgroundBrush.colour;
@@ -63,14 +64,9 @@ void MainWindow::FollowClientSize()
     const FieldGeometry g = geometryForClient(window_.clientSize(), smallestCell_);
     window_.setPictureSize(g.fieldWidth, g.fieldHeight);
     if (g == renderer_->geometry()) return;
-    // The aiming preview is drawn again where the pointer is on the new field.
-    const MouseInput::PixelPoint aim = mouse_->aimPoint;
-    const std::int32_t before = renderer_->geometry().cellSize;
-    mouse_->forgetAim();
     geometry_ = g;
     hint_->forget();
-    renderer_->relayout(g);
-    if (aim.x >= 0) mouse_->UpdateAim(packPosition(aim.x * g.cellSize / before, aim.y * g.cellSize / before));
+    input_->relayout(g);
 }
 
 void MainWindow::FitCreateAndShow(const QRect& workArea)
@@ -239,7 +235,7 @@ void MainWindow::resumeTurn(const TurnStart<MoveRecord>* start)
     if (!start) return;
     hint_->clear();
     session_.resumeUserTurn(*start->position, start->kickDue);
-    mouse_->forgetAim();
+    input_->forgetAim();
     renderer_->drawGame(start->picture);
     refreshStatus();
 }
@@ -262,6 +258,7 @@ void MainWindow::shutDown()
     session_.destroyField();
     keyboard_.reset();
     mouse_.reset();
+    input_.reset();
     renderer_.reset();
     QCoreApplication::exit(0);
 }
@@ -280,13 +277,13 @@ void MainWindow::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom)
 void MainWindow::DrawEmptyField()
 {
     renderer_->DrawEmptyField();
-    mouse_->forgetAim();
+    input_->forgetAim();
     hint_->forget();
     refreshStatus();
 }
 void MainWindow::RevealField(std::function<void()> then) { reveal_.start(std::move(then)); }
 void MainWindow::showWholeField() { window_.invalidateAll(); }
-void MainWindow::ClearAim(FieldPoint from, FieldPoint to) { mouse_->ClearAim(from, to); }
+void MainWindow::ClearAim(FieldPoint from, FieldPoint) { input_->ClearAim(from); }
 
 // A game begins: the turns kept were the last game's.
 void MainWindow::announceFirstTurn(bool userFirst)

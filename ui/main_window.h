@@ -7,6 +7,7 @@
 #include "netgame/partner_game.h"
 #include "platform/window.h"
 #include "ui/field_renderer.h"
+#include "ui/field_input.h"
 #include "ui/field_reveal.h"
 #include "ui/geometry.h"
 #include "ui/hint_preview.h"
@@ -25,9 +26,6 @@
 #include <memory>
 #include <optional>
 
-// Wakes the main window for the next task posted to the game's loop.
-constexpr MessageId msgTask = msgUser;
-
 // The game's one window: the session's window, its drawing, its input and the
 // status line under the field. It is built in the steps of start-up; its
 // destruction ends the game. The field follows the window's size.
@@ -40,10 +38,8 @@ public:
     GameSession& session() { return session_; }
     PartnerGame& partnerGame() { return partnerGame_; }
     FieldRenderer* renderer() { return renderer_.get(); }
-    MouseInput* mouse() { return mouse_.get(); }
     HintPreview* hint() { return hint_.get(); }
     const FieldReveal& reveal() const { return reveal_; }
-    Pauses& pauses() { return pauses_; }
 
     // Sizes the client area for the largest cell that fits the work area's height
     // and puts the window at its top, centred.
@@ -116,6 +112,7 @@ private:
     Chores finderTeardowns_;
     std::unique_ptr<FieldRenderer> renderer_;
     FieldReveal reveal_{window_, [this](auto duration, auto then) { after(duration, std::move(then)); }};
+    std::unique_ptr<FieldInput> input_;
     std::unique_ptr<MouseInput> mouse_;
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<HintPreview> hint_;

@@ -25,9 +25,6 @@ extern SharedTexts sharedTexts;
 // worker starts. Called again, it replaces the menu and the accelerators.
 void LoadMenuAndTexts(Window& window);
 
-// Sent to the window before one of its menus opens, so that it can enable the
-// items that can be chosen now.
-constexpr std::uint32_t msgInitMenu = 0x0116;
 // Enables or disables the menu items of the command; their accelerators are
 // the window's to refuse.
 void EnableMenuItem(Window& window, std::uint32_t command, bool enabled);

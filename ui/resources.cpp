@@ -52,6 +52,10 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textPortTaken, "Port 6881 is used by another program on this computer."},
     {textCallingAgain, "Calling again until the partner answers."},
     {textNoNetworkPartners, "Partners on the network cannot be listed (no Avahi daemon)."},
+    {textNetworkError, "Network error"},
+    {textCannotConnectToPeer, "Cannot connect to peer: "},
+    {textWrongAnswerFormat, "Wrong answer format: "},
+    {textUnknownReceiveFault, "Unknown exception in OnAutoNetReceive"},
 };
 
 const std::vector<MenuPopup> mainMenu = {

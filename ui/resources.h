@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "platform/commands.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QString>
@@ -14,7 +16,7 @@
 #include <vector>
 
 // The program's resources, with their ids, in one place: the string table, the
-// menu, the accelerators, the dialog templates, the icon, the bitmaps and the
+// menu and the accelerators (with the commands of platform/commands.h), the dialog templates, the icon, the bitmaps and the
 // animation clip. Every text the window shows is written once, in resources.cpp,
 // so a translation or a new text is one edit there.
 
@@ -94,30 +96,14 @@ enum TextId : std::uint32_t {
     textPortTaken = 40103,
     textCallingAgain = 40104,
     textNoNetworkPartners = 40105,
+    // Boxes: the caption over why the connect dialog cannot open; the self-play
+    // transport that cannot be set up, and what the other copy sent that
+    // self-play cannot take, each followed by the reason.
+    textNetworkError = 40106,
+    textCannotConnectToPeer = 40107,
+    textWrongAnswerFormat = 40108,
+    textUnknownReceiveFault = 40109,
 };
-
-// The commands of the menu and the accelerators, as the low word of msgCommand.
-enum CommandId : std::uint32_t {
-    commandNone = 0,  // an item that opens a submenu
-    commandAbout = 104,
-    commandExit = 105,
-    commandPlayWithComputer = 40000,
-    commandConnect = 40001,
-    commandStrengthBeginner = 40002,
-    commandStrengthClassic = 40003,
-    commandStrengthStrong = 40004,
-    commandStrengthMaster = 40005,
-    commandFullScreen = 40006,
-    commandHowToPlay = 40007,
-    commandUndoTurn = 40008,
-    commandRedoTurn = 40009,
-    commandHint = 40010,
-    commandStrengthGrandmaster = 40011,
-};
-
-// Dialog buttons that end a dialog, as commands of the dialog.
-constexpr std::uint32_t commandOk = 1;
-constexpr std::uint32_t commandCancel = 2;
 
 // Texts may carry "&" before the letter that opens the popup or chooses the item.
 // An item with a submenu opens it and has no command of its own. The radio items

@@ -4,7 +4,7 @@
 #include "ui/start_up.h"
 
 #include "game/random.h"
-#include "netgame/self_play.h"
+#include "ui/self_play.h"
 #include "platform/message_box.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"

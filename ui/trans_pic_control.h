@@ -7,11 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
-// The messages of the picture control.
-constexpr MessageId msgSetPicture = msgUser;  // lParam low word: a bitmap id; result 1 when it is shown
-constexpr MessageId msgPictureWidth = msgUser + 1;
-constexpr MessageId msgPictureHeight = msgUser + 2;
-
+// Its messages are msgSetPicture, msgPictureWidth and msgPictureHeight.
 // A picture on a dialog in which white is transparent: the control paints no
 // background of its own, so where the picture is white, and everywhere while it
 // has none, the dialog beneath shows.

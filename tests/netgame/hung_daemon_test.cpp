@@ -7,7 +7,7 @@
 // answered until the daemon is continued. dbus-monitor shows what goes over the
 // bus: the finder's question, and its connection closed when the finder ends.
 #include "netgame/chores.h"
-#include "netgame/connect_dialog.h"
+#include "ui/connect_dialog.h"
 #include "netgame/partner_finder.h"
 #include "platform/window.h"
 #include "tests/netgame/support/avahi_daemons.h"

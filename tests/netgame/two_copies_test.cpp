@@ -11,6 +11,7 @@
 #include "tests/netgame/support/far_namespace.h"
 #include "tests/support/box_responder.h"
 #include "tests/support/child_process.h"
+#include "tests/support/pace.h"
 #include "tests/support/random_user.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"
@@ -74,7 +75,6 @@ public:
         setBoxResponder([this](const BoxRequest& r) { return answer(r); });
         LoadMenuAndTexts(main_.window());
         main_.FitCreateAndShow(QRect(0, 0, 1280, 1060));
-        main_.pauses().stop();  // no presentation pauses
     }
 
     int run()
@@ -153,6 +153,7 @@ private:
     }
 
     CopyOptions options_;
+    PaceForWindows pace_{Pace::none};  // before the window, which reads it
     MainWindow main_;
     RandomUser user_;
     bool typed_ = false;

@@ -129,14 +129,15 @@ TEST(Window, CloseRequestDestroysThroughTheDefaultProcedure)
 
 TEST(Window, DiscardedMessagesAreNotDelivered)
 {
+    constexpr MessageId kept{0x0401};
     RecordingWindow w;
     w.window.handle().post({msgUser, 0, 1});
-    w.window.handle().post({msgUser + 1, 0, 2});
+    w.window.handle().post({kept, 0, 2});
     w.window.discardPosted(msgUser);
     ASSERT_TRUE(processUntil([&] { return !w.received.empty(); }));
     QCoreApplication::processEvents();
     ASSERT_EQ(w.received.size(), 1u);
-    EXPECT_EQ(w.received[0].id, msgUser + 1);
+    EXPECT_EQ(w.received[0].id, kept);
 }
 
 // Held, the posted messages wait (the one whose wake-up is already on its way

@@ -141,14 +141,13 @@ TEST_F(KeyboardTest, AKickByKeysIsAimedAsByTheMouseAndEnterOrSpaceKicks)
         const QImage before = buffer();
         send(msgMouseMove, {11, 9});
         const QImage aimedByMouse = buffer();
-        main.mouse()->ClearAim({11, 15}, {11, 9});
+        main.ClearAim({11, 15}, {11, 9});
         ASSERT_TRUE(sameBytes(buffer(), before));
 
         press(kickKey);
         EXPECT_TRUE(sameBytes(buffer(), before)) << "nothing aimed: nothing kicked";
         press(Qt::Key_4, keypad);
-        EXPECT_EQ(main.mouse()->aimMark.x, 5 * c()) << "six points to the left";
-        EXPECT_EQ(main.mouse()->aimMark.y, 15 * c());
+        EXPECT_TRUE(markedAt({5, 15})) << "six points to the left";
         press(Qt::Key_W);
         EXPECT_TRUE(sameBytes(buffer(), aimedByMouse)) << "six points up, as the mouse shows it";
         EXPECT_EQ(ball(), (FieldPoint{11, 15}));
@@ -157,7 +156,7 @@ TEST_F(KeyboardTest, AKickByKeysIsAimedAsByTheMouseAndEnterOrSpaceKicks)
         // The kick has handed over: the Field is the computer's now, the record tells.
         EXPECT_EQ(main.renderer()->record().moves().back().to, (FieldPoint{11, 9}));
         EXPECT_TRUE(main.session().awaitingOpponent()) << "the kick landed fresh and handed over";
-        EXPECT_EQ(main.mouse()->aimPoint.x, -1);
+        EXPECT_TRUE(onlyFieldColours()) << "no trace of the preview";
         ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
         clearTheField();
     }

@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/message_box.h"
 #include "tests/support/box_responder.h"
+#include "tests/support/pace.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"
 
@@ -31,15 +32,16 @@ inline bool processUntil(const std::function<bool()>& condition)
 }
 
 // The main window as start-up builds it, with the menu, on a work area that gives
-// cells of 34 pixels. Message boxes are answered at once: OK, and goalAnswer for
-// the questions.
+// cells of 34 pixels, at the pace asked for. Message boxes are answered at once:
+// OK, and goalAnswer for the questions.
 struct MainWindowTest : testing::Test {
+    PaceForWindows pace;  // before the window, which reads it
     MainWindow main;
     std::vector<BoxRequest> boxes;
     int goalAnswer = boxAnsweredNo;
     Colour topGoalWhenAsked{0, 0, 0};
 
-    MainWindowTest()
+    explicit MainWindowTest(Pace pace = Pace::asMeant) : pace(pace)
     {
         setBoxResponder([this](const BoxRequest& r) {
             boxes.push_back(r);
@@ -121,26 +123,45 @@ struct MainWindowTest : testing::Test {
     {
         return a.size() == b.size() && std::memcmp(a.constBits(), b.constBits(), a.sizeInBytes()) == 0;
     }
-    // Nothing the aiming preview inverts is left: every pixel has the colour of
-    // one of the field's pens and brushes, and no inverted colour is among them.
-    bool onlyFieldColours()
+    // Whether a colour is one of the field's pens and brushes; no inverted colour
+    // is among them.
+    bool fieldColour(Colour colour)
     {
         const DrawingObjects& o = main.renderer()->objects();
         const Colour colours[] = {o.backgroundBrush.colour, o.visitedBrush.colour,      o.otherVisitedBrush.colour,
                                   o.pointBrush.colour,      o.ballBrush.colour,         o.goalBrush.colour,
                                   o.scoredGoalBrush.colour, o.gridPen.colour,           o.outlinePen.colour,
                                   o.pathPen.colour,         o.otherPathPen.colour,      o.lastTurnPen.colour};
+        return std::find(std::begin(colours), std::end(colours), colour) != std::end(colours);
+    }
+    // Nothing the aiming preview inverts is left: every pixel has a field colour.
+    bool onlyFieldColours()
+    {
         const QImage& image = main.renderer()->backBuffer().image();
         for (std::int32_t y = 0; y < image.height(); ++y)
             for (std::int32_t x = 0; x < image.width(); ++x) {
                 const QRgb rgb = image.pixel(x, y);
-                const Colour colour{std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))};
-                if (std::find(std::begin(colours), std::end(colours), colour) == std::end(colours)) {
+                if (!fieldColour({std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb))})) {
                     ADD_FAILURE() << "device pixel " << x << "," << y << " has no colour of the field";
                     return false;
                 }
             }
         return true;
+    }
+    // Whether the aiming mark stands on p: the disc it inverts around the point is
+    // mostly out of the field's colours, all but where the aiming line crosses it
+    // and inverts it back.
+    bool markedAt(FieldPoint p)
+    {
+        const std::int32_t r = main.renderer()->geometry().ballRadius - 1;
+        int inside = 0, inverted = 0;
+        for (std::int32_t dy = -r; dy <= r; ++dy)
+            for (std::int32_t dx = -r; dx <= r; ++dx) {
+                if (dx * dx + dy * dy > r * r) continue;
+                ++inside;
+                if (!fieldColour(main.renderer()->backBuffer().pixel(p.x * c() + dx, p.y * c() + dy))) ++inverted;
+            }
+        return 2 * inverted > inside;
     }
     FieldPoint ball() { return {main.session().field()->x, main.session().field()->y}; }
     void send(MessageId id, FieldPoint p, std::int32_t dx = 0, std::int32_t dy = 0)

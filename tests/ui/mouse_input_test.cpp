@@ -12,7 +12,7 @@
 namespace {
 
 struct MouseTest : MainWindowTest {
-    MouseTest() { EXPECT_EQ(c(), 34) << "the cases are measured for cells of 34 pixels"; }
+    explicit MouseTest(Pace pace = Pace::asMeant) : MainWindowTest(pace) { EXPECT_EQ(c(), 34) << "the cases are measured for cells of 34 pixels"; }
     // The first kick target, row by row, on which a kick ends the kick.
     FieldPoint freshKickTarget()
     {
@@ -62,33 +62,35 @@ TEST_F(MouseTest, TheAimingPreviewFollowsThePointerAndLeavesNoTrace)
 {
     kickDueAtKickOff();
     const QImage before = buffer();
-    MouseInput& mouse = *main.mouse();
+    send(msgMouseMove, {14, 10}, 17, 17);  // a cell's middle: a line and no mark
+    const QImage aimedBetween = buffer();
+    EXPECT_FALSE(sameBytes(before, aimedBetween)) << "the line";
     send(msgMouseMove, {11, 9}, 3, -4);  // over a kick target: a mark
-    EXPECT_EQ(mouse.aimMark.x, 11 * c());
-    EXPECT_EQ(mouse.aimMark.y, 9 * c());
-    const QImage aimed = buffer();
-    EXPECT_FALSE(sameBytes(before, aimed));
+    EXPECT_TRUE(markedAt({11, 9}));
     send(msgMouseMove, {12, 9}, -17, 0);  // into the touching circle of the next point: the mark stays
-    EXPECT_EQ(mouse.aimMark.x, 11 * c());
-    send(msgMouseMove, {14, 10}, 17, 17);  // a cell's middle: the mark goes, the line follows
-    EXPECT_EQ(mouse.aimMark.x, -1);
-    EXPECT_EQ(mouse.aimPoint.x, 14 * c() + 17);
+    EXPECT_TRUE(markedAt({11, 9}));
+    send(msgMouseMove, {14, 10}, 17, 17);  // the mark goes, the line follows
+    EXPECT_FALSE(markedAt({11, 9}));
+    EXPECT_TRUE(sameBytes(aimedBetween, buffer())) << "the line where the pointer is, nothing else";
     send(msgMouseMove, {5, 9}, 0, 0);  // a target again
-    EXPECT_EQ(mouse.aimMark.x, 5 * c());
-    mouse.ClearAim({11, 15}, {5, 9});
+    EXPECT_TRUE(markedAt({5, 9}));
+    main.ClearAim({11, 15}, {5, 9});
     EXPECT_TRUE(sameBytes(before, buffer())) << "removed byte for byte";
-    EXPECT_EQ(mouse.aimPoint.x, -1);
+    send(msgMouseMove, {14, 10}, 17, 17);
+    EXPECT_TRUE(sameBytes(aimedBetween, buffer())) << "aimed afresh, with nothing of the last aim to take away";
 }
 
 TEST_F(MouseTest, ARefusedKickTargetLeavesThePreviewInPlace)
 {
     kickDueAtKickOff();
+    const QImage before = buffer();
     send(msgMouseMove, {12, 12}, 2, 1);
     const QImage aimed = buffer();
     send(msgLeftButtonDown, {12, 12}, 2, 1);
     EXPECT_EQ(ball(), (FieldPoint{11, 15}));
     EXPECT_TRUE(sameBytes(aimed, buffer()));
-    EXPECT_EQ(main.mouse()->aimPoint.x, 12 * c() + 2);
+    main.ClearAim({11, 15}, {12, 12});
+    EXPECT_TRUE(sameBytes(before, buffer())) << "the line still ran to the pointer";
 }
 
 TEST_F(MouseTest, ALegalKickRemovesThePreviewAndDrawsTheKick)
@@ -100,23 +102,27 @@ TEST_F(MouseTest, ALegalKickRemovesThePreviewAndDrawsTheKick)
     send(msgLeftButtonDown, {11, 9}, 10, 5);
     // The kick has handed over: the Field is the computer's now, the picture tells.
     EXPECT_TRUE(main.session().awaitingOpponent());
-    EXPECT_EQ(main.mouse()->aimPoint.x, -1);
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c(), 9 * c()), (Colour{242, 53, 115}));
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c() + 9, 9 * c() + 12), (Colour{245, 255, 235}))
         << "no inverted aiming line is left";
+    EXPECT_TRUE(onlyFieldColours());
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
 }
 
-TEST_F(MouseTest, ARestartWhileAimingLeavesNoPreviewInTheNextGame)
+// Without the pauses, so that the restart's reveal goes by at once.
+struct UnpacedMouseTest : MouseTest {
+    UnpacedMouseTest() : MouseTest(Pace::none) {}
+};
+
+TEST_F(UnpacedMouseTest, ARestartWhileAimingLeavesNoPreviewInTheNextGame)
 {
-    main.pauses().stop();
     goalAnswer = boxAnsweredYes;  // to "Restart the game?"
     main.session().startGame(true);
     for (const FieldPoint p : {FieldPoint{11, 14}, {11, 13}, {11, 12}}) send(msgLeftButtonDown, p);
     stopTheComputer();
     computerAnswersBlocked();
     send(msgMouseMove, {11, 6}, 3, -4);  // a line and a mark on the target six points up
-    ASSERT_GE(main.mouse()->aimMark.x, 0);
+    ASSERT_TRUE(markedAt({11, 6}));
     QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(waitForTheReveal());
     ASSERT_EQ(boxes.size(), 3u) << "who goes first, the restart, who goes first";

@@ -8,7 +8,7 @@ namespace {
 // Who drew what: each side's lines in its own colour, and the other side's last
 // turn ringed until the own side steps again.
 struct SideColours : MainWindowTest {
-    SideColours() { main.pauses().stop(); }
+    SideColours() : MainWindowTest(Pace::none) {}
     const DrawingObjects& o() { return main.renderer()->objects(); }
     Colour at(FieldPoint p, std::int32_t dx = 0, std::int32_t dy = 0)
     {

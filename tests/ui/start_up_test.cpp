@@ -17,6 +17,7 @@ namespace {
 // on the field steps.
 TEST(StartUp, LaysOutAGameAgainstTheComputerSoThatTheFirstClickSteps)
 {
+    const PaceForWindows pace(Pace::none);
     std::vector<QString> boxes;
     setBoxResponder([&boxes](const BoxRequest& r) {
         boxes.push_back(r.text);
@@ -29,7 +30,6 @@ TEST(StartUp, LaysOutAGameAgainstTheComputerSoThatTheFirstClickSteps)
     StartUpHooks hooks;
     hooks.startSelfPlay = [&](const QStringList&, MainWindow& window) {
         main = &window;
-        window.pauses().stop();
         user.start(5);
         // The user acts once the window loop runs: start-up shows and reveals first.
         QObject::connect(&user, &QTimer::timeout, [&] {

@@ -10,7 +10,7 @@ namespace {
 // The status line through the window: each state set up as the game reaches it,
 // then any message to the window, after which the line tells what is going on.
 struct StatusLineTest : MainWindowTest {
-    StatusLineTest() { main.pauses().stop(); }
+    StatusLineTest() : MainWindowTest(Pace::none) {}
     QString message() { return main.window().statusMessage(); }
     QString detail() { return main.window().statusDetail(); }
     void touch() { main.window().send({msgMouseMove, 0, packPosition(1, 1)}); }

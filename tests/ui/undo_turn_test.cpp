@@ -21,10 +21,9 @@ struct UndoTurn : MainWindowTest {
     RandomUser user{20261219};
     std::vector<QString> goals;
 
-    UndoTurn()
+    UndoTurn() : MainWindowTest(Pace::none)
     {
         setenv("QUILLET_SEED", "4711", 1);
-        main.pauses().stop();  // no presentation pauses in tests
         setBoxResponder([this](const BoxRequest& r) {
             if (!(r.flags & boxYesNo)) return boxAnsweredOk;
             goals.push_back(r.text);

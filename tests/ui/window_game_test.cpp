@@ -17,7 +17,7 @@ namespace {
 struct WindowGame : MainWindowTest {
     RandomUser user{20240611};
 
-    WindowGame() { main.pauses().stop(); }  // no presentation pauses in tests
+    WindowGame() : MainWindowTest(Pace::none) {}
 
     void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button)
     {
@@ -87,7 +87,7 @@ TEST_F(WindowGame, PicturesOfTheWindowAndOfAKickBeingAimed)
     const FieldPoint target = user.next(field, true);
     const QPoint at = main.window().pictureOrigin() + QPoint(target.x * c() + 4, target.y * c() - 3);
     mouse(QEvent::MouseMove, at, Qt::NoButton);
-    ASSERT_GE(main.mouse()->aimMark.x, 0) << "the target is marked";
+    ASSERT_TRUE(markedAt(target)) << "the target is marked";
     EXPECT_TRUE(main.window().frameWidget()->grab().save(picturePath("game-aiming")));
 }
 
@@ -148,15 +148,13 @@ TEST_F(WindowGame, AResizeWhileAKickIsAimedKeepsThePreviewOnTheTarget)
     const FieldPoint target = user.next(*main.session().field(), true);
     const auto pointAt = [this](FieldPoint p) { return main.window().pictureOrigin() + QPoint(p.x * c(), p.y * c()); };
     mouse(QEvent::MouseMove, pointAt(target) + QPoint(2, -1), Qt::NoButton);
-    ASSERT_GE(main.mouse()->aimMark.x, 0);
+    ASSERT_TRUE(markedAt(target));
     for (const QSize size : {windowSizes[2], windowSizes[0]}) {
         resizeTo(size);
-        EXPECT_EQ(main.mouse()->aimMark.x, target.x * c()) << size.width();
-        EXPECT_EQ(main.mouse()->aimMark.y, target.y * c()) << size.width();
+        EXPECT_TRUE(markedAt(target)) << size.width();
     }
     mouse(QEvent::MouseButtonPress, pointAt(target), Qt::LeftButton);
     EXPECT_FALSE(main.session().penaltyPending()) << "the kick was made";
-    EXPECT_EQ(main.mouse()->aimPoint.x, -1);
     EXPECT_TRUE(onlyFieldColours()) << "no trace of the preview";
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
 }

@@ -20,7 +20,7 @@ Copy::Copy(const CopyScript& script)
     child_ = std::make_unique<Child>(
         argv,
         std::vector<std::string>{"QT_QPA_PLATFORM=offscreen", "QUILLET_SEED=" + std::to_string(script.seed),
-                                 "QUILLET_PACE=" + std::to_string(script.pace)},
+                                 "QUILLET_PACE=" + std::to_string(script.paced ? script.pace : 0)},
         nullptr, ChildOutput::captured);
 }
 

@@ -103,7 +103,6 @@ public:
     void attach(MainWindow& main)
     {
         main_ = &main;
-        if (!script_.paced) main.pauses().stop();
         driver_.start(5);
     }
 

@@ -28,7 +28,7 @@ struct CopyScript {
     bool connects = false;       // opens the connect dialog at once and types partner
     std::string partner;         // empty: only listens
     bool master = false;         // the computer plays at its strongest (a long search)
-    bool paced = false;          // the presentation pauses run (otherwise they are cut)
+    bool paced = false;          // the presentation pauses run (otherwise QUILLET_PACE=0 cuts them)
     int pace = 100;              // their length in percent (QUILLET_PACE)
     bool holdRestartQuestion = false;  // after its first partner turn, asks to restart and leaves the box open
     CloseMoment close = CloseMoment::never;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "netgame/self_play.h"
+#include "ui/self_play.h"
 #include "netgame/wire.h"
 #include "tests/net/support/raw_partner.h"
 #include "tests/netgame/support/length_word.h"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "netgame/connect_dialog.h"
+#include "ui/connect_dialog.h"
 
 #include "net/network_error.h"
-#include "netgame/network_partner_list.h"
+#include "ui/network_partner_list.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ui/animation_control.h"
@@ -48,7 +48,7 @@ bool initialise(Dialog& dialog, ConnectDialogContext& context)
                 if (connectButtonOf(dialog).isEnabled()) startSearch(dialog, context.search);
             });
     } catch (const vorn::net::NetworkError& error) {
-        CenteredMessageBox(dialog, QString::fromStdString(error.what()), QStringLiteral("Network error"), boxOk);
+        CenteredMessageBox(dialog, QString::fromStdString(error.what()), loadText(textNetworkError), boxOk);
         dialog.end(connectCancelled);
         return true;
     }

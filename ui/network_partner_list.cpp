@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "netgame/network_partner_list.h"
+#include "ui/network_partner_list.h"
 
 #include "netgame/chores.h"
 #include "ui/dialog.h"

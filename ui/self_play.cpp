@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "netgame/self_play.h"
+#include "ui/self_play.h"
 
 #include "net/client.h"
 #include "net/network_error.h"
 #include "net/server.h"
 #include "platform/message_box.h"
+#include "ui/resources.h"
 
 SelfPlayRole selfPlayRoleOf(const QStringList& arguments)
 {
@@ -19,8 +20,12 @@ SelfPlayRole selfPlayRoleOf(const QStringList& arguments)
 bool SelfPlay::start(SelfPlayRole role, GameSession& session, MessageSink mainWindow, Window& owner)
 {
     if (role == SelfPlayRole::none) return true;
-    const auto showFailure = [](const std::string& text) {
-        CenteredMessageBox(nullptr, QString::fromStdString(text), QString(""), boxOk | boxIconInformation);
+    // The texts come from the table on the worker that finds the fault, which may
+    // be before the window's shared texts are loaded.
+    const auto showFailure = [](const std::optional<std::string>& reason) {
+        const QString text =
+            reason ? loadText(textWrongAnswerFormat) + QString::fromStdString(*reason) : loadText(textUnknownReceiveFault);
+        CenteredMessageBox(nullptr, text, QString(""), boxOk | boxIconInformation);
     };
     const auto makePeer = [role](vorn::net::PeerCallbacks callbacks) -> std::unique_ptr<vorn::net::IPeer> {
         if (role == SelfPlayRole::client)
@@ -31,7 +36,7 @@ bool SelfPlay::start(SelfPlayRole role, GameSession& session, MessageSink mainWi
     try {
         exchange_ = std::make_unique<SelfPlayExchange>(role, session, std::move(mainWindow), showFailure, makePeer);
     } catch (const vorn::net::NetworkError& error) {
-        CenteredMessageBox(&owner, QString("Cannot connect to peer: ") + QString::fromUtf8(error.what()), QString(""),
+        CenteredMessageBox(&owner, loadText(textCannotConnectToPeer) + QString::fromUtf8(error.what()), QString(""),
                            boxOk | boxIconInformation);
         return false;
     }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quillet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "netgame/connect_dialog.h"
+#include "ui/connect_dialog.h"
 
 #include "net/network_error.h"
 #include "netgame/chores.h"

@@ -3,6 +3,7 @@
 
 #pragma once
 #include "netgame/partner_finder.h"
+#include "platform/commands.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,9 +13,6 @@
 
 class Chores;
 class Dialog;
-
-// The connect dialog posts this command to itself when the finder has news.
-constexpr std::uint32_t commandNetworkNews = 9;
 
 // The connect dialog's list of the copies found on the local network: while it
 // lives, this copy is announced and the list follows the others as they come
