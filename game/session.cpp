@@ -3,7 +3,6 @@
 
 #include "game/session.h"
 
-#include "ai/computer_thread.h"
 #include "game/answer_check.h"
 #include "game/legal_turns.h"
 #include "game/random.h"
@@ -33,7 +32,7 @@ LineSet drawnLinesAt(const Field& field, FieldPoint p)
 }
 
 GameSession::GameSession(SessionWindow& window)
-    : window_(window), field_(std::make_unique<Field>([this](Answer& answer) { onComputerAnswer(answer); }))
+    : window_(window), field_(std::make_unique<Field>())
 {
 }
 
@@ -42,6 +41,7 @@ GameSession::~GameSession() { destroyField(); }
 void GameSession::destroyField()
 {
     closePartnerReplay();
+    computer_.stop();
     field_.reset();
 }
 
@@ -82,8 +82,7 @@ void GameSession::startGame(bool localFirst)
     // once its thread has ended. A partner's messages are never dropped here:
     // the end still due from the old game is counted, and its first turn of the
     // new game may already be held.
-    const bool computerWasPlaying = field_->aiThread.joinable();
-    field_->stopComputerThread();
+    const bool computerWasPlaying = computer_.stop();
     if (computerWasPlaying || !networkGame()) window_.discardPendingAnswers();
     penaltyPending_ = false;
     outgoingAnswer = Answer{};
@@ -257,7 +256,8 @@ void GameSession::handOver(bool gameOver)
     if (!networkGame()) {
         if (gameOver) return;
         awaitingOpponent_ = true;
-        startComputerTurn(field, searchAt(selfPlay() ? Strength::Classic : strength.load()));
+        computer_.startTurn(field, selfPlay() ? Strength::Classic : strength.load(),
+                            [this](Answer answer) { onComputerAnswer(answer); });
         return;
     }
     if (!gameOver && listLegalTurns(field).empty()) {
@@ -279,7 +279,7 @@ void GameSession::resumeUserTurn(const Field& position, bool kickDue)
 {
     if (!field_ || networkGame() || selfPlay()) return;
     window_.cutPauses();
-    field_->stopComputerThread();
+    computer_.stop();
     window_.discardPendingAnswers();
     field_->copyPositionFrom(position);
     awaitingOpponent_ = false;
@@ -483,7 +483,7 @@ void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
             pauseThen(pauseBeforeSelfPlayTurn, [this] {
                 if (std::exchange(selfPlayKicksDue_, false)) {
                     awaitingOpponent_ = true;
-                    startComputerKicks(*field_);
+                    computer_.startKicks(*field_, [this](Answer answer) { onComputerAnswer(answer); });
                 } else {
                     handOver(false);
                 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ai/computer_player.h"
 #include "ai/strength.h"
 #include "game/answer.h"
 #include "game/field.h"
@@ -66,6 +67,8 @@ public:
 
     // The position; none after destroyField.
     Field* field() { return field_.get(); }
+    ComputerPlayer& computer() { return computer_; }
+    const ComputerPlayer& computer() const { return computer_; }
     // Stops a running search and frees the Field; the session does nothing after it.
     void destroyField();
     void setPartnerLink(PartnerLink* partner) { partner_ = partner; }
@@ -183,6 +186,7 @@ private:
 
     SessionWindow& window_;
     std::unique_ptr<Field> field_;
+    ComputerPlayer computer_;
     PartnerLink* partner_ = nullptr;
     // After a goal in a partner game one answer end is still due from the game
     // that ended (the rest of the scoring answer, or the reply to it); it is

@@ -268,7 +268,7 @@ TEST_F(SessionFlow, AGameLaidOutDuringASearchStopsItAndIgnoresWhatItPosted)
 {
     session.startGame(false);
     session.startGame(true);
-    EXPECT_FALSE(field().aiThread.joinable()) << "the search has been waited for";
+    EXPECT_FALSE(session.computer().stop()) << "the search has been stopped already";
     EXPECT_TRUE(window.pending().empty());
     EXPECT_FALSE(session.awaitingOpponent());
     EXPECT_EQ(field().movesMade(), 0u);
@@ -285,7 +285,7 @@ TEST(SessionShutdown, DuringASearchWaitsForItAndNothingIsReplayed)
         std::mutex mutex;
         std::condition_variable changed;
         bool held = false;
-        const Field* field = nullptr;
+        const ComputerPlayer* computer = nullptr;
         void pause(std::chrono::milliseconds duration) override
         {
             SessionTestWindow::pause(duration);
@@ -294,12 +294,13 @@ TEST(SessionShutdown, DuringASearchWaitsForItAndNothingIsReplayed)
             changed.notify_all();
             // Nothing signals the stop request but the flag itself.
             const auto deadline = std::chrono::steady_clock::now() + 60s;
-            while (!field->stopRequested && std::chrono::steady_clock::now() < deadline) changed.wait_for(lock, 1ms);
+            while (!computer->stopRequested() && std::chrono::steady_clock::now() < deadline)
+                changed.wait_for(lock, 1ms);
         }
     };
     HeldWindow window;
     GameSession session(window);
-    window.field = session.field();
+    window.computer = &session.computer();
     session.startGame(false);
     {
         std::unique_lock lock(window.mutex);

@@ -174,7 +174,7 @@ struct SessionFixture {
     }
     void stopTheComputer()
     {
-        field().stopComputerThread();
+        session.computer().stop();
         window.discardPendingAnswers();
     }
     FieldPoint ball() { return {field().x, field().y}; }

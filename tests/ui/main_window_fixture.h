@@ -74,7 +74,7 @@ struct MainWindowTest : testing::Test {
     // before it answers, and anything it posted is dropped.
     void stopTheComputer()
     {
-        main.session().field()->stopComputerThread();
+        main.session().computer().stop();
         main.discardPendingAnswers();
     }
     // The computer opens a game, and its answer is the test's.

@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ai/computer_player.h"
+
+#include "ai/computer_answer.h"
+#include "ai/hint_search.h"
+#include "game/random.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// The search's own worker and the most helpers any level takes beside it.
+std::size_t workersNeeded()
+{
+    std::size_t threads = 1;
+    for (Strength s : allStrengths) threads = std::max(threads, gameThreads(s));
+    return threads;
+}
+
+} // namespace
+
+ComputerPlayer::ComputerPlayer() : pool_(workersNeeded()) {}
+
+ComputerPlayer::~ComputerPlayer() { stop(); }
+
+void ComputerPlayer::startTurn(const Field& position, Strength strength, AnswerReady ready)
+{
+    startTurn(position, searchAt(strength), std::move(ready));
+}
+
+void ComputerPlayer::startTurn(const Field& position, CandidateSearch search, AnswerReady ready)
+{
+    endRunning();
+    position_.copyPositionFrom(position);
+    start(Work::turn, [this, search = std::move(search), ready = std::move(ready)] {
+        std::optional<Answer> answer = workOutComputerAnswer(position_, search, {stop_, pool_});
+        thinking_ = false;
+        if (answer && !stop_.requested()) ready(std::move(*answer));
+    });
+}
+
+void ComputerPlayer::startKicks(const Field& position, AnswerReady ready)
+{
+    endRunning();
+    position_.copyPositionFrom(position);
+    start(Work::turn, [this, ready = std::move(ready)] {
+        std::optional<Answer> answer = workOutKicks(position_, stop_);
+        thinking_ = false;
+        if (answer && !stop_.requested()) ready(std::move(*answer));
+    });
+}
+
+void ComputerPlayer::startHint(const Field& position, bool kickDue, Strength strength, HintReady ready)
+{
+    endRunning();
+    position_.copyMirroredPositionFrom(position);
+    start(Work::hint, [this, kickDue, search = searchAt(hintStrength(strength)), ready = std::move(ready)] {
+        std::optional<Answer> hint = workOutHint(position_, kickDue, search, {stop_, pool_});
+        if (!stop_.requested()) ready(std::move(hint));
+    });
+}
+
+bool ComputerPlayer::stop()
+{
+    endRunning();
+    running_ = Work::none;
+    return std::exchange(turnSinceStop_, false);
+}
+
+void ComputerPlayer::stopHint()
+{
+    if (running_ != Work::hint) return;
+    endRunning();
+    running_ = Work::none;
+}
+
+// Seeded per search as the game's own choices are, so that QUILLET_SEED replays
+// a game, its hints included.
+void ComputerPlayer::start(Work work, std::function<void()> job)
+{
+    stop_.withdraw();
+    running_ = work;
+    if (work == Work::turn) {
+        thinking_ = true;
+        turnSinceStop_ = true;
+    }
+    const bool handed = pool_.hand(search_, [job = std::move(job)] {
+        seedRandom(replayableSeed());
+        job();
+    });
+    // Every worker is parked once the last search has been waited for.
+    if (!handed) {
+        thinking_ = false;
+        throw std::logic_error("the computer player has no parked worker");
+    }
+}
+
+void ComputerPlayer::endRunning()
+{
+    stop_.request();
+    pool_.wait(search_);
+    thinking_ = false;
+}
