@@ -13,17 +13,17 @@
 
 namespace {
 
-// The search's own worker and the most helpers any level takes beside it.
-std::size_t workersNeeded()
+// The most helpers any level takes beside the search's own thread.
+std::size_t helpersNeeded()
 {
     std::size_t threads = 1;
     for (Strength s : allStrengths) threads = std::max(threads, gameThreads(s));
-    return threads;
+    return threads - 1;
 }
 
 } // namespace
 
-ComputerPlayer::ComputerPlayer() : pool_(workersNeeded()) {}
+ComputerPlayer::ComputerPlayer() : helpers_(helpersNeeded()), searcher_(1) {}
 
 ComputerPlayer::~ComputerPlayer() { stop(); }
 
@@ -37,7 +37,8 @@ void ComputerPlayer::startTurn(const Field& position, CandidateSearch search, An
     endRunning();
     position_.copyPositionFrom(position);
     start(Work::turn, [this, search = std::move(search), ready = std::move(ready)] {
-        std::optional<Answer> answer = workOutComputerAnswer(position_, search, {stop_, pool_});
+        std::optional<Answer> answer = workOutComputerAnswer(position_, search, {stop_, helpers_});
+        searchDepth_ = position_.searchDepth;
         thinking_ = false;
         if (answer && !stop_.requested()) ready(std::move(*answer));
     });
@@ -59,7 +60,7 @@ void ComputerPlayer::startHint(const Field& position, bool kickDue, Strength str
     endRunning();
     position_.copyMirroredPositionFrom(position);
     start(Work::hint, [this, kickDue, search = searchAt(hintStrength(strength)), ready = std::move(ready)] {
-        std::optional<Answer> hint = workOutHint(position_, kickDue, search, {stop_, pool_});
+        std::optional<Answer> hint = workOutHint(position_, kickDue, search, {stop_, helpers_});
         if (!stop_.requested()) ready(std::move(hint));
     });
 }
@@ -79,7 +80,9 @@ void ComputerPlayer::stopHint()
 }
 
 // Seeded per search as the game's own choices are, so that QUILLET_SEED replays
-// a game, its hints included.
+// a game, its hints included. Without it the seed is the clock's and the thread's:
+// every search on the one searcher thread, so a hint asked again within the same
+// second is the same hint.
 void ComputerPlayer::start(Work work, std::function<void()> job)
 {
     stop_.withdraw();
@@ -88,20 +91,20 @@ void ComputerPlayer::start(Work work, std::function<void()> job)
         thinking_ = true;
         turnSinceStop_ = true;
     }
-    const bool handed = pool_.hand(search_, [job = std::move(job)] {
+    const bool handed = searcher_.hand(search_, [job = std::move(job)] {
         seedRandom(replayableSeed());
         job();
     });
-    // Every worker is parked once the last search has been waited for.
+    // The searcher is parked once the last search has been waited for.
     if (!handed) {
         thinking_ = false;
-        throw std::logic_error("the computer player has no parked worker");
+        throw std::logic_error("ComputerPlayer: no parked worker");
     }
 }
 
 void ComputerPlayer::endRunning()
 {
     stop_.request();
-    pool_.wait(search_);
+    searcher_.wait(search_);
     thinking_ = false;
 }

@@ -19,11 +19,12 @@ using HintReady = std::function<void(std::optional<Answer>)>;
 
 // The computer's moves, worked out off the caller's thread. Each search runs on a
 // copy of the position taken when it starts, so the caller's Field may change
-// meanwhile; one search at a time, on workers that are started with the player and
-// parked between searches (the search's own and the helpers its level searches
-// with), each search seeding its worker's generator with replayableSeed(). The
-// start functions, stop and stopHint are called from one thread, the owner's,
-// never from inside a ready; thinking from any.
+// meanwhile; one search at a time, on the searcher, a thread started with the
+// player and parked between searches, which seeds its generator with
+// replayableSeed() for each; the helpers of its root searches, as many as the
+// level with the most threads takes, are parked workers of their own. The start
+// functions, stop and stopHint are called from one thread, the owner's, never
+// from inside a ready; thinking and stopRequested from any.
 class ComputerPlayer {
 public:
     ComputerPlayer();
@@ -57,6 +58,9 @@ public:
     // Any thread: a stop of the search under way has been asked for, so a ready
     // that paces its hand-over may hurry.
     bool stopRequested() const { return stop_.requested(); }
+    // Any thread, once an answer has been handed over: the depth in turns that the
+    // search of that turn reached (Field::searchDepth of the player's copy).
+    std::int32_t searchDepth() const { return searchDepth_; }
 
 private:
     enum class Work { none, turn, hint };
@@ -66,8 +70,11 @@ private:
     Field position_;
     StopToken stop_;
     std::atomic<bool> thinking_{false};
+    std::atomic<std::int32_t> searchDepth_{0};
     Work running_ = Work::none;          // the owner's: what was started last
     bool turnSinceStop_ = false;         // the owner's
     WorkerPool::Batch search_;
-    WorkerPool pool_;                    // last: its workers end before what they use goes
+    // Last: their threads end before what they use goes.
+    WorkerPool helpers_;
+    WorkerPool searcher_;                // one thread, for the search itself
 };

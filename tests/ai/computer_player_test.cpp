@@ -323,6 +323,7 @@ TEST_F(ComputerPlayerTest, SearchesRunOnTheThreadsItStartedWith)
     std::size_t hints = 0;
     std::mutex hintMutex;
     std::condition_variable hintCame;
+    std::mt19937 random(20270103);
     field.newGame(false);
     for (int turn = 0; turn < 12 && !field.ballInGoal() && !listLegalTurns(field).empty(); ++turn) {
         const Strength level = turn % 2 == 0 ? Strength::Classic : Strength::Master;
@@ -340,13 +341,16 @@ TEST_F(ComputerPlayerTest, SearchesRunOnTheThreadsItStartedWith)
             std::unique_lock lock(hintMutex);
             ASSERT_TRUE(hintCame.wait_for(lock, 300s, [&] { return hints == static_cast<std::size_t>(turn + 1); }));
         }
-        for (const Direction d : turnPatterns().rows[listLegalTurns(field).front()]) {
+        const std::vector<std::int32_t> legal = listLegalTurns(field);
+        for (const Direction d : turnPatterns().rows[legal[random() % legal.size()]]) {
             field.applyStep(field.x + dxOf(d), field.y + dyOf(d));
             if (field.ballInGoal()) break;
         }
     }
     ASSERT_GE(hints, 3u);
-    if (availableProcessors() > 1) EXPECT_GT(witness.seen.size(), 1u) << "the helpers ran beside the turn's own thread";
+    if (availableProcessors() > 1) {
+        EXPECT_GT(witness.seen.size(), 1u) << "the helpers ran beside the search's own thread";
+    }
     for (const std::string& id : witness.seen) EXPECT_TRUE(before.count(id)) << "thread " << id << " is new";
     EXPECT_EQ(witness.mostThreads, before.size());
 }

@@ -82,7 +82,7 @@ TEST_F(SessionFlow, TheComputerPlaysAtTheChosenStrengthAndSelfPlayAtClassic)
         if (c.selfPlay) session.beginSelfPlay();
         session.startGame(false);
         ASSERT_TRUE(window.deliverAnswer(session)) << strengthName(c.strength);
-        EXPECT_EQ(field().searchDepth, c.depth) << strengthName(c.strength) << (c.selfPlay ? " in self-play" : "");
+        EXPECT_EQ(session.computer().searchDepth(), c.depth) << strengthName(c.strength) << (c.selfPlay ? " in self-play" : "");
     }
 }
 
