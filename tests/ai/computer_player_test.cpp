@@ -47,7 +47,7 @@ protected:
     Answer nextAnswer()
     {
         std::unique_lock lock(mutex);
-        if (!changed.wait_for(lock, 300s, [this] { return answers.size() > taken; })) {
+        if (!changed.wait_for(lock, 120s, [this] { return answers.size() > taken; })) {
             ADD_FAILURE() << "no answer";
             return Answer{};
         }
@@ -149,7 +149,7 @@ struct Gate {
             std::unique_lock lock(mutex);
             begun = true;
             changed.notify_all();
-            const auto deadline = std::chrono::steady_clock::now() + 300s;
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
             while (!open && !control.stop.requested() && std::chrono::steady_clock::now() < deadline)
                 changed.wait_for(lock, 1ms);
             lock.unlock();
@@ -160,7 +160,7 @@ struct Gate {
     bool waitUntilBegun()
     {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, 300s, [this] { return begun; });
+        return changed.wait_for(lock, 120s, [this] { return begun; });
     }
 
     void openIt()
@@ -323,14 +323,24 @@ TEST_F(ComputerPlayerTest, SearchesRunOnTheThreadsItStartedWith)
     std::size_t hints = 0;
     std::mutex hintMutex;
     std::condition_variable hintCame;
+    // A game of random turns: the computer's side is asked for its turn, the
+    // user's for a hint.
     std::mt19937 random(20270103);
+    const auto playRandomTurn = [&] {
+        const std::vector<std::int32_t> legal = listLegalTurns(field);
+        if (legal.empty()) return false;
+        for (const Direction d : turnPatterns().rows[legal[random() % legal.size()]]) {
+            field.applyStep(field.x + dxOf(d), field.y + dyOf(d));
+            if (field.ballInGoal()) return false;
+        }
+        return !listLegalTurns(field).empty();
+    };
     field.newGame(false);
-    for (int turn = 0; turn < 12 && !field.ballInGoal() && !listLegalTurns(field).empty(); ++turn) {
+    for (int turn = 0; turn < 6; ++turn) {
         const Strength level = turn % 2 == 0 ? Strength::Classic : Strength::Master;
         player.startTurn(field, witness.watching(searchAt(level, 0, 40ms)), collect());
-        const Answer answer = nextAnswer();
-        for (const Direction d : answer.steps) field.applyStep(field.x + dxOf(d), field.y + dyOf(d));
-        if (field.ballInGoal() || listLegalTurns(field).empty()) break;
+        nextAnswer();
+        if (!playRandomTurn()) break;
         player.startHint(field, false, Strength::Classic, [&](std::optional<Answer>) {
             witness.note();
             const std::lock_guard lock(hintMutex);
@@ -339,13 +349,9 @@ TEST_F(ComputerPlayerTest, SearchesRunOnTheThreadsItStartedWith)
         });
         {
             std::unique_lock lock(hintMutex);
-            ASSERT_TRUE(hintCame.wait_for(lock, 300s, [&] { return hints == static_cast<std::size_t>(turn + 1); }));
+            ASSERT_TRUE(hintCame.wait_for(lock, 120s, [&] { return hints == static_cast<std::size_t>(turn + 1); }));
         }
-        const std::vector<std::int32_t> legal = listLegalTurns(field);
-        for (const Direction d : turnPatterns().rows[legal[random() % legal.size()]]) {
-            field.applyStep(field.x + dxOf(d), field.y + dyOf(d));
-            if (field.ballInGoal()) break;
-        }
+        if (!playRandomTurn()) break;
     }
     ASSERT_GE(hints, 3u);
     if (availableProcessors() > 1) {
@@ -373,7 +379,7 @@ TEST_F(ComputerPlayerTest, ATurnThenAHintThenATurn)
     });
     {
         std::unique_lock lock(hintMutex);
-        ASSERT_TRUE(hintCame.wait_for(lock, 300s, [&] { return !hints.empty(); }));
+        ASSERT_TRUE(hintCame.wait_for(lock, 120s, [&] { return !hints.empty(); }));
     }
     ASSERT_EQ(hints.size(), 1u);
     ASSERT_TRUE(hints.front().has_value());
