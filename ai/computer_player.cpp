@@ -34,22 +34,23 @@ void ComputerPlayer::startTurn(const Field& position, Strength strength, AnswerR
 
 void ComputerPlayer::startTurn(const Field& position, CandidateSearch search, AnswerReady ready)
 {
-    endRunning();
-    position_.copyPositionFrom(position);
-    start(Work::turn, [this, search = std::move(search), ready = std::move(ready)] {
-        std::optional<Answer> answer = workOutComputerAnswer(position_, search, {stop_, helpers_});
-        searchDepth_ = position_.searchDepth;
-        thinking_ = false;
-        if (answer && !stop_.requested()) ready(std::move(*answer));
-    });
+    startAnswer(
+        position, [this, search = std::move(search)] { return workOutComputerAnswer(position_, search, {stop_, helpers_}); },
+        std::move(ready));
 }
 
 void ComputerPlayer::startKicks(const Field& position, AnswerReady ready)
 {
+    startAnswer(position, [this] { return workOutKicks(position_, stop_); }, std::move(ready));
+}
+
+void ComputerPlayer::startAnswer(const Field& position, std::function<std::optional<Answer>()> work, AnswerReady ready)
+{
     endRunning();
     position_.copyPositionFrom(position);
-    start(Work::turn, [this, ready = std::move(ready)] {
-        std::optional<Answer> answer = workOutKicks(position_, stop_);
+    start(Work::turn, [this, work = std::move(work), ready = std::move(ready)] {
+        std::optional<Answer> answer = work();
+        searchDepth_ = position_.searchDepth;
         thinking_ = false;
         if (answer && !stop_.requested()) ready(std::move(*answer));
     });

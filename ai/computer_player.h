@@ -64,6 +64,8 @@ public:
 
 private:
     enum class Work { none, turn, hint };
+    // A turn or kicks on a copy of position: what work gives, handed to ready.
+    void startAnswer(const Field& position, std::function<std::optional<Answer>()> work, AnswerReady ready);
     void start(Work work, std::function<void()> job);
     void endRunning();
 
