@@ -12,9 +12,9 @@
 #include <functional>
 #include <optional>
 
-// Where the computer player hands an answer: on one of its workers.
+// Where the computer player hands an answer: on its searcher thread.
 using AnswerReady = std::function<void(Answer)>;
-// Where it hands a hint: on one of its workers; none when the user's side cannot move.
+// Where it hands a hint: on its searcher thread; none when the user's side cannot move.
 using HintReady = std::function<void(std::optional<Answer>)>;
 
 // The computer's moves, worked out off the caller's thread. Each search runs on a

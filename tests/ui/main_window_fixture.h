@@ -38,12 +38,16 @@ struct MainWindowTest : testing::Test {
     std::vector<BoxRequest> boxes;
     int goalAnswer = boxAnsweredNo;
     Colour topGoalWhenAsked{0, 0, 0};
+    bool fieldDirtyAtLastNotice = false;
 
     MainWindowTest()
     {
         setBoxResponder([this](const BoxRequest& r) {
             boxes.push_back(r);
-            if (!(r.flags & boxYesNo)) return boxAnsweredOk;
+            if (!(r.flags & boxYesNo)) {
+                fieldDirtyAtLastNotice = main.session().fieldDirty();
+                return boxAnsweredOk;
+            }
             topGoalWhenAsked = main.renderer()->backBuffer().pixel(11 * c(), 0);
             return goalAnswer;
         });
