@@ -10,7 +10,6 @@
 #include "game/turn_patterns.h"
 
 #include <algorithm>
-#include <utility>
 
 Strength hintStrength(Strength chosen) { return std::max(chosen, Strength::Classic); }
 

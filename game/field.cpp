@@ -3,8 +3,6 @@
 
 #include "game/field.h"
 
-#include <utility>
-
 #include <algorithm>
 #include <cstdlib>
 
