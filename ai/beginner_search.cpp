@@ -21,11 +21,11 @@ struct ValuedCandidate {
 
 } // namespace
 
-RootSearch beginnerCandidates(Field& field, const std::vector<std::int32_t>& candidates)
+RootSearch beginnerCandidates(Field& field, const std::vector<std::int32_t>& candidates, const SearchControl& control)
 {
     field.searchDepth = 1;
     RootSearch result;
-    if (field.stopRequested) {
+    if (control.stop.requested()) {
         result.stopped = true;
         return result;
     }

@@ -14,5 +14,6 @@ class Field;
 // legal turn. The alternatives are the better half of the candidates, best first
 // (equal ones in candidate order), but never one that is worth a goal less than
 // the best: it takes a goal it can reach and never scores against itself when it
-// need not. searchDepth becomes 1; a stop request before the search stops it.
-RootSearch beginnerCandidates(Field& field, const std::vector<std::int32_t>& candidates);
+// need not. searchDepth becomes 1; a stop before the search stops it.
+RootSearch beginnerCandidates(Field& field, const std::vector<std::int32_t>& candidates,
+                              const SearchControl& control = {});

@@ -42,14 +42,14 @@ constexpr std::size_t topCandidates = 3;
 constexpr std::int32_t sharedPlies = 2;
 constexpr std::int32_t sharedBelow = 2;
 
-// When the search must give up: a stop request at any time, and the end of the
-// budget once a first depth is done.
+// When the search must give up: a stop at any time, and the end of the budget
+// once a first depth is done.
 struct Interruption {
-    const std::atomic<bool>& stopRequested;
+    const StopToken& stop;
     bool timed;
     Clock::time_point deadline;
 
-    bool due() const { return stopRequested || (timed && Clock::now() >= deadline); }
+    bool due() const { return stop.requested() || (timed && Clock::now() >= deadline); }
 };
 
 // What the root searches over: the candidate rows, and, in a search that sees
@@ -517,9 +517,9 @@ RootSearch asRows(RootSearch search, const std::vector<RootMove>& moves)
 } // namespace
 
 RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates, const DeepLimits& limits,
-                                std::size_t threads)
+                                std::size_t threads, const SearchControl& control)
 {
-    if (field.stopRequested) return stoppedSearch(0);
+    if (control.stop.requested()) return stoppedSearch(0);
     const std::vector<RootMove> moves = rootMoves(field, candidates, limits.seesTraps);
     if (moves.size() == 1) {
         field.searchDepth = 1;
@@ -527,7 +527,7 @@ RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& c
     }
     const Clock::time_point start = Clock::now();
     const bool timed = limits.budget.count() > 0;
-    Interruption interruption{field.stopRequested, false, start + limits.budget};
+    Interruption interruption{control.stop, false, start + limits.budget};
     LentTable lent(tableLog2Slots);
     TranspositionTable& table = *lent;
     std::vector<std::int32_t> numbers(moves.size());
@@ -545,11 +545,12 @@ RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& c
             root = bestFewOf(root);
         // The previous depth's best is a close guess at this one's.
         const Value expected = depth > 2 ? Value{chosen.best} : lowestValue;
-        RootWork<DeepAlphaBeta> work(field.stopRequested, root.candidates, root.order, expected);
-        nodes += work.run(threads, [&] {
-            return DeepAlphaBeta(field, moves, depth, table, interruption, limits.seesTraps, work.turnSharing());
-        });
-        if (field.stopRequested) return stoppedSearch(nodes);
+        RootWork<DeepAlphaBeta> work(control.stop, root.candidates, root.order, expected);
+        nodes += work.run(
+            threads,
+            [&] { return DeepAlphaBeta(field, moves, depth, table, interruption, limits.seesTraps, work.turnSharing()); },
+            control.threads);
+        if (control.stop.requested()) return stoppedSearch(nodes);
         if (work.interrupted()) {
             // The previous best is searched first, so what this depth has valued
             // before the budget ran out is the better choice.

@@ -27,7 +27,7 @@ struct DeepLimits {
 };
 
 // How many nodes a worker of the deep search searches between two looks at the
-// stop request and the clock: the most it does after a stop.
+// stop token and the clock: the most it does after a stop.
 constexpr std::uint64_t deepSearchCheckInterval = 1024;
 
 // The root search of the stronger levels: iterative deepening over whole turns
@@ -40,8 +40,9 @@ constexpr std::uint64_t deepSearchCheckInterval = 1024;
 // the deepest completed depth (searchDepth). On several threads, those without a
 // candidate left take the turns after the first of the nodes of the first two
 // plies, which leaves every value, and so the choice, as on one thread. A single
-// candidate is answered at once. A stop request ends the search within deepSearchCheckInterval nodes per
-// thread, and the result is then marked stopped.
+// candidate is answered at once. A stop ends the search within deepSearchCheckInterval nodes per
+// thread, and the result is then marked stopped. The helpers of every depth run on
+// the control's threads.
 //
 // A search that sees traps searches a position where the mover has only a few
 // turns one turn deeper, a few times on a line. It does not end a line where the
@@ -55,4 +56,4 @@ constexpr std::uint64_t deepSearchCheckInterval = 1024;
 // while a tenth of the budget is left: on all candidates when the depth, as estimated
 // from the ones before, can end in time, else on the best few, and so every deeper one.
 RootSearch deepSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates, const DeepLimits& limits,
-                                std::size_t threads);
+                                std::size_t threads, const SearchControl& control = {});

@@ -85,18 +85,18 @@ private:
 
 } // namespace
 
-RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates)
+RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates, const SearchControl& control)
 {
-    return fastSearchCandidatesOn(field, candidates, fastSearchThreads());
+    return fastSearchCandidatesOn(field, candidates, fastSearchThreads(), control);
 }
 
 RootSearch fastSearchCandidatesOn(Field& field, const std::vector<std::int32_t>& candidates, std::size_t threads,
-                                  const SearchThreadStarter& startThread)
+                                  const SearchControl& control)
 {
     field.searchDepth = candidates.size() < fewCandidates ? 4 : 3;
-    RootWork<AlphaBeta> work(field.stopRequested, candidates, heaviestFirst(field, candidates));
+    RootWork<AlphaBeta> work(control.stop, candidates, heaviestFirst(field, candidates));
     const std::uint64_t nodes =
-        work.run(threads, [&field] { return AlphaBeta(field, field.searchDepth); }, startThread);
+        work.run(threads, [&field] { return AlphaBeta(field, field.searchDepth); }, control.threads);
     return work.result(nodes);
 }
 

@@ -17,15 +17,16 @@ class Field;
 // best still gets its exact value. The candidates are shared out among up to
 // fastSearchThreads() threads, each on its own copy of the position, and the
 // results are merged in candidate order; the Field is only read (but for
-// searchDepth, which it sets). Every thread checks stopRequested before each
+// searchDepth, which it sets). Every thread looks at the stop token before each
 // candidate, and all have ended when it returns.
-RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates);
+RootSearch fastSearchCandidates(Field& field, const std::vector<std::int32_t>& candidates,
+                                const SearchControl& control = {});
 
 // The same on at most this many threads (at least one). On one thread its work,
-// and so its node count, is the same on every run. A helper thread that cannot be
-// started leaves its share to the threads that run.
+// and so its node count, is the same on every run. A helper that gets no thread
+// leaves its share to the threads that run.
 RootSearch fastSearchCandidatesOn(Field& field, const std::vector<std::int32_t>& candidates, std::size_t threads,
-                                  const SearchThreadStarter& startThread = {});
+                                  const SearchControl& control = {});
 
 // How many threads fastSearchCandidates searches with: the processors this process
 // may run on (availableProcessors), up to four.

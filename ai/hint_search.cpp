@@ -4,37 +4,14 @@
 #include "ai/hint_search.h"
 
 #include "ai/computer_answer.h"
-#include "ai/computer_thread.h"
+#include "ai/turn_choice.h"
+#include "game/field.h"
 #include "game/legal_turns.h"
-#include "game/random.h"
 #include "game/turn_patterns.h"
 
 #include <algorithm>
-#include <utility>
 
 Strength hintStrength(Strength chosen) { return std::max(chosen, Strength::Classic); }
-
-void HintSearch::start(const Field& position, bool kickDue, Strength strength, std::function<void()> ready)
-{
-    stop();
-    mirrored_.copyMirroredPositionFrom(position);
-    mirrored_.stopRequested = false;
-    thread_ = std::thread(&HintSearch::work, this, kickDue, searchAt(hintStrength(strength)), std::move(ready));
-}
-
-void HintSearch::stop()
-{
-    mirrored_.stopRequested = true;
-    if (thread_.joinable()) thread_.join();
-    std::lock_guard lock(mutex_);
-    hint_.reset();
-}
-
-std::optional<Answer> HintSearch::take()
-{
-    std::lock_guard lock(mutex_);
-    return std::exchange(hint_, std::nullopt);
-}
 
 namespace {
 
@@ -51,44 +28,38 @@ std::vector<Direction> takeBackTheTurnBegun(Field& field)
     return made;
 }
 
-std::optional<Answer> restOfTheTurn(Field& field, CandidateSearch search)
+std::optional<Answer> restOfTheTurn(Field& field, const CandidateSearch& search, const SearchControl& control)
 {
     const std::vector<Direction> made = takeBackTheTurnBegun(field);
-    if (made.empty()) return workOutComputerAnswer(field, search);
+    if (made.empty()) return workOutComputerAnswer(field, search, control);
     std::vector<std::int32_t> candidates;
     for (const std::int32_t row : listLegalTurns(field)) {
         const TurnPattern& pattern = turnPatterns().rows[row];
         if (std::equal(made.begin(), made.end(), pattern.begin())) candidates.push_back(row);
     }
     if (candidates.empty()) return std::nullopt;
-    const TurnChoice choice = chooseTurn(field, candidates, search);
-    if (field.stopRequested) return std::nullopt;
-    Answer answer = answerForTurn(field, choice.chosen);
+    const TurnChoice choice = chooseTurn(field, candidates, search, control);
+    if (control.stop.requested()) return std::nullopt;
+    Answer answer = answerForTurn(field, choice.chosen, control.stop);
     answer.steps.erase(answer.steps.begin(), answer.steps.begin() + std::min(made.size(), answer.steps.size()));
     return answer;
 }
 
 } // namespace
 
-// Seeded as the computer's own thread is, so that a seeded game's hint is the
-// turn its computer would choose.
-void HintSearch::work(bool kickDue, CandidateSearch search, const std::function<void()>& ready)
+std::optional<Answer> workOutHint(Field& mirrored, bool kickDue, const CandidateSearch& search,
+                                  const SearchControl& control)
 {
-    seedRandom(replayableSeed());
     std::optional<Answer> hint;
     if (kickDue) {
         Answer kicks;
-        kicks.penalty = planKicks(mirrored_);
+        kicks.penalty = planKicks(mirrored, control.stop);
         if (!kicks.penalty.empty()) hint = kicks;
     } else {
-        hint = restOfTheTurn(mirrored_, search);
+        hint = restOfTheTurn(mirrored, search, control);
         if (hint && hint->doPen == 1) hint.reset();
     }
-    if (mirrored_.stopRequested || !hint) return;
+    if (control.stop.requested() || !hint) return std::nullopt;
     hint->mirror();
-    {
-        std::lock_guard lock(mutex_);
-        hint_ = std::move(hint);
-    }
-    ready();
+    return hint;
 }

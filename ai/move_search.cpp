@@ -78,13 +78,13 @@ std::int32_t searchTurn(Field& field, std::int32_t row, std::int32_t& replies)
     return PlainSearch(field).searchTurn(row, replies);
 }
 
-RootSearch searchCandidates(Field& field, const std::vector<std::int32_t>& candidates)
+RootSearch searchCandidates(Field& field, const std::vector<std::int32_t>& candidates, const SearchControl& control)
 {
     field.searchDepth = candidates.size() < fewCandidates ? 4 : 3;
     PlainSearch search(field);
     RootSearch result;
     for (std::int32_t candidate : candidates) {
-        if (field.stopRequested) {
+        if (control.stop.requested()) {
             result.stopped = true;
             break;
         }

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ai/search_control.h"
 #include "game/direction.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <thread>
 #include <vector>
 
 class Field;
@@ -53,18 +53,18 @@ struct RootSearch {
     // The turns the draw chooses among: for the minimax searches the first
     // maxAlternatives candidates, in candidate order, that reach best.
     std::vector<RootAlternative> alternatives;
-    bool stopped = false;       // stopRequested was seen between two candidates
+    bool stopped = false;       // a stop was seen between two candidates
     std::uint64_t nodes = 0;    // turns played during the search
 };
 
 // Values every candidate (legal rows of the position, in table order) with the
-// plain minimax and sets field.searchDepth. Checks stopRequested before each
-// candidate. This is the reference form of the search, which every faster one
-// must match exactly.
-RootSearch searchCandidates(Field& field, const std::vector<std::int32_t>& candidates);
+// plain minimax and sets field.searchDepth. Looks at the stop token before each
+// candidate; it has no helpers. This is the reference form of the search, which
+// every faster one must match exactly.
+RootSearch searchCandidates(Field& field, const std::vector<std::int32_t>& candidates,
+                            const SearchControl& control = {});
 
-// Starts one helper thread of a search; throws std::system_error when it cannot.
-using SearchThreadStarter = std::function<std::thread(std::function<void()>)>;
-
-// A root search: the candidates of the Field's position in, their best and alternatives out.
-using CandidateSearch = std::function<RootSearch(Field& field, const std::vector<std::int32_t>& candidates)>;
+// A root search: the candidates of the Field's position in, their best and
+// alternatives out, stopped by the control's token, its helpers on the control's threads.
+using CandidateSearch = std::function<RootSearch(Field& field, const std::vector<std::int32_t>& candidates,
+                                                 const SearchControl& control)>;

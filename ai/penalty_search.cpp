@@ -42,9 +42,9 @@ bool kickInDirection(Field& field, Direction d, KickMade& made)
 
 } // namespace
 
-bool searchPenaltyKicks(Field& field, std::int32_t& value, std::vector<KickRecord>& chain)
+bool searchPenaltyKicks(Field& field, std::int32_t& value, std::vector<KickRecord>& chain, const StopToken& stop)
 {
-    if (field.stopRequested) return false;
+    if (stop.requested()) return false;
     const std::size_t m = chain.size();
     if (m >= maxKickChain) return false;
 
@@ -67,7 +67,7 @@ bool searchPenaltyKicks(Field& field, std::int32_t& value, std::vector<KickRecor
         // ball is in the top goal); otherwise the kicker kicks again.
         const bool turnPasses =
             !made.landedOnEnteredPoint && (field.ballInGoal() || !listLegalTurns(field).empty());
-        const bool branchHasWorth = turnPasses || searchPenaltyKicks(field, v, chain);
+        const bool branchHasWorth = turnPasses || searchPenaltyKicks(field, v, chain, stop);
         if (branchHasWorth) {
             if (v == goalValue) {
                 value = goalValue;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ai/search_control.h"
 #include "game/direction.h"
 
 #include <cstdint>
@@ -38,5 +39,6 @@ inline bool inKickArea(std::int32_t x, std::int32_t y, std::int32_t goalY)
 // (value = the greatest int32), else the chain ending with the greatest score, the
 // shorter one on equal scores. Extends chain (empty at the top level) and returns
 // true, or returns false when no chain exists. Leaves the Field as it found it and
-// gives up at once, returning false, when stopRequested is set.
-bool searchPenaltyKicks(Field& field, std::int32_t& value, std::vector<KickRecord>& chain);
+// gives up at once, returning false, when stop is requested.
+bool searchPenaltyKicks(Field& field, std::int32_t& value, std::vector<KickRecord>& chain,
+                        const StopToken& stop = neverStopped());

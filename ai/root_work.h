@@ -3,6 +3,7 @@
 
 #pragma once
 #include "ai/move_search.h"
+#include "ai/search_control.h"
 
 #include <algorithm>
 #include <atomic>
@@ -11,8 +12,6 @@
 #include <limits>
 #include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 // The root of the alpha-beta searches: the candidates shared out among workers one
@@ -161,9 +160,9 @@ public:
     // order: the indices of the candidates in the order to search them. expected:
     // a guess at the best value, or lowestValue for none; with a guess the helpers
     // need not wait for the first candidate (see run).
-    RootWork(const std::atomic<bool>& stopRequested, const std::vector<std::int32_t>& candidates,
-             std::vector<std::size_t> order, SearchValue expected = lowestValue)
-        : stopRequested(stopRequested), candidates(candidates), values_(candidates.size()), order(std::move(order)),
+    RootWork(const StopToken& stop, const std::vector<std::int32_t>& candidates, std::vector<std::size_t> order,
+             SearchValue expected = lowestValue)
+        : stop(stop), candidates(candidates), values_(candidates.size()), order(std::move(order)),
           expected(expected)
     {
     }
@@ -173,7 +172,7 @@ public:
     void work(Searcher& search, std::size_t limit = candidatesLimitless)
     {
         for (std::size_t taken = 0; taken < limit; ++taken) {
-            if (stopRequested) {
+            if (stop.requested()) {
                 stopped = true;
                 break;
             }
@@ -218,10 +217,9 @@ public:
     // their window until the first is done, and at the end those that the guess
     // left below it but that may reach the best are searched again with the best's
     // window, shared out in the same way. makeSearcher() gives each worker its
-    // searcher; startThread, when given, starts the helpers. Returns the nodes of
-    // all of them.
+    // searcher; the helpers run on helperThreads. Returns the nodes of all of them.
     template <typename MakeSearcher>
-    std::uint64_t run(std::size_t threads, MakeSearcher&& makeSearcher, const SearchThreadStarter& startThread = {})
+    std::uint64_t run(std::size_t threads, MakeSearcher&& makeSearcher, SearchThreads& helperThreads)
     {
         std::uint64_t nodes = 0;
         if (expected == lowestValue) {
@@ -229,7 +227,7 @@ public:
             work(first, 1);
             nodes += first.nodes;
         }
-        nodes += onThreads(threads, makeSearcher, startThread);
+        nodes += onThreads(threads, makeSearcher, helperThreads);
         if (expected == lowestValue || stopped || interrupted_) return nodes;
         // In candidate order, which on one thread keeps the work of earlier searches.
         std::vector<std::size_t> guessed;
@@ -239,7 +237,7 @@ public:
         order = std::move(guessed);
         next = 0;
         againTheGuessedOnes = true;
-        return nodes + onThreads(threads, makeSearcher, startThread);
+        return nodes + onThreads(threads, makeSearcher, helperThreads);
     }
 
     bool interrupted() const { return interrupted_; }
@@ -270,7 +268,7 @@ private:
     // The order's candidates from next on, on at most this many threads: the
     // nodes of all of them.
     template <typename MakeSearcher>
-    std::uint64_t onThreads(std::size_t threads, MakeSearcher& makeSearcher, const SearchThreadStarter& startThread)
+    std::uint64_t onThreads(std::size_t threads, MakeSearcher& makeSearcher, SearchThreads& helperThreads)
     {
         // Helpers are kept busy inside the candidates, so there may be more of them
         // than candidates.
@@ -278,24 +276,19 @@ private:
         const std::size_t helpers = workers > 1 ? workers - 1 : 0;
         sharingOn = sharesTurns && helpers > 0;
         std::vector<std::uint64_t> helperNodes(helpers);
-        std::vector<std::thread> helperThreads;
-        try {
-            for (std::size_t h = 0; h < helpers; ++h) {
-                auto job = [this, &helperNodes, &makeSearcher, h] {
-                    Searcher search = makeSearcher();
-                    work(search);
-                    helperNodes[h] = search.nodes;
-                };
-                helperThreads.push_back(startThread ? startThread(job) : std::thread(job));
-            }
-        } catch (const std::system_error&) {
-            // The candidates are taken from a shared counter, so the threads that did
-            // start (this one at least) search the ones a missing helper would have.
-        }
-        Searcher search = makeSearcher();
-        work(search);
-        std::uint64_t nodes = search.nodes;
-        for (std::thread& t : helperThreads) t.join();
+        std::uint64_t nodes = 0;
+        helperThreads.runBeside(
+            helpers,
+            [this, &helperNodes, &makeSearcher](std::size_t h) {
+                Searcher search = makeSearcher();
+                work(search);
+                helperNodes[h] = search.nodes;
+            },
+            [this, &nodes, &makeSearcher] {
+                Searcher search = makeSearcher();
+                work(search);
+                nodes = search.nodes;
+            });
         for (std::uint64_t n : helperNodes) nodes += n;
         sharingOn = false;
         return nodes;
@@ -323,7 +316,7 @@ private:
         }
     }
 
-    const std::atomic<bool>& stopRequested;
+    const StopToken& stop;
     const std::vector<std::int32_t>& candidates;
     std::vector<CandidateValue> values_;
     std::vector<std::size_t> order;

@@ -15,6 +15,8 @@ namespace {
 constexpr std::array<std::string_view, allStrengths.size()> names = {"beginner", "classic", "strong", "master",
                                                                          "grandmaster"};
 
+} // namespace
+
 std::size_t gameThreads(Strength strength)
 {
     switch (strength) {
@@ -24,8 +26,6 @@ std::size_t gameThreads(Strength strength)
     default: return fastSearchThreads();
     }
 }
-
-} // namespace
 
 std::string_view strengthName(Strength strength) { return names[static_cast<std::size_t>(strength)]; }
 
@@ -43,20 +43,23 @@ CandidateSearch searchAt(Strength strength, std::size_t threads, std::chrono::mi
     switch (strength) {
     case Strength::Beginner: return beginnerCandidates;
     case Strength::Classic:
-        return [threads](Field& field, const std::vector<std::int32_t>& candidates) {
-            return fastSearchCandidatesOn(field, candidates, threads);
+        return [threads](Field& field, const std::vector<std::int32_t>& candidates, const SearchControl& control) {
+            return fastSearchCandidatesOn(field, candidates, threads, control);
         };
     case Strength::Strong:
-        return [threads](Field& field, const std::vector<std::int32_t>& candidates) {
-            return deepSearchCandidates(field, candidates, DeepLimits{strongDepth, {}, {}}, threads);
+        return [threads](Field& field, const std::vector<std::int32_t>& candidates, const SearchControl& control) {
+            return deepSearchCandidates(field, candidates, DeepLimits{strongDepth, {}, {}}, threads, control);
         };
     case Strength::Master:
-        return [threads, budget](Field& field, const std::vector<std::int32_t>& candidates) {
-            return deepSearchCandidates(field, candidates, DeepLimits{masterMaxDepth, budget, {}}, threads);
+        return [threads, budget](Field& field, const std::vector<std::int32_t>& candidates,
+                                 const SearchControl& control) {
+            return deepSearchCandidates(field, candidates, DeepLimits{masterMaxDepth, budget, {}}, threads, control);
         };
     case Strength::Grandmaster:
-        return [threads, budget](Field& field, const std::vector<std::int32_t>& candidates) {
-            return deepSearchCandidates(field, candidates, DeepLimits{masterMaxDepth, budget, {}, true}, threads);
+        return [threads, budget](Field& field, const std::vector<std::int32_t>& candidates,
+                                 const SearchControl& control) {
+            return deepSearchCandidates(field, candidates, DeepLimits{masterMaxDepth, budget, {}, true}, threads,
+                                        control);
         };
     }
     return fastSearchCandidates;

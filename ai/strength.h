@@ -28,7 +28,10 @@ constexpr std::size_t masterThreads = 2;
 std::string_view strengthName(Strength strength);
 std::optional<Strength> strengthNamed(std::string_view name);
 
-// The root search of a level on this many threads; 0: as in the game (Beginner
-// one, Classic and Strong fastSearchThreads(), Master and Grandmaster up to
-// masterThreads). budget: the time a turn of the levels that have one; 0: theirs.
+// The threads a level searches on in the game: Beginner one, Classic and Strong
+// fastSearchThreads(), Master and Grandmaster up to masterThreads.
+std::size_t gameThreads(Strength strength);
+
+// The root search of a level on this many threads; 0: as in the game (gameThreads).
+// budget: the time a turn of the levels that have one; 0: theirs.
 CandidateSearch searchAt(Strength strength, std::size_t threads = 0, std::chrono::milliseconds budget = {});

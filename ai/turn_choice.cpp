@@ -14,15 +14,16 @@ RootAlternative pickAlternative(const RootSearch& search, std::uint32_t draw)
 }
 
 TurnChoice chooseTurnFor(Field& field, const std::vector<std::int32_t>& candidates, std::uint32_t draw,
-                         CandidateSearch search)
+                         const CandidateSearch& search, const SearchControl& control)
 {
-    TurnChoice choice{search(field, candidates)};
+    TurnChoice choice{search(field, candidates, control)};
     if (!choice.search.stopped) choice.chosen = pickAlternative(choice.search, draw);
     return choice;
 }
 
-TurnChoice chooseTurn(Field& field, const std::vector<std::int32_t>& candidates, CandidateSearch search)
+TurnChoice chooseTurn(Field& field, const std::vector<std::int32_t>& candidates, const CandidateSearch& search,
+                      const SearchControl& control)
 {
     // The search draws nothing, so drawing first gives the number a draw after it would.
-    return chooseTurnFor(field, candidates, static_cast<std::uint32_t>(drawRandom()), search);
+    return chooseTurnFor(field, candidates, static_cast<std::uint32_t>(drawRandom()), search, control);
 }

@@ -20,9 +20,9 @@ struct TurnChoice {
 
 // The root search and the alternative that the given draw picks.
 TurnChoice chooseTurnFor(Field& field, const std::vector<std::int32_t>& candidates, std::uint32_t draw,
-                         CandidateSearch search = fastSearchCandidates);
+                         const CandidateSearch& search = fastSearchCandidates, const SearchControl& control = {});
 
 // The root search and the alternative drawn with this thread's generator among the
-// best candidates (the chosen one is meaningless after a stop request).
+// best candidates (the chosen one is meaningless after a stop).
 TurnChoice chooseTurn(Field& field, const std::vector<std::int32_t>& candidates,
-                      CandidateSearch search = fastSearchCandidates);
+                      const CandidateSearch& search = fastSearchCandidates, const SearchControl& control = {});

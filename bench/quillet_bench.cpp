@@ -193,7 +193,6 @@ double ratio(double reference, double fast) { return fast > 0 ? reference / fast
 int runPositions(const std::vector<PositionLine>& positions, const Options& options)
 {
     Field field;
-    field.stopRequested = false;
     const CandidateSearch levelSearch = searchAt(options.level, options.threads);
     Totals reference, fast;
     int differences = 0;

@@ -32,7 +32,6 @@ const std::vector<PositionLine>& samplePositions()
 std::unique_ptr<Field> fieldAt(std::size_t sampleIndex)
 {
     auto field = std::make_unique<Field>();
-    field->stopRequested = false;
     replayPosition(*field, samplePositions()[sampleIndex]);
     return field;
 }

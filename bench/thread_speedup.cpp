@@ -15,7 +15,6 @@ ThreadSpeedup measureThreadSpeedup(const std::vector<PositionLine>& positions, s
     Field field;
     for (const PositionLine& line : positions) {
         replayPosition(field, line);
-        field.stopRequested = false;
         const std::vector<std::int32_t> candidates = listLegalTurns(field);
         if (candidates.empty()) continue;
         ++measured.positions;

@@ -52,7 +52,6 @@ TrapScore scoreOnTraps(const std::vector<PositionLine>& traps, const CandidateSe
 {
     TrapScore score;
     Field field;
-    field.stopRequested = false;
     for (const PositionLine& line : traps) {
         replayPosition(field, line);
         const std::vector<std::int32_t> candidates = listLegalTurns(field);

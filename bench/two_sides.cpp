@@ -12,7 +12,6 @@
 void SideView::start(bool localFirst)
 {
     field.newGame(localFirst);
-    field.stopRequested = false;
     line = localFirst ? 'L' : 'C';
 }
 

@@ -3,8 +3,6 @@
 
 #include "game/field.h"
 
-#include <utility>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -36,24 +34,14 @@ std::int32_t pointWeight(std::int32_t index)
     return 100 / dBottom - 100 / dTop;
 }
 
-Field::Field(AnswerHandler handler)
-    : onAnswer(std::move(handler)),
-      visited(visitedSize, 0),
+Field::Field()
+    : visited(visitedSize, 0),
       crossedCells(crossedCellsSize, 0),
       edges(edgesSize, 0),
       weights(weightsSize, 0)
 {
     // Laid out at once so that the Field is never in a state without a game.
     newGame(true);
-}
-
-Field::~Field() { stopComputerThread(); }
-
-void Field::stopComputerThread()
-{
-    if (!aiThread.joinable()) return;
-    stopRequested = true;
-    aiThread.join();
 }
 
 void Field::newGame(bool userFirst)

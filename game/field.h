@@ -4,15 +4,8 @@
 #pragma once
 #include "game/direction.h"
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
-#include <thread>
 #include <vector>
-
-struct Answer;
-// Where the computer player's thread hands its answer; it carries its own context.
-using AnswerHandler = std::function<void(Answer&)>;
 
 // Field geometry: 23 columns of 31 rows of points; the point flags add a wall row
 // above row 0 and below row 30.
@@ -87,13 +80,12 @@ struct HistoryEntry {
     friend bool operator==(const HistoryEntry&, const HistoryEntry&) = default;
 };
 
-// The whole position of one game. It has no lock: while the computer player's
-// thread searches on it, the session keeps its hands off (awaitingOpponent), and
-// the thread leaves it exactly as it found it.
+// The whole position of one game, and nothing of the threads that search it: a
+// search works on a copy of its own (ai/'s ComputerPlayer), or on a Field that no
+// other thread touches meanwhile, and leaves it exactly as it found it.
 class Field {
 public:
-    explicit Field(AnswerHandler onAnswer = {});
-    ~Field();
+    Field();
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
 
@@ -126,23 +118,14 @@ public:
     std::uint32_t movesMade() const { return static_cast<std::uint32_t>(history.size()) - 1; }
     // The steps of the turn in hand made so far, 0..2 (a kick counts as whole turns).
     std::uint32_t stepsTakenInTurn() const { return (static_cast<std::uint32_t>(phase) + movesMade()) % stepsPerTurn; }
-    // Sets stopRequested and waits until the computer player's thread has ended:
-    // the Field must never be freed while that thread can still touch it.
-    void stopComputerThread();
 
     std::int32_t x = kickOffX, y = kickOffY;
-    AnswerHandler onAnswer;
     std::vector<std::int32_t> visited;
     std::vector<std::int32_t> crossedCells;
     std::vector<std::int32_t> edges;
     std::vector<std::int32_t> weights;
     std::vector<HistoryEntry> history;
     std::int32_t score = 0;
-    std::thread aiThread;                      // owned by the GUI thread
-    std::atomic<bool> stopRequested{true};     // written by the GUI thread, read by the search
-    // Set while the computer player's thread is working out its answer; cleared by
-    // that thread just before it hands the answer over (or ends without one).
-    std::atomic<bool> computerThinking{false};
     // Where the turn cycle of six steps stands at the start: 0 when the user's side
     // makes the first turn, 3 when the opponent does (other values after beginUserTurn).
     std::int32_t phase = 0;

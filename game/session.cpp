@@ -3,7 +3,6 @@
 
 #include "game/session.h"
 
-#include "ai/computer_thread.h"
 #include "game/answer_check.h"
 #include "game/legal_turns.h"
 #include "game/random.h"
@@ -33,7 +32,7 @@ LineSet drawnLinesAt(const Field& field, FieldPoint p)
 }
 
 GameSession::GameSession(SessionWindow& window)
-    : window_(window), field_(std::make_unique<Field>([this](Answer& answer) { onComputerAnswer(answer); }))
+    : window_(window), field_(std::make_unique<Field>())
 {
 }
 
@@ -43,7 +42,7 @@ void GameSession::destroyField()
 {
     closePartnerReplay();
     dropReplay();
-    if (field_) stopComputer();
+    stopComputer();
     field_.reset();
 }
 
@@ -84,8 +83,7 @@ void GameSession::startGame(bool localFirst)
     // once its thread has ended. A partner's messages are never dropped here:
     // the end still due from the old game is counted, and its first turn of the
     // new game may already be held.
-    const bool computerWasPlaying = field_->aiThread.joinable();
-    stopComputer();
+    const bool computerWasPlaying = stopComputer();
     if (computerWasPlaying || !networkGame()) dropReplay();
     penaltyPending_ = false;
     outgoingAnswer = Answer{};
@@ -306,15 +304,17 @@ void GameSession::playWithComputer()
 void GameSession::startComputer(bool kicksOnly)
 {
     ++computerSearch_;
-    if (kicksOnly) startComputerKicks(*field_);
-    else startComputerTurn(*field_, searchAt(selfPlay() ? Strength::Classic : strength.load()));
+    auto ready = [this](Answer answer) { onComputerAnswer(answer); };
+    if (kicksOnly) computer_.startKicks(*field_, std::move(ready));
+    else computer_.startTurn(*field_, selfPlay() ? Strength::Classic : strength.load(), std::move(ready));
 }
 
-// Once the search's thread has ended, what it handed over is of no search in hand.
-void GameSession::stopComputer()
+// What a search stopped had handed over is of no search in hand.
+bool GameSession::stopComputer()
 {
-    field_->stopComputerThread();
+    const bool wasSearching = computer_.stop();
     ++computerSearch_;
+    return wasSearching;
 }
 
 void GameSession::postAnswer(const Answer& answer, bool computerNext) { queueReplay(answer, computerNext); }

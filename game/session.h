@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ai/computer_player.h"
 #include "ai/strength.h"
 #include "game/answer.h"
 #include "game/field.h"
@@ -66,6 +67,8 @@ public:
 
     // The position; none after destroyField.
     Field* field() { return field_.get(); }
+    ComputerPlayer& computer() { return computer_; }
+    const ComputerPlayer& computer() const { return computer_; }
     // Stops a running search and frees the Field; the session does nothing after it.
     void destroyField();
     void setPartnerLink(PartnerLink* partner) { partner_ = partner; }
@@ -117,8 +120,9 @@ public:
     // replay of the computer's is stopped and dropped, and the user is to move
     // in the position, kicking when kickDue.
     void resumeUserTurn(const Field& position, bool kickDue);
-    // Stops a search of the computer's in hand; what it found is dropped.
-    void stopComputer();
+    // Stops a search of the computer's in hand; what it found is dropped. True
+    // when one was under way.
+    bool stopComputer();
     // The play-with-the-computer command.
     void playWithComputer();
 
@@ -196,6 +200,7 @@ private:
 
     SessionWindow& window_;
     std::unique_ptr<Field> field_;
+    ComputerPlayer computer_;
     PartnerLink* partner_ = nullptr;
     // After a goal in a partner game one answer end is still due from the game
     // that ended (the rest of the scoring answer, or the reply to it); it is

@@ -7,19 +7,31 @@
 #include "platform/window.h"
 #include "ui/field_renderer.h"
 
+#include <utility>
+
 void HintPreview::request()
 {
     clear();
     const Field* field = session_.field();
     if (!field || session_.noGameYet() || session_.selfPlay() || session_.awaitingOpponent() || field->ballInGoal()) return;
-    search_.start(*field, session_.penaltyPending(), session_.strength, [window = window_] {
-        window.post({msgHintReady});
-    });
+    computer_.startHint(*field, session_.penaltyPending(), session_.strength,
+                        [this](std::optional<Answer> hint) {
+                            if (!hint) return;
+                            {
+                                const std::lock_guard lock(mutex_);
+                                hint_ = std::move(hint);
+                            }
+                            window_.post({msgHintReady});
+                        });
 }
 
 void HintPreview::show()
 {
-    const std::optional<Answer> hint = search_.take();
+    std::optional<Answer> hint;
+    {
+        const std::lock_guard lock(mutex_);
+        hint = std::exchange(hint_, std::nullopt);
+    }
     const Field* field = session_.field();
     if (!hint || !field) return;
     clear();
@@ -39,15 +51,22 @@ void HintPreview::show()
 
 void HintPreview::clear()
 {
-    search_.stop();
+    dropHint();
     toggleSquares();
     shown_.clear();
 }
 
 void HintPreview::forget()
 {
-    search_.stop();
+    dropHint();
     shown_.clear();
+}
+
+void HintPreview::dropHint()
+{
+    computer_.stopHint();
+    const std::lock_guard lock(mutex_);
+    hint_.reset();
 }
 
 void HintPreview::toggleSquares()

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "ai/hint_search.h"
+#include "ai/computer_player.h"
 #include "game/session_window.h"
 #include "platform/message_port.h"
 #include "platform/messages.h"
 
+#include <mutex>
+#include <optional>
 #include <vector>
 
 class FieldRenderer;
@@ -18,13 +20,17 @@ class GameSession;
 // The squares are inverted, so that they
 // go again without a trace, and the aiming preview may cross them. They stay
 // until the user moves, the hint is asked again or the game changes. GUI thread
-// only; the search runs on a thread of its own.
+// only; the search runs on the session's computer player, and only the hint's
+// ready, on the player's worker, hands the hint over.
 class HintPreview {
 public:
-    HintPreview(GameSession& session, FieldRenderer& renderer, WindowHandle window)
-        : session_(session), renderer_(renderer), window_(window)
+    HintPreview(GameSession& session, ComputerPlayer& computer, FieldRenderer& renderer, WindowHandle window)
+        : session_(session), computer_(computer), renderer_(renderer), window_(window)
     {
     }
+    ~HintPreview() { computer_.stopHint(); }
+    HintPreview(const HintPreview&) = delete;
+    HintPreview& operator=(const HintPreview&) = delete;
 
     // Starts on a hint for the user's position, when the user is to move.
     void request();
@@ -40,10 +46,14 @@ public:
 
 private:
     void toggleSquares();
+    // The hint search still running stops, and a hint it has handed over goes.
+    void dropHint();
 
     GameSession& session_;
+    ComputerPlayer& computer_;
     FieldRenderer& renderer_;
     WindowHandle window_;
-    HintSearch search_;
+    std::mutex mutex_;
+    std::optional<Answer> hint_;   // handed over, not yet shown
     std::vector<FieldPoint> shown_;
 };

@@ -51,7 +51,7 @@ void MainWindow::CreateDrawing()
     input_ = std::make_unique<FieldInput>(session_, *renderer_);
     mouse_ = std::make_unique<MouseInput>(*input_, *renderer_);
     keyboard_ = std::make_unique<KeyboardInput>(session_, *input_);
-    hint_ = std::make_unique<HintPreview>(session_, *renderer_, handle_);
+    hint_ = std::make_unique<HintPreview>(session_, session_.computer(), *renderer_, handle_);
     forwardKeyPresses(window_);
     const Colour margin = renderer_->objects().backgroundBrush.colour;
     window_.setMarginColour(QColor(margin.red, margin.green, margin.blue));
@@ -365,8 +365,8 @@ PlayState MainWindow::playState()
     s.strength = session_.strength;
     s.partnerName = partnerName_;
     const Field* field = session_.field();
-    s.computerThinking = field && field->computerThinking;
-    // The Field is read only while the computer is not at work on it.
+    s.computerThinking = session_.computer().thinking();
+    // Steps are counted only in the user's turn.
     if (field && !s.opponentToMove) s.stepsTaken = field->stepsTakenInTurn();
     if (renderer_) {
         const MoveRecord& record = renderer_->record();

@@ -11,9 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
-#include <system_error>
 #include <thread>
 
 namespace {
@@ -49,7 +50,6 @@ TEST(FastSearchPositions, CoverTheCasesThatMatter)
 {
     int total = 0, fourDeep = 0, stuck = 0, nearTop = 0, nearBottom = 0;
     Field field;
-    field.stopRequested = false;
     for (const PositionLine& line : comparedPositions()) {
         replayPosition(field, line);
         const std::vector<std::int32_t> candidates = listLegalTurns(field);
@@ -88,7 +88,6 @@ TEST_P(FastSearchMatchesPlain, OnOneAndOnFourThreads)
     // The Classic level as the game plays it is the fast search.
     const CandidateSearch classic = searchAt(Strength::Classic);
     Field field;
-    field.stopRequested = false;
     for (std::size_t i = static_cast<std::size_t>(GetParam()); i < positions.size(); i += shards) {
         replayPosition(field, positions[i]);
         const std::vector<std::int32_t> candidates = listLegalTurns(field);
@@ -96,7 +95,7 @@ TEST_P(FastSearchMatchesPlain, OnOneAndOnFourThreads)
         const PlainResult* plain = recorded(positions[i]);
         ASSERT_NE(plain, nullptr) << "not in the plain search's record: " << positions[i].text;
         field.searchDepth = 0;
-        const RootSearch fast = classic(field, candidates);
+        const RootSearch fast = classic(field, candidates, {});
         ASSERT_EQ((PlainResult{fast.best, field.searchDepth, fast.alternatives}), *plain) << positions[i].text;
         for (const std::size_t threads : {1u, 4u}) {
             field.searchDepth = 0;
@@ -126,7 +125,6 @@ TEST(PlainSearchRecord, AgreesWithThePlainSearchLive)
 {
     const std::vector<PositionLine>& positions = comparedPositions();
     Field field;
-    field.stopRequested = false;
     for (std::size_t i = 0; i < positions.size(); i += liveCheckEvery) {
         const std::optional<PlainResult> live = searchPlainly(field, positions[i]);
         const PlainResult* plain = recorded(positions[i]);
@@ -138,25 +136,39 @@ TEST(PlainSearchRecord, AgreesWithThePlainSearchLive)
     }
 }
 
-// A machine that cannot start more threads must still get the full search: the
-// threads that run take over the missing helpers' candidates.
-TEST(FastSearchThreads, HelpersThatCannotStartLeaveTheirShareToTheOthers)
+// Runs only the first so many helpers of a search, each on a thread of its own.
+class FewerThreads final : public SearchThreads {
+public:
+    explicit FewerThreads(std::size_t helpers) : helpers(helpers) {}
+
+    void runBeside(std::size_t wanted, const std::function<void(std::size_t)>& job,
+                   const std::function<void()>& own) override
+    {
+        std::vector<std::thread> threads;
+        for (std::size_t h = 0; h < std::min(wanted, helpers); ++h) threads.emplace_back(job, h);
+        own();
+        for (std::thread& t : threads) t.join();
+    }
+
+private:
+    std::size_t helpers;
+};
+
+// A machine that cannot start more threads, or a pool whose workers are busy,
+// must still get the full search: the threads that run take over the missing
+// helpers' candidates.
+TEST(FastSearchThreads, HelpersThatGetNoThreadLeaveTheirShareToTheOthers)
 {
     const std::vector<PositionLine>& positions = comparedPositions();
     Field field;
-    field.stopRequested = false;
     for (std::size_t i = 0; i < positions.size(); i += 40) {
         replayPosition(field, positions[i]);
         const std::vector<std::int32_t> candidates = listLegalTurns(field);
         if (candidates.empty()) continue;
         const RootSearch alone = fastSearchCandidatesOn(field, candidates, 1);
-        for (int started : {0, 1}) {
-            int calls = 0;
-            const SearchThreadStarter startFewer = [&](std::function<void()> job) {
-                if (calls++ >= started) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-                return std::thread(std::move(job));
-            };
-            const RootSearch shared = fastSearchCandidatesOn(field, candidates, 4, startFewer);
+        for (std::size_t started : {0u, 1u}) {
+            FewerThreads fewer(started);
+            const RootSearch shared = fastSearchCandidatesOn(field, candidates, 4, {neverStopped(), fewer});
             ASSERT_EQ(shared.best, alone.best) << positions[i].text;
             ASSERT_EQ(shared.alternatives, alone.alternatives) << positions[i].text;
         }

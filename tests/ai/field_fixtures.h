@@ -14,7 +14,6 @@ using Point = std::pair<std::int32_t, std::int32_t>;
 inline void openForSearch(Field& field, bool localFirst)
 {
     field.newGame(localFirst);
-    field.stopRequested = false;
 }
 
 // Marks every interior point entered except the given ones, so that only paths

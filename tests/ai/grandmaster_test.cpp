@@ -110,8 +110,9 @@ TEST(Traps, GrandmastersSearchStepsAroundThem)
         EXPECT_LT(safe.size(), legal.size()) << "line " << traps[i].lineNumber << " has no trap";
         sample.push_back(traps[i]);
     }
-    const CandidateSearch grandmaster = [](Field& f, const std::vector<std::int32_t>& candidates) {
-        return deepSearchCandidates(f, candidates, DeepLimits{strongDepth, {}, {}, true}, 1);
+    const CandidateSearch grandmaster = [](Field& f, const std::vector<std::int32_t>& candidates,
+                                           const SearchControl& control) {
+        return deepSearchCandidates(f, candidates, DeepLimits{strongDepth, {}, {}, true}, 1, control);
     };
     const TrapScore score = scoreOnTraps(sample, grandmaster);
     EXPECT_EQ(score.safe, score.positions);
@@ -134,7 +135,6 @@ TEST(GrandmasterSearch, LooksDeeperWhereTheMoverHasFewTurns)
     for (const Case& c : cases) {
         Field field;
         replayPosition(field, lines.at(c.position));
-        field.stopRequested = false;
         const RootSearch search = deepSearchCandidates(field, listLegalTurns(field), DeepLimits{3, {}, {}, true}, 1);
         std::vector<std::int32_t> rows;
         for (const RootAlternative& a : search.alternatives) rows.push_back(a.row);
@@ -157,7 +157,6 @@ TEST(GrandmasterKicks, LeaveTheBallWhereItsSearchChose)
     for (const char* text : positions) {
         Field field;
         replayPosition(field, linesOf(text).at(0));
-        field.stopRequested = false;
         const RootSearch search =
             deepSearchCandidates(field, listLegalTurns(field), DeepLimits{strongDepth, {}, {}, true}, 1);
         ASSERT_FALSE(search.alternatives.empty()) << text;

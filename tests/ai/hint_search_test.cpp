@@ -3,16 +3,18 @@
 
 #include "ai/hint_search.h"
 
-#include "ai/computer_thread.h"
+#include "ai/computer_player.h"
 #include "game/legal_turns.h"
 #include "game/random.h"
 #include "tests/support/field_snapshot.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -35,42 +37,45 @@ struct Hint : testing::Test {
     Hint() { setenv("QUILLET_SEED", "20261219", 1); }
     ~Hint() override { unsetenv("QUILLET_SEED"); }
 
-    std::optional<Answer> hintFor(const Field& position, Strength strength)
-    {
-        HintSearch search;
+    // Waits for what a ready of the player hands over.
+    template <typename T>
+    struct Handed {
         std::mutex mutex;
-        std::condition_variable readyNow;
-        bool ready = false;
-        search.start(position, false, strength, [&] {
-            std::lock_guard lock(mutex);
-            ready = true;
-            readyNow.notify_all();
-        });
-        std::unique_lock lock(mutex);
-        if (!readyNow.wait_for(lock, 120s, [&] { return ready; })) ADD_FAILURE() << "no hint came";
-        return search.take();
-    }
-    // The computer's thread, as it plays its side, on the Field of the side that
-    // the user's is for the other copy.
-    Answer computerFor(Field& field, Strength strength)
-    {
-        std::mutex mutex;
-        std::condition_variable handed;
-        std::optional<Answer> answer;
-        field.onAnswer = [&](Answer& a) {
-            std::lock_guard lock(mutex);
-            answer = a;
-            handed.notify_all();
-        };
-        EXPECT_TRUE(startComputerTurn(field, searchAt(strength)));
+        std::condition_variable came;
+        std::optional<T> value;
+
+        std::function<void(T)> ready()
+        {
+            return [this](T t) {
+                const std::lock_guard lock(mutex);
+                value = std::move(t);
+                came.notify_all();
+            };
+        }
+        T wait()
         {
             std::unique_lock lock(mutex);
-            if (!handed.wait_for(lock, 120s, [&] { return answer.has_value(); })) ADD_FAILURE() << "no answer came";
+            if (!came.wait_for(lock, 120s, [this] { return value.has_value(); })) ADD_FAILURE() << "nothing came";
+            return value.value_or(T{});
         }
-        field.stopComputerThread();
-        field.onAnswer = {};
-        return answer.value_or(Answer{});
+    };
+
+    std::optional<Answer> hintFor(const Field& position, Strength strength)
+    {
+        Handed<std::optional<Answer>> hint;
+        player.startHint(position, false, strength, hint.ready());
+        return hint.wait();
     }
+    // The computer, as it plays its side, on the Field of the side that the
+    // user's is for the other copy.
+    Answer computerFor(const Field& field, Strength strength)
+    {
+        Handed<Answer> answer;
+        player.startTurn(field, strength, answer.ready());
+        return answer.wait();
+    }
+
+    ComputerPlayer player;
 };
 
 // Whole seeded games, the user's side playing its hints: each hint is the turn
@@ -113,21 +118,28 @@ TEST_F(Hint, IsTheTurnTheComputerPlaysForTheUsersSide)
     }
 }
 
+// A stop, of the hint alone or of everything, ends the hint's search and drops
+// the hint; a hint asked again replaces the one under way. Stopping the hint
+// leaves a turn alone.
 TEST_F(Hint, AStopEndsTheSearchAndDropsTheHint)
 {
     Field game;
     game.newGame(true);
     const FieldSnapshot before(game);
-    HintSearch search;
-    bool readyCalled = false;
-    search.start(game, false, Strength::Master, [&] { readyCalled = true; });
-    search.stop();
-    EXPECT_FALSE(search.take().has_value());
+    std::atomic<int> readies = 0;
+    const auto count = [&](std::optional<Answer>) { ++readies; };
+    player.startHint(game, false, Strength::Master, count);
+    player.stopHint();
+    player.startHint(game, false, Strength::Master, count);
+    player.startHint(game, false, Strength::Master, count);  // asked again
+    player.stop();
+    EXPECT_EQ(readies, 0);
     EXPECT_TRUE(FieldSnapshot(game) == before) << "the user's Field is never touched";
-    search.start(game, false, Strength::Master, [&] { readyCalled = true; });
-    search.start(game, false, Strength::Master, [&] { readyCalled = true; });  // asked again
-    search.stop();
-    EXPECT_FALSE(search.take().has_value());
+
+    Handed<Answer> answer;
+    player.startTurn(game, Strength::Classic, answer.ready());
+    player.stopHint();
+    EXPECT_EQ(answer.wait().steps.size(), 3u);
 }
 
 } // namespace

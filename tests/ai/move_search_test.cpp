@@ -31,10 +31,10 @@ struct SearchKind {
 // Every case holds for the plain minimax and for the fast search alike.
 class RootSearches : public ::testing::TestWithParam<SearchKind> {
 protected:
-    RootSearch search(Field& field, const std::vector<std::int32_t>& candidates)
+    RootSearch search(Field& field, const std::vector<std::int32_t>& candidates, const SearchControl& control = {})
     {
         const FieldSnapshot before(field);
-        RootSearch result = GetParam().search(field, candidates);
+        RootSearch result = GetParam().search(field, candidates, control);
         EXPECT_EQ(FieldSnapshot(field), before) << "the search must leave the Field as it found it";
         return result;
     }
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(PlainAndFast, RootSearches,
 TEST_P(RootSearches, ComputerFirstOpeningTiesTwoTurns)
 {
     Field field;
-    openForSearch(field, false);
+    field.newGame(false);
     const RootSearch result = search(field, listLegalTurns(field));
     EXPECT_EQ(field.searchDepth, 3);
     EXPECT_EQ(result.best, 12);
@@ -61,7 +61,7 @@ TEST_P(RootSearches, ComputerFirstOpeningTiesTwoTurns)
 TEST_P(RootSearches, WideOpenCandidatesAreGreedyAndOnlyNineTiesCount)
 {
     Field field;
-    openForSearch(field, false);
+    field.newGame(false);
     std::vector<std::int32_t> wideOpen;
     std::vector<std::int32_t> scoreAfter(turnPatternCount);
     for (std::int32_t row : listLegalTurns(field)) {
@@ -93,7 +93,7 @@ class DeadEnds {
 public:
     DeadEnds()
     {
-        openForSearch(field, true);
+        field.newGame(true);
         std::vector<Point> free = column(10, 11, 13);
         for (Point p : column(10, 9, 4)) free.push_back(p);
         enterAllBut(field, free);
@@ -120,7 +120,7 @@ TEST_P(RootSearches, StuckOpponentIsWorthFiveHundred)
 TEST_P(RootSearches, FewCandidatesLookFourTurnsDeep)
 {
     Field field;
-    openForSearch(field, true);
+    field.newGame(true);
     const std::vector<Point> corridor = column(5, 11, 22);
     enterAllBut(field, corridor);
     placeBall(field, 5, 10);
@@ -135,8 +135,9 @@ TEST_P(RootSearches, FewCandidatesLookFourTurnsDeep)
 TEST_P(RootSearches, StopBeforeTheFirstCandidateSearchesNothing)
 {
     DeadEnds position;
-    position.field.stopRequested = true;
-    const RootSearch result = search(position.field, {position.up, position.down});
+    StopToken stop;
+    stop.request();
+    const RootSearch result = search(position.field, {position.up, position.down}, {stop});
     EXPECT_TRUE(result.stopped);
     EXPECT_TRUE(result.alternatives.empty());
 }
@@ -145,7 +146,7 @@ TEST_P(RootSearches, StopBeforeTheFirstCandidateSearchesNothing)
 TEST(SearchTurn, LinesEndOnWideOpenAndBlockedSides)
 {
     Field field;
-    openForSearch(field, false);
+    field.newGame(false);
     field.searchDepth = 3;
     const std::int32_t straightDown = rowOf({7, 7, 7});
     playPattern(field, straightDown);
@@ -174,8 +175,9 @@ TEST(ChooseTurn, ReportsAStuckOpponent)
 TEST(ChooseTurn, StopIsReported)
 {
     DeadEnds position;
-    position.field.stopRequested = true;
-    EXPECT_TRUE(chooseTurn(position.field, {position.up, position.down}).search.stopped);
+    StopToken stop;
+    stop.request();
+    EXPECT_TRUE(chooseTurn(position.field, {position.up, position.down}, fastSearchCandidates, {stop}).search.stopped);
 }
 
 TEST(ChooseTurn, TheDrawPicksAmongTheAlternativesInOrder)
@@ -188,7 +190,7 @@ TEST(ChooseTurn, TheDrawPicksAmongTheAlternativesInOrder)
 
     // chooseTurn makes one draw from this thread's generator.
     Field field;
-    openForSearch(field, false);
+    field.newGame(false);
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
     for (std::uint32_t seed : {1u, 2u}) {
         seedRandom(seed);

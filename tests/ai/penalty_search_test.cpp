@@ -38,7 +38,7 @@ using Kicks = std::vector<DirectionAndLength>;
 
 class PenaltySearch : public ::testing::Test {
 protected:
-    void SetUp() override { openForSearch(field, true); }
+    void SetUp() override { field.newGame(true); }
     Field field;
 };
 
@@ -101,9 +101,10 @@ TEST_F(PenaltySearch, NoChainAfterTenKicksOrAStop)
     EXPECT_FALSE(searchPenaltyKicks(field, value, full));
     EXPECT_EQ(full.size(), maxKickChain);
 
-    field.stopRequested = true;
+    StopToken stop;
+    stop.request();
     std::vector<KickRecord> empty;
-    EXPECT_FALSE(searchPenaltyKicks(field, value, empty));
+    EXPECT_FALSE(searchPenaltyKicks(field, value, empty, stop));
     EXPECT_TRUE(empty.empty());
     EXPECT_EQ(value, 7);
 }

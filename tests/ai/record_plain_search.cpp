@@ -25,7 +25,6 @@ int main()
     for (std::size_t w = 0; w < workers; ++w)
         threads.emplace_back([&, w] {
             Field field;
-            field.stopRequested = false;
             for (std::size_t i = w; i < positions.size(); i += workers) results[i] = searchPlainly(field, positions[i]);
         });
     threads.clear();

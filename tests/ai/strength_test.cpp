@@ -94,7 +94,7 @@ TEST(Beginner, TakesAGoalItCanReachAndNeverScoresAgainstItselfWhenItNeedNot)
     };
     for (const Case& c : cases) {
         Field field;
-        openForSearch(field, true);
+        field.newGame(true);
         placeBall(field, c.x, c.y);
         const std::vector<std::int32_t> candidates = listLegalTurns(field);
         const FieldSnapshot before(field);
@@ -112,7 +112,7 @@ TEST(Beginner, TakesAGoalItCanReachAndNeverScoresAgainstItselfWhenItNeedNot)
 TEST(Beginner, ChoosesAmongTheBetterHalf)
 {
     Field field;
-    openForSearch(field, false);
+    field.newGame(false);
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
     const RootSearch result = beginnerCandidates(field, candidates);
     EXPECT_EQ(result.alternatives.size(), (candidates.size() + 1) / 2);
@@ -122,7 +122,7 @@ TEST(Beginner, ChoosesAmongTheBetterHalf)
 TEST(DeepSearch, AForcedChoiceIsAnsweredWithoutASearch)
 {
     Field field;
-    openForSearch(field, false);
+    field.newGame(false);
     const std::int32_t only = listLegalTurns(field).front();
     const RootSearch result = deepSearchCandidates(field, {only}, {masterMaxDepth, masterBudget, {}}, 2);
     ASSERT_EQ(result.alternatives.size(), 1u);
@@ -135,7 +135,7 @@ TEST(DeepSearch, AForcedChoiceIsAnsweredWithoutASearch)
 TEST(DeepSearch, ScoresAsSoonAsItCan)
 {
     Field field;
-    openForSearch(field, true);
+    field.newGame(true);
     placeBall(field, 11, 27);
     const std::vector<std::int32_t> candidates = listLegalTurns(field);
     const RootSearch result = deepSearchCandidates(field, candidates, {strongDepth, {}, {}}, 1);
@@ -151,10 +151,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(allStrengths),
 TEST_P(EveryLevel, AStopBeforeTheSearchSearchesNothing)
 {
     Field field;
-    openForSearch(field, false);
-    field.stopRequested = true;
+    field.newGame(false);
+    StopToken stop;
+    stop.request();
     const FieldSnapshot before(field);
-    const RootSearch result = searchAt(GetParam(), 2)(field, listLegalTurns(field));
+    const RootSearch result = searchAt(GetParam(), 2)(field, listLegalTurns(field), {stop});
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.nodes, 0u);
     EXPECT_EQ(FieldSnapshot(field), before);
@@ -169,7 +170,6 @@ TEST(DeepSearch, AStopEndsItInTheMiddleOfACandidate)
     std::istringstream suite(builtinSuite);
     Field field;
     replayPosition(field, readPositionLines(suite)[20]);
-    field.stopRequested = false;
     const std::vector<std::int32_t> all = listLegalTurns(field);
     const std::vector<std::int32_t> two(all.begin(), all.begin() + 2);
     const FieldSnapshot before(field);
@@ -178,10 +178,12 @@ TEST(DeepSearch, AStopEndsItInTheMiddleOfACandidate)
     DeepLimits limits{40, {}, [&](std::int32_t depth, std::uint64_t nodes) {
                           if (depth == 6) sixDone.set_value(nodes);
                       }};
-    auto search = std::async(std::launch::async, [&] { return deepSearchCandidates(field, two, limits, 2); });
+    StopToken stop;
+    auto search =
+        std::async(std::launch::async, [&] { return deepSearchCandidates(field, two, limits, 2, {stop}); });
     std::future<std::uint64_t> nodesForSix = sixDone.get_future();
     ASSERT_EQ(nodesForSix.wait_for(300s), std::future_status::ready);
-    field.stopRequested = true;
+    stop.request();
     ASSERT_EQ(search.wait_for(300s), std::future_status::ready) << "the stop was not seen";
     const RootSearch result = search.get();
     EXPECT_TRUE(result.stopped);
@@ -257,7 +259,6 @@ TEST(DeepSearch, ChoosesTheSameOnEveryThreadCount)
         for (bool seesTraps : {false, true})
             for (std::size_t i = 0; i < lines.size(); i += c.every) {
                 replayPosition(field, lines[i]);
-                field.stopRequested = false;
                 const std::vector<std::int32_t> candidates = listLegalTurns(field);
                 if (candidates.empty()) continue;
                 const DeepLimits limits{c.depth, {}, {}, seesTraps};
@@ -288,7 +289,6 @@ TEST(KickReach, ScoresWhereTheKickSearchScores)
     for (std::size_t i : chosen) {
         const PositionLine& line = lines[i];
         replayPosition(field, line);
-        field.stopRequested = false;
         for (std::int32_t row : listLegalTurns(field)) {
             playPattern(field, row);
             std::int32_t value = 0;

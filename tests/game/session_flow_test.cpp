@@ -82,7 +82,7 @@ TEST_F(SessionFlow, TheComputerPlaysAtTheChosenStrengthAndSelfPlayAtClassic)
         if (c.selfPlay) session.beginSelfPlay();
         session.startGame(false);
         ASSERT_TRUE(window.deliverAnswer(session)) << strengthName(c.strength);
-        EXPECT_EQ(field().searchDepth, c.depth) << strengthName(c.strength) << (c.selfPlay ? " in self-play" : "");
+        EXPECT_EQ(session.computer().searchDepth(), c.depth) << strengthName(c.strength) << (c.selfPlay ? " in self-play" : "");
     }
 }
 
@@ -279,7 +279,7 @@ TEST_F(SessionFlow, AGameLaidOutDuringASearchStopsItAndIgnoresWhatItPosted)
 {
     session.startGame(false);
     session.startGame(true);
-    EXPECT_FALSE(field().aiThread.joinable()) << "the search has been waited for";
+    EXPECT_FALSE(session.computer().stop()) << "the search has been stopped already";
     while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_FALSE(session.awaitingOpponent());
     EXPECT_EQ(field().movesMade(), 0u);

@@ -172,7 +172,7 @@ struct SessionFixture {
     }
     void stopTheComputer()
     {
-        field().stopComputerThread();
+        session.stopComputer();
         window.dropPendingTasks();
     }
     FieldPoint ball() { return {field().x, field().y}; }

@@ -40,12 +40,16 @@ struct MainWindowTest : testing::Test {
     std::vector<BoxRequest> boxes;
     int goalAnswer = boxAnsweredNo;
     Colour topGoalWhenAsked{0, 0, 0};
+    bool fieldDirtyAtLastNotice = false;
 
     explicit MainWindowTest(Pace pace = Pace::asMeant) : pace(pace)
     {
         setBoxResponder([this](const BoxRequest& r) {
             boxes.push_back(r);
-            if (!(r.flags & boxYesNo)) return boxAnsweredOk;
+            if (!(r.flags & boxYesNo)) {
+                fieldDirtyAtLastNotice = main.session().fieldDirty();
+                return boxAnsweredOk;
+            }
             topGoalWhenAsked = main.renderer()->backBuffer().pixel(11 * c(), 0);
             return goalAnswer;
         });
@@ -74,7 +78,13 @@ struct MainWindowTest : testing::Test {
     }
     // What the computer at work answers is the test's: its search is stopped
     // before it answers, and anything it handed over is dropped.
-    void stopTheComputer() { main.session().stopComputer(); }
+    // An answer it handed over before the stop waits among the posted tasks and
+    // is dropped there, so that the next task is the test's.
+    void stopTheComputer()
+    {
+        main.session().stopComputer();
+        QCoreApplication::processEvents();
+    }
     // The computer's answer (its search stopped) as the session replays it: the
     // next move of its replay, taken at once.
     void replayComputersAnswer(const Answer& answer, bool computerNext = false)

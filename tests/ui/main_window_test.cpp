@@ -157,7 +157,8 @@ TEST_F(MainWindowTest, YesAfterAGoalStartsTheNextGameOnAClearedField)
     EXPECT_EQ(boxes[1].flags, boxYesNo | boxIconQuestion);
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c(), 30 * c() - 1), (Colour{180, 180, 0}))
         << "the new game's field is drawn empty";
-    EXPECT_FALSE(main.session().fieldDirty());
+    // Once announced, a computer that opens may already have drawn a step.
+    EXPECT_FALSE(fieldDirtyAtLastNotice) << "the field is clean when the new game is announced";
     if (main.session().awaitingOpponent()) {
         ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     }

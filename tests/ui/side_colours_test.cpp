@@ -76,14 +76,13 @@ TEST_F(SideColours, InSelfPlayThisCopysComputerIsBlue)
     replayComputersAnswer(othersTurn, true);
     takeNextReplayedMove();
     EXPECT_EQ(lineColour({11, 15}, 0, -1), o().otherPathPen.colour);
-    // This copy's computer takes its turn; its search is stopped and its answer is the test's.
-    ASSERT_TRUE(processUntil([this] { return main.session().awaitingOpponent(); }));
-    stopTheComputer();
-    Answer ownTurn;
-    ownTurn.steps = {right};
-    replayComputersAnswer(ownTurn);
-    takeNextReplayedMove();
-    EXPECT_EQ(lineColour({11, 14}, 1, 0), o().pathPen.colour);
+    // This copy's computer takes its turn, which is drawn whole before the
+    // other copy is to move again.
+    const Field& field = *main.session().field();
+    ASSERT_TRUE(processUntil([&] { return field.movesMade() >= 2 && !main.session().awaitingOpponent(); }));
+    ASSERT_GE(field.history.size(), 4u);
+    const HistoryEntry& second = field.history[3];   // where the computer's first step went
+    EXPECT_EQ(lineColour({11, 14}, second.x - 11, second.y - 14), o().pathPen.colour);
 }
 
 } // namespace

@@ -155,11 +155,12 @@ TEST_F(UndoTurn, UndoDuringTheSearchStopsItFirst)
     const FieldSnapshot start = snapshot();
     for (const FieldPoint p : {FieldPoint{11, 14}, {12, 13}, {12, 12}}) send(msgLeftButtonDown, p);
     ASSERT_TRUE(main.session().awaitingOpponent());
-    ASSERT_TRUE(main.session().field()->computerThinking) << "the search runs";
+    ASSERT_TRUE(main.session().computer().thinking()) << "the search runs";
     EXPECT_TRUE(menuItemEnabled(commandUndoTurn));
     EXPECT_FALSE(menuItemEnabled(commandRedoTurn));
     command(commandUndoTurn);
-    EXPECT_FALSE(main.session().field()->aiThread.joinable()) << "the search has ended";
+    EXPECT_FALSE(main.session().computer().thinking()) << "the search has ended";
+    EXPECT_FALSE(main.session().computer().stop()) << "the search has been stopped already";
     EXPECT_FALSE(main.session().awaitingOpponent());
     EXPECT_TRUE(snapshot() == start);
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();

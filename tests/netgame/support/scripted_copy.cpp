@@ -177,7 +177,7 @@ private:
     bool closeNow(const GameSession& session, const Field& field) const
     {
         switch (script_.close) {
-        case CloseMoment::computerSearching: return !session.networkGame() && field.computerThinking;
+        case CloseMoment::computerSearching: return !session.networkGame() && session.computer().thinking();
         // The partner moves first: a move on the field while we wait is one of its steps.
         case CloseMoment::replayPause: return session.networkGame() && session.awaitingOpponent() && field.movesMade() > 0;
         case CloseMoment::playedOn: return finalReport.computerAnswers >= 2;

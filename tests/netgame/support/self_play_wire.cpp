@@ -57,7 +57,6 @@ Answer LibraryAnswer(const Field& position, bool kicksDue)
 {
     Field field;
     field.copyPositionFrom(position);
-    field.stopRequested = false;
     if (kicksDue) {
         Answer kicks;
         kicks.penalty = planKicks(field);
