@@ -53,7 +53,7 @@ Dialog::Dialog(const DialogTemplate& layout, QWidget* owner, DialogProcedure pro
                          Qt::WindowCloseButtonHint),
       procedure_(std::move(procedure)), port_([this](const Message& m) { procedure_(*this, m); })
 {
-    setWindowTitle(QString::fromUtf8(layout.caption));
+    setWindowTitle(translatedText(layout.caption));
     setFont(dialogFont(layout.fontPointSize));
     const DialogBaseUnits base = baseUnitsOf(font());
     setFixedSize(toPixels(layout.rect, base).size());
@@ -68,7 +68,7 @@ Dialog::Dialog(const DialogTemplate& layout, QWidget* owner, DialogProcedure pro
 QWidget* Dialog::addControl(const DialogControl& control, DialogBaseUnits base)
 {
     const QRect rect = toPixels(control.rect, base);
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = translatedText(control.text);
     switch (control.kind) {
     case DialogControl::Kind::icon: {
         auto* label = new QLabel(this);
@@ -137,7 +137,7 @@ void Dialog::giveMnemonicsTheirControls(const DialogTemplate& layout)
     const std::size_t count = controls_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (layout.controls[i].kind != DialogControl::Kind::text) continue;
-        if (!QString::fromUtf8(layout.controls[i].text).contains('&')) continue;
+        if (!translatedText(layout.controls[i].text).contains('&')) continue;
         for (std::size_t step = 1; step < count; ++step) {
             QWidget* next = controls_[(i + step) % count];
             if (next->focusPolicy() & Qt::TabFocus) {

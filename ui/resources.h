@@ -16,7 +16,8 @@
 // The program's resources, with their ids, in one place: the string table, the
 // menu, the accelerators, the dialog templates, the icon, the bitmaps and the
 // animation clip. Every text the window shows is written once, in resources.cpp,
-// so a translation or a new text is one edit there.
+// in English; the lookups give it in the language of the translations installed
+// (ui/translations.h), and translations/ has them.
 
 constexpr std::uint32_t dialogAbout = 103;
 constexpr std::uint32_t iconProgram = 107;
@@ -58,9 +59,9 @@ enum TextId : std::uint32_t {
     textRestart = 40008,
     textUnableToConnect = 40009,
     textPartnerLost = 40010,
-    // The status line's texts; %1, %2 and %3 stand for what fills them in.
+    // The status line's texts; %1, %2 and %3 stand for what fills them in, %n
+    // for the count of a text that has plural forms.
     textStatusStepsLeft = 40012,
-    textStatusOneStepLeft = 40013,
     textStatusYourKick = 40014,
     textStatusComputerThinking = 40015,
     textStatusComputerMoves = 40016,
@@ -94,6 +95,8 @@ enum TextId : std::uint32_t {
     textPortTaken = 40103,
     textCallingAgain = 40104,
     textNoNetworkPartners = 40105,
+    // What --help prints.
+    textCommandLineHelp = 40300,
 };
 
 // The commands of the menu and the accelerators, as the low word of msgCommand.
@@ -181,8 +184,12 @@ struct DialogTemplate {
 };
 
 // Each lookup gives nothing (an empty text, list or image, or null) for an
-// unknown id.
+// unknown id. The texts come in the user's language; those with %n in the plural
+// form for the count.
 QString loadText(std::uint32_t id);
+QString loadText(std::uint32_t id, int count);
+// A text of a menu or a dialog template, in the user's language.
+QString translatedText(const char* text);
 std::span<const MenuPopup> loadMenu(std::uint32_t id);
 std::span<const Accelerator> loadAccelerators(std::uint32_t id);
 const DialogTemplate* findDialogTemplate(std::uint32_t id);
