@@ -5,176 +5,178 @@
     <name>Quillet</name>
     <message>
         <source>Quillet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet</translation>
     </message>
     <message>
         <source>You win!
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast gewonnen!
+Noch einmal?</translation>
     </message>
     <message>
         <source>congratulations</source>
-        <translation type="unfinished"></translation>
+        <translation>Glückwunsch</translation>
     </message>
     <message>
         <source>You lose.
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast verloren.
+Noch einmal?</translation>
     </message>
     <message>
         <source>.. nothing but a man</source>
-        <translation type="unfinished"></translation>
+        <translation>.. auch nur ein Mensch</translation>
     </message>
     <message>
         <source>You go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Du fängst an</translation>
     </message>
     <message>
         <source>I go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich fange an</translation>
     </message>
     <message>
         <source>Restart the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel neu beginnen?</translation>
     </message>
     <message>
         <source>Unable to connect to specified address</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zur angegebenen Adresse möglich</translation>
     </message>
     <message>
         <source>Connection to the partner was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Partner ist abgebrochen</translation>
     </message>
     <message numerus="yes">
         <source>Your turn: %n steps left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dein Zug: noch %n Schritt</numerusform>
+            <numerusform>Dein Zug: noch %n Schritte</numerusform>
         </translation>
     </message>
     <message>
         <source>Penalty kick! Click a point six steps away</source>
-        <translation type="unfinished"></translation>
+        <translation>Strafstoß! Klicke einen Punkt sechs Schritte entfernt an</translation>
     </message>
     <message>
         <source>The computer is thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer denkt nach…</translation>
     </message>
     <message>
         <source>The computer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer zieht</translation>
     </message>
     <message>
         <source>The computer takes a penalty kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer schießt einen Strafstoß</translation>
     </message>
     <message>
         <source>Your partner&apos;s turn (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Partner ist am Zug (%1)</translation>
     </message>
     <message>
         <source>Your partner&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Partner ist am Zug</translation>
     </message>
     <message>
         <source>Your partner takes a penalty kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Partner schießt einen Strafstoß</translation>
     </message>
     <message>
         <source>You scored!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor für dich!</translation>
     </message>
     <message>
         <source>The computer scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor für den Computer</translation>
     </message>
     <message>
         <source>Your partner scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor für deinen Partner</translation>
     </message>
     <message>
         <source>Self-play: waiting for the other copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstspiel: warte auf die andere Kopie</translation>
     </message>
     <message>
         <source>Self-play: this copy&apos;s computer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstspiel: der Computer dieser Kopie zieht</translation>
     </message>
     <message>
         <source>Self-play: the other copy moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstspiel: die andere Kopie zieht</translation>
     </message>
     <message>
         <source>Self-play: this copy scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstspiel: Tor für diese Kopie</translation>
     </message>
     <message>
         <source>Self-play: the other copy scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Selbstspiel: Tor für die andere Kopie</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe: %1</translation>
     </message>
     <message>
         <source>You %1 : %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Du %1 : %2 %3</translation>
     </message>
     <message>
         <source>This copy %1 : %2 other copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kopie %1 : %2 andere Kopie</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfänger</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Meister</translation>
     </message>
     <message>
         <source>Grandmaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Großmeister</translation>
     </message>
     <message>
         <source>The partner&apos;s computer name was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computername des Partners wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The partner&apos;s computer refused the call: the game is not running there, or a firewall blocks it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer des Partners hat die Verbindung abgelehnt: Das Spiel läuft dort nicht, oder eine Firewall blockiert sie.</translation>
     </message>
     <message>
         <source>There is no route to that address from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Computer führt kein Weg zu dieser Adresse.</translation>
     </message>
     <message>
         <source>Port 6881 is used by another program on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 6881 ist auf diesem Computer von einem anderen Programm belegt.</translation>
     </message>
     <message>
         <source>Calling again until the partner answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Versuch, bis der Partner antwortet.</translation>
     </message>
     <message>
         <source>Partners on the network cannot be listed (no Avahi daemon).</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner im Netzwerk können nicht aufgelistet werden (kein Avahi-Daemon).</translation>
     </message>
     <message>
         <source>Usage: quillet [-s | -c | --help | --version]
@@ -192,94 +194,112 @@ machine is reached from Game &gt; Connect to ..., over TCP port 6881.
 
 Any other command line starts the game as without an option.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quillet [-s | -c | --help | --version]
+Fußball auf Papier: drei Schritte pro Zug, gegen den Computer oder einen Partner.
+
+Ohne Option beginnt das Spiel gegen den Computer; einen Partner auf einem anderen
+Computer erreicht man über Spiel &gt; Verbinden mit ..., über TCP-Port 6881.
+
+  -s         Selbstspiel-Server: wartet auf TCP-Port 6881 auf eine Kopie, die mit
+             -c gestartet wurde; die beiden Computer spielen dann gegeneinander,
+             Spiel um Spiel
+  -c         Selbstspiel-Client: verbindet sich mit der Kopie, die mit -s auf
+             diesem Computer gestartet wurde (127.0.0.1, TCP-Port 6881)
+  --help     diese Hilfe ausgeben und beenden
+  --version  die Version ausgeben und beenden
+
+Jede andere Befehlszeile startet das Spiel wie ohne Option.
+</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;Play with PC  (Ctrl-P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den &amp;Computer spielen  (Strg-P)</translation>
     </message>
     <message>
         <source>&amp;Connect to ...  (Ctrl-C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden mit ...  (Strg-C)</translation>
     </message>
     <message>
         <source>&amp;Undo turn  (Ctrl-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug &amp;rückgängig  (Strg-Z)</translation>
     </message>
     <message>
         <source>&amp;Redo turn  (Ctrl-Shift-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug &amp;wiederholen  (Strg-Umschalt-Z)</translation>
     </message>
     <message>
         <source>&amp;Hint  (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipp  (H)</translation>
     </message>
     <message>
         <source>&amp;Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel&amp;stärke</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anfänger</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassisch</translation>
     </message>
     <message>
         <source>&amp;Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stark</translation>
     </message>
     <message>
         <source>&amp;Master</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meister</translation>
     </message>
     <message>
         <source>&amp;Grandmaster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Großmeister</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;How to play  (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung  (F1)</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber ...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Quillet ver.1.0.0.0
 
 © 2026 the Quillet developers
 GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet ver.1.0.0.0
+
+© 2026 die Quillet-Entwickler
+GNU GPL Version 3 oder später</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung</translation>
     </message>
     <message>
         <source>The rules
@@ -296,36 +316,50 @@ Ctrl+C: connect to a partner
 Ctrl+Z: undo turn, Ctrl+Shift+Z: redo turn
 H: hint, the turn the computer would play for you
 F1: this help, F11: full screen, Ctrl+Q: exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln
+Der Ball rückt von Punkt zu Nachbarpunkt vor, in jede der acht Richtungen, und hinterlässt eine Linie. Jede Seite macht drei Schritte pro Zug. Kein Punkt wird zweimal betreten: Der Rand gilt als betreten, außer an den Toröffnungen, und zwei Diagonalen kreuzen sich nie. Es gibt kein Abprallen.
+Eine Seite, die keinen Zug aus drei Schritten mehr hat, ist blockiert, und ihr Gegner schießt einen Strafstoß: einen geraden Schuss über sechs Punkte, oder weniger in eine Toröffnung, über alles hinweg. Ein Strafstoß, der auf einem betretenen Punkt landet, wird wiederholt.
+Du spielst nach oben: Der Ball im oberen Tor gewinnt, im unteren Tor verliert.
+
+Die Steuerung
+Klicke einen Nachbarpunkt an, um dorthin zu gehen; ein Rechtsklick auf den Ball nimmt einen Schritt dieses Zuges zurück. Beim Strafstoß zeige auf das Ziel und klicke.
+Die Tasten 7 8 9 / 4 6 / 1 2 3 des Ziffernblocks oder Q W E / A D / Z X C gehen in ihre Richtung; die Rücktaste nimmt einen Schritt zurück. Beim Strafstoß zielen sie, und die Eingabe- oder die Leertaste schießt.
+
+Strg+P: gegen den Computer spielen
+Strg+C: mit einem Partner verbinden
+Strg+Z: Zug rückgängig, Strg+Umschalt+Z: Zug wiederholen
+H: Tipp, der Zug, den der Computer für dich spielen würde
+F1: diese Hilfe, F11: Vollbild, Strg+Q: beenden</translation>
     </message>
     <message>
         <source>Connect to partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Partner verbinden</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verbinden</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Partners on the ne&amp;twork:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner im Ne&amp;tzwerk:</translation>
     </message>
     <message>
         <source>Your IP addresses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine IP-Adressen:</translation>
     </message>
     <message>
         <source>Your computer name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Computername:</translation>
     </message>
     <message>
         <source>Partner&apos;s computer &amp;name
 or IP address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Computername oder
+IP-Adresse des &amp;Partners:</translation>
     </message>
 </context>
 </TS>
