@@ -5,176 +5,178 @@
     <name>Quillet</name>
     <message>
         <source>Quillet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet</translation>
     </message>
     <message>
         <source>You win!
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné&#xa0;!
+Encore une partie&#xa0;?</translation>
     </message>
     <message>
         <source>congratulations</source>
-        <translation type="unfinished"></translation>
+        <translation>félicitations</translation>
     </message>
     <message>
         <source>You lose.
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez perdu.
+Encore une partie&#xa0;?</translation>
     </message>
     <message>
         <source>.. nothing but a man</source>
-        <translation type="unfinished"></translation>
+        <translation>.. rien qu&apos;un humain</translation>
     </message>
     <message>
         <source>You go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous commencez</translation>
     </message>
     <message>
         <source>I go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Je commence</translation>
     </message>
     <message>
         <source>Restart the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommencer la partie&#xa0;?</translation>
     </message>
     <message>
         <source>Unable to connect to specified address</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter à l&apos;adresse indiquée</translation>
     </message>
     <message>
         <source>Connection to the partner was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion avec le partenaire a été perdue</translation>
     </message>
     <message numerus="yes">
         <source>Your turn: %n steps left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>À vous&#xa0;: encore %n pas</numerusform>
+            <numerusform>À vous&#xa0;: encore %n pas</numerusform>
         </translation>
     </message>
     <message>
         <source>Penalty kick! Click a point six steps away</source>
-        <translation type="unfinished"></translation>
+        <translation>Penalty&#xa0;! Cliquez sur un point à six pas</translation>
     </message>
     <message>
         <source>The computer is thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur réfléchit…</translation>
     </message>
     <message>
         <source>The computer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur joue</translation>
     </message>
     <message>
         <source>The computer takes a penalty kick</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur tire un penalty</translation>
     </message>
     <message>
         <source>Your partner&apos;s turn (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Au tour de votre partenaire (%1)</translation>
     </message>
     <message>
         <source>Your partner&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Au tour de votre partenaire</translation>
     </message>
     <message>
         <source>Your partner takes a penalty kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre partenaire tire un penalty</translation>
     </message>
     <message>
         <source>You scored!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez marqué&#xa0;!</translation>
     </message>
     <message>
         <source>The computer scored</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur a marqué</translation>
     </message>
     <message>
         <source>Your partner scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre partenaire a marqué</translation>
     </message>
     <message>
         <source>Self-play: waiting for the other copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie automatique&#xa0;: en attente de l&apos;autre copie</translation>
     </message>
     <message>
         <source>Self-play: this copy&apos;s computer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie automatique&#xa0;: l&apos;ordinateur de cette copie joue</translation>
     </message>
     <message>
         <source>Self-play: the other copy moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie automatique&#xa0;: l&apos;autre copie joue</translation>
     </message>
     <message>
         <source>Self-play: this copy scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie automatique&#xa0;: cette copie a marqué</translation>
     </message>
     <message>
         <source>Self-play: the other copy scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie automatique&#xa0;: l&apos;autre copie a marqué</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau&#xa0;: %1</translation>
     </message>
     <message>
         <source>You %1 : %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous %1 : %2 %3</translation>
     </message>
     <message>
         <source>This copy %1 : %2 other copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie %1 : %2 autre copie</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partenaire</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Classique</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fort</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître</translation>
     </message>
     <message>
         <source>Grandmaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand maître</translation>
     </message>
     <message>
         <source>The partner&apos;s computer name was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;ordinateur du partenaire est introuvable.</translation>
     </message>
     <message>
         <source>The partner&apos;s computer refused the call: the game is not running there, or a firewall blocks it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur du partenaire a refusé l&apos;appel&#xa0;: le jeu n&apos;y est pas lancé, ou un pare-feu le bloque.</translation>
     </message>
     <message>
         <source>There is no route to that address from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune route ne mène à cette adresse depuis cet ordinateur.</translation>
     </message>
     <message>
         <source>Port 6881 is used by another program on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port 6881 est utilisé par un autre programme sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Calling again until the partner answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel appel jusqu&apos;à ce que le partenaire réponde.</translation>
     </message>
     <message>
         <source>Partners on the network cannot be listed (no Avahi daemon).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les partenaires du réseau ne peuvent pas être listés (pas de démon Avahi).</translation>
     </message>
     <message>
         <source>Usage: quillet [-s | -c | --help | --version]
@@ -192,94 +194,112 @@ machine is reached from Game &gt; Connect to ..., over TCP port 6881.
 
 Any other command line starts the game as without an option.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : quillet [-s | -c | --help | --version]
+Football sur papier : trois pas par tour, contre l&apos;ordinateur ou un partenaire.
+
+Sans option, la partie commence contre l&apos;ordinateur ; un partenaire sur une autre
+machine se joint par Jeu &gt; Se connecter à ..., sur le port TCP 6881.
+
+  -s         serveur de partie automatique : attend sur le port TCP 6881 une copie
+             lancée avec -c ; les deux ordinateurs jouent alors l&apos;un contre
+             l&apos;autre, partie après partie
+  -c         client de partie automatique : se connecte à la copie lancée avec -s
+             sur cette machine (127.0.0.1, port TCP 6881)
+  --help     affiche cette aide et quitte
+  --version  affiche la version et quitte
+
+Toute autre ligne de commande lance la partie comme sans option.
+</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Play with PC  (Ctrl-P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouer contre l&apos;&amp;ordinateur  (Ctrl-P)</translation>
     </message>
     <message>
         <source>&amp;Connect to ...  (Ctrl-C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Se &amp;connecter à ...  (Ctrl-C)</translation>
     </message>
     <message>
         <source>&amp;Undo turn  (Ctrl-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler le tour  (Ctrl-Z)</translation>
     </message>
     <message>
         <source>&amp;Redo turn  (Ctrl-Shift-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir le tour  (Ctrl-Maj-Z)</translation>
     </message>
     <message>
         <source>&amp;Hint  (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice  (H)</translation>
     </message>
     <message>
         <source>&amp;Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Niveau</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Débutant</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Classique</translation>
     </message>
     <message>
         <source>&amp;Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fort</translation>
     </message>
     <message>
         <source>&amp;Master</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maître</translation>
     </message>
     <message>
         <source>&amp;Grandmaster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grand maître</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;How to play  (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment jouer  (F1)</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos ...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Quillet ver.1.0.0.0
 
 © 2026 the Quillet developers
 GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet ver.1.0.0.0
+
+© 2026 les développeurs de Quillet
+GNU GPL version 3 ou ultérieure</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>The rules
@@ -296,36 +316,50 @@ Ctrl+C: connect to a partner
 Ctrl+Z: undo turn, Ctrl+Shift+Z: redo turn
 H: hint, the turn the computer would play for you
 F1: this help, F11: full screen, Ctrl+Q: exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles
+La balle va d&apos;un point à un point voisin, dans l&apos;une des huit directions, et trace un trait. Chaque camp fait trois pas par tour. Aucun point n&apos;est visité deux fois&#xa0;: le bord compte comme visité, sauf les entrées des buts, et deux diagonales ne se croisent jamais. Il n&apos;y a pas de rebond.
+Un camp qui n&apos;a plus de tour de trois pas est bloqué, et son adversaire tire un penalty&#xa0;: un tir en ligne droite de six points, ou de moins dans l&apos;entrée d&apos;un but, par-dessus tout. Un penalty qui tombe sur un point visité est retiré.
+Vous jouez vers le haut&#xa0;: la balle dans le but du haut gagne, dans celui du bas perd.
+
+Les commandes
+Cliquez sur un point voisin pour y aller&#xa0;; un clic droit sur la balle reprend un pas de ce tour. Pendant un penalty, visez la cible avec la souris et cliquez.
+Les touches 7 8 9 / 4 6 / 1 2 3 du pavé numérique, ou Q W E / A D / Z X C, vont dans leur direction&#xa0;; Retour arrière reprend un pas. Pendant un penalty, elles visent, et Entrée ou Espace tire.
+
+Ctrl+P&#xa0;: jouer contre l&apos;ordinateur
+Ctrl+C&#xa0;: se connecter à un partenaire
+Ctrl+Z&#xa0;: annuler le tour, Ctrl+Maj+Z&#xa0;: rétablir le tour
+H&#xa0;: indice, le tour que l&apos;ordinateur jouerait pour vous
+F1&#xa0;: cette aide, F11&#xa0;: plein écran, Ctrl+Q&#xa0;: quitter</translation>
     </message>
     <message>
         <source>Connect to partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à un partenaire</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Connecter</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Partners on the ne&amp;twork:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partenaires sur le &amp;réseau&#xa0;:</translation>
     </message>
     <message>
         <source>Your IP addresses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos adresses IP&#xa0;:</translation>
     </message>
     <message>
         <source>Your computer name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de votre ordinateur&#xa0;:</translation>
     </message>
     <message>
         <source>Partner&apos;s computer &amp;name
 or IP address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom de l&apos;ordinateur du
+partenaire ou adresse IP&#xa0;:</translation>
     </message>
 </context>
 </TS>
