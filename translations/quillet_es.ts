@@ -5,176 +5,178 @@
     <name>Quillet</name>
     <message>
         <source>Quillet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet</translation>
     </message>
     <message>
         <source>You win!
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has ganado!
+¿Otra vez?</translation>
     </message>
     <message>
         <source>congratulations</source>
-        <translation type="unfinished"></translation>
+        <translation>enhorabuena</translation>
     </message>
     <message>
         <source>You lose.
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Has perdido.
+¿Otra vez?</translation>
     </message>
     <message>
         <source>.. nothing but a man</source>
-        <translation type="unfinished"></translation>
+        <translation>.. solo un humano</translation>
     </message>
     <message>
         <source>You go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiezas tú</translation>
     </message>
     <message>
         <source>I go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Empiezo yo</translation>
     </message>
     <message>
         <source>Restart the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reiniciar la partida?</translation>
     </message>
     <message>
         <source>Unable to connect to specified address</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede conectar con la dirección indicada</translation>
     </message>
     <message>
         <source>Connection to the partner was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión con el compañero</translation>
     </message>
     <message numerus="yes">
         <source>Your turn: %n steps left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tu turno: queda %n paso</numerusform>
+            <numerusform>Tu turno: quedan %n pasos</numerusform>
         </translation>
     </message>
     <message>
         <source>Penalty kick! Click a point six steps away</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Penalti! Haz clic en un punto a seis pasos</translation>
     </message>
     <message>
         <source>The computer is thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador está pensando…</translation>
     </message>
     <message>
         <source>The computer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador mueve</translation>
     </message>
     <message>
         <source>The computer takes a penalty kick</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador lanza un penalti</translation>
     </message>
     <message>
         <source>Your partner&apos;s turn (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno de tu compañero (%1)</translation>
     </message>
     <message>
         <source>Your partner&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno de tu compañero</translation>
     </message>
     <message>
         <source>Your partner takes a penalty kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu compañero lanza un penalti</translation>
     </message>
     <message>
         <source>You scored!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Has marcado!</translation>
     </message>
     <message>
         <source>The computer scored</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador ha marcado</translation>
     </message>
     <message>
         <source>Your partner scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu compañero ha marcado</translation>
     </message>
     <message>
         <source>Self-play: waiting for the other copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego automático: esperando a la otra copia</translation>
     </message>
     <message>
         <source>Self-play: this copy&apos;s computer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego automático: mueve el ordenador de esta copia</translation>
     </message>
     <message>
         <source>Self-play: the other copy moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego automático: mueve la otra copia</translation>
     </message>
     <message>
         <source>Self-play: this copy scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego automático: esta copia ha marcado</translation>
     </message>
     <message>
         <source>Self-play: the other copy scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Juego automático: la otra copia ha marcado</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel: %1</translation>
     </message>
     <message>
         <source>You %1 : %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tú %1 : %2 %3</translation>
     </message>
     <message>
         <source>This copy %1 : %2 other copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia %1 : %2 otra copia</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenador</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Compañero</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Principiante</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Clásico</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerte</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maestro</translation>
     </message>
     <message>
         <source>Grandmaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Gran maestro</translation>
     </message>
     <message>
         <source>The partner&apos;s computer name was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el nombre del ordenador del compañero.</translation>
     </message>
     <message>
         <source>The partner&apos;s computer refused the call: the game is not running there, or a firewall blocks it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ordenador del compañero ha rechazado la llamada: el juego no está abierto allí, o un cortafuegos lo bloquea.</translation>
     </message>
     <message>
         <source>There is no route to that address from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna ruta a esa dirección desde este ordenador.</translation>
     </message>
     <message>
         <source>Port 6881 is used by another program on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa de este ordenador está usando el puerto 6881.</translation>
     </message>
     <message>
         <source>Calling again until the partner answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volviendo a llamar hasta que el compañero responda.</translation>
     </message>
     <message>
         <source>Partners on the network cannot be listed (no Avahi daemon).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden mostrar los compañeros de la red (no hay demonio Avahi).</translation>
     </message>
     <message>
         <source>Usage: quillet [-s | -c | --help | --version]
@@ -192,94 +194,112 @@ machine is reached from Game &gt; Connect to ..., over TCP port 6881.
 
 Any other command line starts the game as without an option.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillet [-s | -c | --help | --version]
+Fútbol en papel: tres pasos por turno, contra el ordenador o un compañero.
+
+Sin opciones, la partida empieza contra el ordenador; a un compañero en otra
+máquina se llega desde Juego &gt; Conectar con ..., por el puerto TCP 6881.
+
+  -s         servidor de juego automático: espera en el puerto TCP 6881 a una
+             copia iniciada con -c; los dos ordenadores juegan entonces entre sí,
+             partida tras partida
+  -c         cliente de juego automático: se conecta a la copia iniciada con -s
+             en esta máquina (127.0.0.1, puerto TCP 6881)
+  --help     muestra esta ayuda y termina
+  --version  muestra la versión y termina
+
+Cualquier otra línea de órdenes inicia la partida como sin opciones.
+</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>&amp;Play with PC  (Ctrl-P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar contra el &amp;ordenador  (Ctrl-P)</translation>
     </message>
     <message>
         <source>&amp;Connect to ...  (Ctrl-C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conectar con ...  (Ctrl-C)</translation>
     </message>
     <message>
         <source>&amp;Undo turn  (Ctrl-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer turno  (Ctrl-Z)</translation>
     </message>
     <message>
         <source>&amp;Redo turn  (Ctrl-Shift-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer turno  (Ctrl-Mayús-Z)</translation>
     </message>
     <message>
         <source>&amp;Hint  (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pista  (H)</translation>
     </message>
     <message>
         <source>&amp;Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nivel</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Principiante</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clásico</translation>
     </message>
     <message>
         <source>&amp;Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuerte</translation>
     </message>
     <message>
         <source>&amp;Master</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maestro</translation>
     </message>
     <message>
         <source>&amp;Grandmaster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gran maestro</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;How to play  (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo jugar  (F1)</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de ...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Quillet ver.1.0.0.0
 
 © 2026 the Quillet developers
 GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet ver.1.0.0.0
+
+© 2026 los desarrolladores de Quillet
+GNU GPL versión 3 o posterior</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>The rules
@@ -296,36 +316,50 @@ Ctrl+C: connect to a partner
 Ctrl+Z: undo turn, Ctrl+Shift+Z: redo turn
 H: hint, the turn the computer would play for you
 F1: this help, F11: full screen, Ctrl+Q: exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Las reglas
+La pelota va de un punto a un punto vecino, en cualquiera de las ocho direcciones, y traza una línea. Cada bando da tres pasos por turno. Ningún punto se pisa dos veces: el borde cuenta como pisado, salvo las bocas de las porterías, y dos diagonales nunca se cruzan. No hay rebotes.
+Un bando que ya no tiene ningún turno de tres pasos queda bloqueado, y su rival lanza un penalti: un tiro recto de seis puntos, o de menos hacia la boca de una portería, por encima de todo. Un penalti que cae en un punto pisado se repite.
+Juegas hacia arriba: la pelota en la portería de arriba gana, en la de abajo pierde.
+
+Los controles
+Haz clic en un punto vecino para ir allí; un clic derecho en la pelota deshace un paso de este turno. Durante un penalti, apunta al objetivo y haz clic.
+Las teclas 7 8 9 / 4 6 / 1 2 3 del teclado numérico, o Q W E / A D / Z X C, van en su dirección; Retroceso deshace un paso. Durante un penalti apuntan, e Intro o Espacio chuta.
+
+Ctrl+P: jugar contra el ordenador
+Ctrl+C: conectar con un compañero
+Ctrl+Z: deshacer turno, Ctrl+Mayús+Z: rehacer turno
+H: pista, el turno que el ordenador jugaría por ti
+F1: esta ayuda, F11: pantalla completa, Ctrl+Q: salir</translation>
     </message>
     <message>
         <source>Connect to partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar con un compañero</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conectar</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;ancelar</translation>
     </message>
     <message>
         <source>Partners on the ne&amp;twork:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compañeros en la &amp;red:</translation>
     </message>
     <message>
         <source>Your IP addresses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus direcciones IP:</translation>
     </message>
     <message>
         <source>Your computer name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tu ordenador:</translation>
     </message>
     <message>
         <source>Partner&apos;s computer &amp;name
 or IP address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre del ordenador del
+compañero o dirección IP:</translation>
     </message>
 </context>
 </TS>
