@@ -5,177 +5,179 @@
     <name>Quillet</name>
     <message>
         <source>Quillet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet</translation>
     </message>
     <message>
         <source>You win!
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhráváš!
+Zkusit znovu?</translation>
     </message>
     <message>
         <source>congratulations</source>
-        <translation type="unfinished"></translation>
+        <translation>gratulujeme</translation>
     </message>
     <message>
         <source>You lose.
 Try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prohráváš.
+Zkusit znovu?</translation>
     </message>
     <message>
         <source>.. nothing but a man</source>
-        <translation type="unfinished"></translation>
+        <translation>.. jen člověk</translation>
     </message>
     <message>
         <source>You go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Začínáš ty</translation>
     </message>
     <message>
         <source>I go first</source>
-        <translation type="unfinished"></translation>
+        <translation>Začínám já</translation>
     </message>
     <message>
         <source>Restart the game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Začít hru znovu?</translation>
     </message>
     <message>
         <source>Unable to connect to specified address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze se připojit k zadané adrese</translation>
     </message>
     <message>
         <source>Connection to the partner was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení s partnerem bylo ztraceno</translation>
     </message>
     <message numerus="yes">
         <source>Your turn: %n steps left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tvůj tah: zbývá %n krok</numerusform>
+            <numerusform>Tvůj tah: zbývají %n kroky</numerusform>
+            <numerusform>Tvůj tah: zbývá %n kroků</numerusform>
         </translation>
     </message>
     <message>
         <source>Penalty kick! Click a point six steps away</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokutový kop! Klikni na bod vzdálený šest kroků</translation>
     </message>
     <message>
         <source>The computer is thinking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač přemýšlí…</translation>
     </message>
     <message>
         <source>The computer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač táhne</translation>
     </message>
     <message>
         <source>The computer takes a penalty kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač kope pokutový kop</translation>
     </message>
     <message>
         <source>Your partner&apos;s turn (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tahu je tvůj partner (%1)</translation>
     </message>
     <message>
         <source>Your partner&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tahu je tvůj partner</translation>
     </message>
     <message>
         <source>Your partner takes a penalty kick</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvůj partner kope pokutový kop</translation>
     </message>
     <message>
         <source>You scored!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gól pro tebe!</translation>
     </message>
     <message>
         <source>The computer scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Gól pro počítač</translation>
     </message>
     <message>
         <source>Your partner scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Gól pro partnera</translation>
     </message>
     <message>
         <source>Self-play: waiting for the other copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická hra: čeká se na druhou kopii</translation>
     </message>
     <message>
         <source>Self-play: this copy&apos;s computer moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická hra: táhne počítač této kopie</translation>
     </message>
     <message>
         <source>Self-play: the other copy moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická hra: táhne druhá kopie</translation>
     </message>
     <message>
         <source>Self-play: this copy scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická hra: gól pro tuto kopii</translation>
     </message>
     <message>
         <source>Self-play: the other copy scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická hra: gól pro druhou kopii</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň: %1</translation>
     </message>
     <message>
         <source>You %1 : %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ty %1 : %2 %3</translation>
     </message>
     <message>
         <source>This copy %1 : %2 other copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato kopie %1 : %2 druhá kopie</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátečník</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasický</translation>
     </message>
     <message>
         <source>Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Silný</translation>
     </message>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistr</translation>
     </message>
     <message>
         <source>Grandmaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmistr</translation>
     </message>
     <message>
         <source>The partner&apos;s computer name was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno počítače partnera nebylo nalezeno.</translation>
     </message>
     <message>
         <source>The partner&apos;s computer refused the call: the game is not running there, or a firewall blocks it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Počítač partnera spojení odmítl: hra tam neběží, nebo ji blokuje firewall.</translation>
     </message>
     <message>
         <source>There is no route to that address from this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z tohoto počítače nevede k té adrese žádná cesta.</translation>
     </message>
     <message>
         <source>Port 6881 is used by another program on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port 6881 na tomto počítači používá jiný program.</translation>
     </message>
     <message>
         <source>Calling again until the partner answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volám znovu, dokud partner neodpoví.</translation>
     </message>
     <message>
         <source>Partners on the network cannot be listed (no Avahi daemon).</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnery v síti nelze vypsat (chybí démon Avahi).</translation>
     </message>
     <message>
         <source>Usage: quillet [-s | -c | --help | --version]
@@ -193,94 +195,111 @@ machine is reached from Game &gt; Connect to ..., over TCP port 6881.
 
 Any other command line starts the game as without an option.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Použití: quillet [-s | -c | --help | --version]
+Fotbal na papíře: tři kroky za tah, proti počítači nebo partnerovi.
+
+Bez volby začne hra proti počítači; k partnerovi na jiném počítači se připojíte
+přes Hra &gt; Připojit k ..., na portu TCP 6881.
+
+  -s         server automatické hry: čeká na portu TCP 6881 na kopii spuštěnou
+             s -c; oba počítače pak hrají proti sobě, hru za hrou
+  -c         klient automatické hry: připojí se ke kopii spuštěné s -s na tomto
+             počítači (127.0.0.1, port TCP 6881)
+  --help     vypíše tuto nápovědu a skončí
+  --version  vypíše verzi a skončí
+
+Jakýkoli jiný příkazový řádek spustí hru jako bez volby.
+</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konec</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hra</translation>
     </message>
     <message>
         <source>&amp;Play with PC  (Ctrl-P)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hrát s počítačem  (Ctrl-P)</translation>
     </message>
     <message>
         <source>&amp;Connect to ...  (Ctrl-C)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Připojit k ...  (Ctrl-C)</translation>
     </message>
     <message>
         <source>&amp;Undo turn  (Ctrl-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vrátit tah  (Ctrl-Z)</translation>
     </message>
     <message>
         <source>&amp;Redo turn  (Ctrl-Shift-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opakovat tah  (Ctrl-Shift-Z)</translation>
     </message>
     <message>
         <source>&amp;Hint  (H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rada  (H)</translation>
     </message>
     <message>
         <source>&amp;Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Síla</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Začátečník</translation>
     </message>
     <message>
         <source>&amp;Classic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klasický</translation>
     </message>
     <message>
         <source>&amp;Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Silný</translation>
     </message>
     <message>
         <source>&amp;Master</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mistr</translation>
     </message>
     <message>
         <source>&amp;Grandmaster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velmistr</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nápověda</translation>
     </message>
     <message>
         <source>&amp;How to play  (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jak hrát  (F1)</translation>
     </message>
     <message>
         <source>&amp;About ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programu ...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu</translation>
     </message>
     <message>
         <source>Quillet ver.1.0.0.0
 
 © 2026 the Quillet developers
 GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillet ver.1.0.0.0
+
+© 2026 vývojáři Quillet
+GNU GPL verze 3 nebo novější</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak hrát</translation>
     </message>
     <message>
         <source>The rules
@@ -297,36 +316,50 @@ Ctrl+C: connect to a partner
 Ctrl+Z: undo turn, Ctrl+Shift+Z: redo turn
 H: hint, the turn the computer would play for you
 F1: this help, F11: full screen, Ctrl+Q: exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidla
+Míč se pohybuje z bodu na sousední bod, v kterémkoli z osmi směrů, a kreslí čáru. Každá strana udělá tři kroky za tah. Žádný bod se nenavštíví dvakrát: okraj se počítá jako navštívený, kromě ústí branek, a dvě úhlopříčky se nikdy nekříží. Míč se neodráží.
+Strana, která už nemá žádný tah ze tří kroků, je zablokovaná a její soupeř kope pokutový kop: přímou střelu o šest bodů, nebo kratší do ústí branky, přes všechno. Pokutový kop, který dopadne na navštívený bod, se opakuje.
+Hraješ nahoru: míč v horní brance vyhrává, v dolní prohrává.
+
+Ovládání
+Klikni na sousední bod a míč tam přejde; kliknutí pravým tlačítkem na míč vrátí krok tohoto tahu. Při pokutovém kopu ukaž na cíl a klikni.
+Klávesy 7 8 9 / 4 6 / 1 2 3 numerické klávesnice nebo Q W E / A D / Z X C táhnou ve svém směru; Backspace vrátí krok. Při pokutovém kopu jimi míříš a Enter nebo mezerník kope.
+
+Ctrl+P: hrát s počítačem
+Ctrl+C: připojit se k partnerovi
+Ctrl+Z: vrátit tah, Ctrl+Shift+Z: opakovat tah
+H: rada, tah, který by za tebe zahrál počítač
+F1: tato nápověda, F11: celá obrazovka, Ctrl+Q: konec</translation>
     </message>
     <message>
         <source>Connect to partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit k partnerovi</translation>
     </message>
     <message>
         <source>&amp;Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Připojit</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zrušit</translation>
     </message>
     <message>
         <source>Partners on the ne&amp;twork:</source>
-        <translation type="unfinished"></translation>
+        <translation>Partneři v &amp;síti:</translation>
     </message>
     <message>
         <source>Your IP addresses:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tvé IP adresy:</translation>
     </message>
     <message>
         <source>Your computer name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název tvého počítače:</translation>
     </message>
     <message>
         <source>Partner&apos;s computer &amp;name
 or IP address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Název počítače partnera
+nebo IP adresa:</translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,7 @@ struct Language {
     const char* code;
     int pluralForms;
 };
-const Language languages[] = {{"de", 2}, {"fr", 2}, {"pl", 3}, {"es", 2}};
+const Language languages[] = {{"de", 2}, {"fr", 2}, {"pl", 3}, {"cs", 3}, {"es", 2}};
 
 TEST(TranslationFiles, EveryTextIsTranslatedWithItsPlaceholdersPluralFormsAndKeys)
 {
