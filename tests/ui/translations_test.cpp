@@ -3,8 +3,12 @@
 
 #include "ui/translations.h"
 
+#include "platform/window.h"
+#include "ui/menu_and_texts.h"
 #include "ui/resources.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +92,52 @@ TEST(EnglishTexts, TheWholeTableIsUnchangedInTheCAndTheEnglishLocales)
         for (const EnglishText& e : todaysEnglish) {
             const QString text = e.count == noCount ? loadText(e.id) : loadText(e.id, e.count);
             EXPECT_EQ(text.toStdString(), e.text) << name << ", text " << e.id;
+        }
+    }
+}
+
+// The letters after "&" that one menu, or one dialog, answers to: two alike
+// and the second can never be reached by its key.
+QStringList keysOf(const QStringList& texts)
+{
+    QStringList keys;
+    for (const QString& text : texts)
+        for (qsizetype i = text.indexOf('&'); i >= 0 && i + 1 < text.size(); i = text.indexOf('&', i + 2))
+            if (text[i + 1] != '&') keys << text.mid(i + 1, 1).toLower();
+    return keys;
+}
+
+void expectKeysApart(const QStringList& texts, const std::string& where)
+{
+    QStringList keys = keysOf(texts);
+    keys.removeDuplicates();
+    EXPECT_EQ(keys.size(), keysOf(texts).size()) << where << ": " << texts.join(" | ").toStdString();
+}
+
+void expectMenuKeysApart(const QList<QAction*>& items, const std::string& where)
+{
+    QStringList texts;
+    for (const QAction* item : items) {
+        texts << item->text();
+        if (item->menu()) expectMenuKeysApart(item->menu()->actions(), where + " > " + item->text().toStdString());
+    }
+    expectKeysApart(texts, where);
+}
+
+TEST(Translations, EachLanguageKeepsTheNameAndGivesEveryMenuAndDialogKeysOfTheirOwn)
+{
+    for (const char* language : {"de", "fr", "pl", "cs", "es", "en"}) {
+        const Translations translations{QLocale(QString::fromLatin1(language))};
+        EXPECT_EQ(loadText(textTitle).toStdString(), "Quillet") << language;
+        Window window{defaultProcedure};
+        LoadMenuAndTexts(window);
+        const auto* bar = window.frameWidget()->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        expectMenuKeysApart(bar->actions(), language);
+        for (const std::uint32_t id : {dialogAbout, dialogConnect, dialogHowToPlay}) {
+            QStringList texts;
+            for (const DialogControl& control : findDialogTemplate(id)->controls) texts << translatedText(control.text);
+            expectKeysApart(texts, std::string(language) + ", dialog " + std::to_string(id));
         }
     }
 }
