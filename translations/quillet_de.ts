@@ -176,7 +176,7 @@ Noch einmal?</translation>
     </message>
     <message>
         <source>Partners on the network cannot be listed (no Avahi daemon).</source>
-        <translation>Partner im Netzwerk können nicht aufgelistet werden (kein Avahi-Daemon).</translation>
+        <translation>Keine Liste der Partner im Netzwerk (kein Avahi-Daemon).</translation>
     </message>
     <message>
         <source>Usage: quillet [-s | -c | --help | --version]

@@ -176,7 +176,7 @@ Try again?</source>
     </message>
     <message>
         <source>Partners on the network cannot be listed (no Avahi daemon).</source>
-        <translation>No se pueden mostrar los compañeros de la red (no hay demonio Avahi).</translation>
+        <translation>Sin lista de compañeros en la red (no hay demonio Avahi).</translation>
     </message>
     <message>
         <source>Usage: quillet [-s | -c | --help | --version]

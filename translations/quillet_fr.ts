@@ -176,7 +176,7 @@ Encore une partie&#xa0;?</translation>
     </message>
     <message>
         <source>Partners on the network cannot be listed (no Avahi daemon).</source>
-        <translation>Les partenaires du réseau ne peuvent pas être listés (pas de démon Avahi).</translation>
+        <translation>Impossible de lister les partenaires (pas de démon Avahi).</translation>
     </message>
     <message>
         <source>Usage: quillet [-s | -c | --help | --version]

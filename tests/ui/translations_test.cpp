@@ -4,11 +4,14 @@
 #include "ui/translations.h"
 
 #include "platform/window.h"
+#include "ui/dialog.h"
 #include "ui/menu_and_texts.h"
 #include "ui/resources.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +141,35 @@ TEST(Translations, EachLanguageKeepsTheNameAndGivesEveryMenuAndDialogKeysOfTheir
             QStringList texts;
             for (const DialogControl& control : findDialogTemplate(id)->controls) texts << translatedText(control.text);
             expectKeysApart(texts, std::string(language) + ", dialog " + std::to_string(id));
+        }
+    }
+}
+
+// Each text whole in its control, each control inside the dialog, and the
+// English dialogs exactly at their template's size.
+TEST(Translations, EveryDialogIsWideEnoughForItsTextsAndTheEnglishOnesKeepTheirSize)
+{
+    for (const char* language : {"en", "de", "fr", "pl", "cs", "es"}) {
+        const Translations translations{QLocale(QString::fromLatin1(language))};
+        for (const std::uint32_t id : {dialogAbout, dialogConnect, dialogHowToPlay}) {
+            const DialogTemplate& layout = *findDialogTemplate(id);
+            Dialog dialog(layout, nullptr, [](Dialog&, const Message&) { return false; });
+            const std::string where = std::string(language) + ", dialog " + std::to_string(id);
+            const QSize templateSize = toPixels(layout.rect, baseUnitsOf(dialog.font())).size();
+            if (std::string_view(language) == "en") EXPECT_EQ(dialog.size(), templateSize) << where;
+            EXPECT_GE(dialog.width(), templateSize.width()) << where;
+            EXPECT_EQ(dialog.height(), templateSize.height()) << where;
+            // The texts the connect dialog's procedure may put in its heading.
+            if (auto* heading = dialog.item<QLabel>(itemNetworkHeading)) heading->setText(loadText(textNoNetworkPartners));
+            for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                EXPECT_TRUE(dialog.rect().contains(control->geometry())) << where;
+                if (const auto* label = qobject_cast<const QLabel*>(control))
+                    EXPECT_LE(label->heightForWidth(label->width()), label->height())
+                        << where << ": " << label->text().left(40).toStdString();
+                if (const auto* button = qobject_cast<const QPushButton*>(control))
+                    EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+                        << where << ": " << button->text().toStdString();
+            }
         }
     }
 }
