@@ -361,5 +361,25 @@ or IP address:</source>
         <translation>&amp;Název počítače partnera
 nebo IP adresa:</translation>
     </message>
+    <message>
+        <source>Football on Paper</source>
+        <translation>Fotbal na papíře</translation>
+    </message>
+    <message>
+        <source>Football on paper against the computer or a partner over the network</source>
+        <translation>Fotbal na papíře proti počítači nebo partnerovi po síti</translation>
+    </message>
+    <message>
+        <source>Football on paper against the computer or a partner</source>
+        <translation>Fotbal na papíře proti počítači nebo partnerovi</translation>
+    </message>
+    <message>
+        <source>Two turns of three steps, a line for each step: no point is entered twice</source>
+        <translation>Dva tahy po třech krocích, čára za každý krok: žádný bod se nenavštíví dvakrát</translation>
+    </message>
+    <message>
+        <source>A penalty kick being aimed from the ball: six points in a straight line, over everything</source>
+        <translation>Pokutový kop mířený od míče: šest bodů v přímé čáře, přes všechno</translation>
+    </message>
 </context>
 </TS>

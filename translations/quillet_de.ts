@@ -361,5 +361,25 @@ or IP address:</source>
         <translation>Computername oder
 IP-Adresse des &amp;Partners:</translation>
     </message>
+    <message>
+        <source>Football on Paper</source>
+        <translation>Fußball auf Papier</translation>
+    </message>
+    <message>
+        <source>Football on paper against the computer or a partner over the network</source>
+        <translation>Fußball auf Papier gegen den Computer oder einen Partner im Netzwerk</translation>
+    </message>
+    <message>
+        <source>Football on paper against the computer or a partner</source>
+        <translation>Fußball auf Papier gegen den Computer oder einen Partner</translation>
+    </message>
+    <message>
+        <source>Two turns of three steps, a line for each step: no point is entered twice</source>
+        <translation>Zwei Züge aus drei Schritten, eine Linie für jeden Schritt: Kein Punkt wird zweimal betreten</translation>
+    </message>
+    <message>
+        <source>A penalty kick being aimed from the ball: six points in a straight line, over everything</source>
+        <translation>Ein Strafstoß wird vom Ball aus gezielt: sechs Punkte in gerader Linie, über alles hinweg</translation>
+    </message>
 </context>
 </TS>

@@ -361,5 +361,25 @@ or IP address:</source>
         <translation>&amp;Nombre del ordenador del
 compañero o dirección IP:</translation>
     </message>
+    <message>
+        <source>Football on Paper</source>
+        <translation>Fútbol en papel</translation>
+    </message>
+    <message>
+        <source>Football on paper against the computer or a partner over the network</source>
+        <translation>Fútbol en papel contra el ordenador o un compañero por la red</translation>
+    </message>
+    <message>
+        <source>Football on paper against the computer or a partner</source>
+        <translation>Fútbol en papel contra el ordenador o un compañero</translation>
+    </message>
+    <message>
+        <source>Two turns of three steps, a line for each step: no point is entered twice</source>
+        <translation>Dos turnos de tres pasos, una línea por cada paso: ningún punto se pisa dos veces</translation>
+    </message>
+    <message>
+        <source>A penalty kick being aimed from the ball: six points in a straight line, over everything</source>
+        <translation>Un penalti apuntado desde la pelota: seis puntos en línea recta, por encima de todo</translation>
+    </message>
 </context>
 </TS>

@@ -361,5 +361,25 @@ or IP address:</source>
         <translation>&amp;Nom de l&apos;ordinateur du
 partenaire ou adresse IP&#xa0;:</translation>
     </message>
+    <message>
+        <source>Football on Paper</source>
+        <translation>Football sur papier</translation>
+    </message>
+    <message>
+        <source>Football on paper against the computer or a partner over the network</source>
+        <translation>Football sur papier contre l&apos;ordinateur ou un partenaire en réseau</translation>
+    </message>
+    <message>
+        <source>Football on paper against the computer or a partner</source>
+        <translation>Football sur papier contre l&apos;ordinateur ou un partenaire</translation>
+    </message>
+    <message>
+        <source>Two turns of three steps, a line for each step: no point is entered twice</source>
+        <translation>Deux tours de trois pas, un trait pour chaque pas&#xa0;: aucun point n&apos;est visité deux fois</translation>
+    </message>
+    <message>
+        <source>A penalty kick being aimed from the ball: six points in a straight line, over everything</source>
+        <translation>Un penalty visé depuis la balle&#xa0;: six points en ligne droite, par-dessus tout</translation>
+    </message>
 </context>
 </TS>

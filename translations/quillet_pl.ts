@@ -361,5 +361,25 @@ or IP address:</source>
         <translation>&amp;Nazwa komputera partnera
 lub adres IP:</translation>
     </message>
+    <message>
+        <source>Football on Paper</source>
+        <translation>Piłkarzyki na papierze</translation>
+    </message>
+    <message>
+        <source>Football on paper against the computer or a partner over the network</source>
+        <translation>Piłkarzyki na papierze z komputerem albo z partnerem przez sieć</translation>
+    </message>
+    <message>
+        <source>Football on paper against the computer or a partner</source>
+        <translation>Piłkarzyki na papierze z komputerem albo z partnerem</translation>
+    </message>
+    <message>
+        <source>Two turns of three steps, a line for each step: no point is entered twice</source>
+        <translation>Dwa ruchy po trzy kroki, linia za każdy krok: żaden punkt nie jest odwiedzany dwa razy</translation>
+    </message>
+    <message>
+        <source>A penalty kick being aimed from the ball: six points in a straight line, over everything</source>
+        <translation>Rzut karny celowany od piłki: sześć punktów w linii prostej, ponad wszystkim</translation>
+    </message>
 </context>
 </TS>

@@ -72,6 +72,9 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
                        "  --version  print the version and exit\n"
                        "\n"
                        "Any other command line starts the game as without an option.\n")},
+    {textDesktopGenericName, QT_TRANSLATE_NOOP("Quillet", "Football on Paper")},
+    {textDesktopComment, QT_TRANSLATE_NOOP("Quillet", "Football on paper against the computer or a partner over the network")},
+    {textMetainfoSummary, QT_TRANSLATE_NOOP("Quillet", "Football on paper against the computer or a partner")},
 };
 
 const std::vector<MenuPopup> mainMenu = {
@@ -126,7 +129,11 @@ const DialogTemplate howToPlayDialog = {
     QT_TRANSLATE_NOOP("Quillet", "How to play"),
     8,
     {
-        {Kind::picture, itemRulesPicture, {7, 7, 195, 270}},
+        {Kind::picture, itemRulesPicture, {7, 27, 195, 220}},
+        {Kind::centredText, itemRulesTurnsCaption, {7, 7, 195, 20},
+         QT_TRANSLATE_NOOP("Quillet", "Two turns of three steps, a line for each step: no point is entered twice")},
+        {Kind::centredText, itemRulesKickCaption, {7, 250, 195, 20},
+         QT_TRANSLATE_NOOP("Quillet", "A penalty kick being aimed from the ball: six points in a straight line, over everything")},
         {Kind::text, -1, {210, 7, 233, 270},
          QT_TRANSLATE_NOOP("Quillet",
                            "The rules\n"
@@ -183,7 +190,7 @@ const std::pair<std::uint32_t, const char*> iconFiles[] = {
 
 const std::pair<std::uint32_t, const char*> bitmapFiles[] = {
     {bitmapPartners, ":/quillet/images/bitmap117.png"},
-    {bitmapFieldRules, ":/quillet/screenshots/rules.png"},
+    {bitmapFieldRules, ":/quillet/images/rules118.png"},
 };
 
 struct ClipFile {

@@ -26,12 +26,14 @@ constexpr std::uint32_t acceleratorsMain = 111;
 constexpr std::uint32_t dialogConnect = 113;
 constexpr std::uint32_t animationSearching = 115;  // a ball rolling to and fro, while the partner is sought
 constexpr std::uint32_t bitmapPartners = 117;      // two players passing a ball, for the connect dialog
-constexpr std::uint32_t bitmapFieldRules = 118;    // two turns and a kick being aimed, labelled
+constexpr std::uint32_t bitmapFieldRules = 118;    // two turns and a kick being aimed, without words
 constexpr std::uint32_t dialogHowToPlay = 119;
 
 // The controls of the how-to-play dialog.
 enum HowToPlayDialogItem : std::int32_t {
     itemRulesPicture = 40010,
+    itemRulesTurnsCaption = 40012,  // above the picture: what the two turns show
+    itemRulesKickCaption = 40013,   // below it: what the kick shows
 };
 
 // The controls of the connect dialog that its procedure works with; its buttons
@@ -97,6 +99,11 @@ enum TextId : std::uint32_t {
     textNoNetworkPartners = 40105,
     // What --help prints.
     textCommandLineHelp = 40300,
+    // What the desktop's menu and software centre tell of the game
+    // (packaging/desktop_texts.cpp writes them into its files).
+    textDesktopGenericName = 40301,
+    textDesktopComment = 40302,
+    textMetainfoSummary = 40303,
 };
 
 // The commands of the menu and the accelerators, as the low word of msgCommand.
