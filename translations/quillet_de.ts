@@ -195,14 +195,14 @@ machine is reached from Game &gt; Connect to ..., over TCP port 6881.
 Any other command line starts the game as without an option.
 </source>
         <translation>Aufruf: quillet [-s | -c | --help | --version]
-Fußball auf Papier: drei Schritte pro Zug, gegen den Computer oder einen Partner.
+Fußball auf Papier: drei Schritte je Zug, gegen den Computer oder einen Partner.
 
-Ohne Option beginnt das Spiel gegen den Computer; einen Partner auf einem anderen
-Computer erreicht man über Spiel &gt; Verbinden mit ..., über TCP-Port 6881.
+Ohne Option beginnt das Spiel gegen den Computer; einen Partner auf einem
+anderen Computer erreicht man über Spiel &gt; Verbinden mit ..., TCP-Port 6881.
 
-  -s         Selbstspiel-Server: wartet auf TCP-Port 6881 auf eine Kopie, die mit
-             -c gestartet wurde; die beiden Computer spielen dann gegeneinander,
-             Spiel um Spiel
+  -s         Selbstspiel-Server: wartet auf TCP-Port 6881 auf eine Kopie, die
+             mit -c gestartet wurde; die beiden Computer spielen dann
+             gegeneinander, Spiel um Spiel
   -c         Selbstspiel-Client: verbindet sich mit der Kopie, die mit -s auf
              diesem Computer gestartet wurde (127.0.0.1, TCP-Port 6881)
   --help     diese Hilfe ausgeben und beenden

@@ -201,8 +201,8 @@ Sin opciones, la partida empieza contra el ordenador; a un compañero en otra
 máquina se llega desde Juego &gt; Conectar con ..., por el puerto TCP 6881.
 
   -s         servidor de juego automático: espera en el puerto TCP 6881 a una
-             copia iniciada con -c; los dos ordenadores juegan entonces entre sí,
-             partida tras partida
+             copia iniciada con -c; los dos ordenadores juegan entonces
+             entre sí, partida tras partida
   -c         cliente de juego automático: se conecta a la copia iniciada con -s
              en esta máquina (127.0.0.1, puerto TCP 6881)
   --help     muestra esta ayuda y termina

@@ -197,14 +197,14 @@ Any other command line starts the game as without an option.
         <translation>Utilisation : quillet [-s | -c | --help | --version]
 Football sur papier : trois pas par tour, contre l&apos;ordinateur ou un partenaire.
 
-Sans option, la partie commence contre l&apos;ordinateur ; un partenaire sur une autre
-machine se joint par Jeu &gt; Se connecter à ..., sur le port TCP 6881.
+Sans option, la partie commence contre l&apos;ordinateur ; un partenaire sur une
+autre machine se joint par Jeu &gt; Se connecter à ..., sur le port TCP 6881.
 
-  -s         serveur de partie automatique : attend sur le port TCP 6881 une copie
-             lancée avec -c ; les deux ordinateurs jouent alors l&apos;un contre
-             l&apos;autre, partie après partie
-  -c         client de partie automatique : se connecte à la copie lancée avec -s
-             sur cette machine (127.0.0.1, port TCP 6881)
+  -s         serveur de partie automatique : attend sur le port TCP 6881
+             une copie lancée avec -c ; les deux ordinateurs jouent alors
+             l&apos;un contre l&apos;autre, partie après partie
+  -c         client de partie automatique : se connecte à la copie lancée
+             avec -s sur cette machine (127.0.0.1, port TCP 6881)
   --help     affiche cette aide et quitte
   --version  affiche la version et quitte
 
