@@ -148,10 +148,10 @@ void Dialog::place(const DialogTemplate& layout, DialogBaseUnits base)
 
 bool Dialog::textsFit() const
 {
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        if (const auto* label = qobject_cast<const QLabel*>(controls_[i]); label && !label->text().isEmpty()) {
+    for (const QWidget* control : controls_) {
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && !label->text().isEmpty()) {
             if (label->heightForWidth(label->width()) > label->height()) return false;
-        } else if (const auto* button = qobject_cast<const QPushButton*>(controls_[i])) {
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
             const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
             const QString shown = QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
             if (button->fontMetrics().horizontalAdvance(shown) + margins > button->width()) return false;
