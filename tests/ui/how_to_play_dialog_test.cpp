@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "ui/dialog.h"
 #include "ui/trans_pic_control.h"
+#include "ui/translations.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +74,30 @@ TEST_F(HowToPlay, TheRulesAndTheControlsBesideThePictureOfTheField)
         close->click();
     });
     EXPECT_EQ(RunHowToPlayDialog(owner), commandOk);
+}
+
+// In each language the captions, as tall as their words, keep to the column of
+// the picture, above the Close button, and the dialog holds them.
+TEST(HowToPlayTranslated, TheCaptionsFitInEachLanguage)
+{
+    for (const char* language : {"de", "fr", "pl", "cs", "es"}) {
+        const Translations translations{QLocale(QString::fromLatin1(language))};
+        Dialog dialog(*findDialogTemplate(dialogHowToPlay), nullptr, HowToPlayDialogProc);
+        HowToPlayDialogProc(dialog, {msgInitDialog});
+        const auto* picture = dialog.item<TransPicControl>(itemRulesPicture);
+        const auto* close = dialog.findChild<QPushButton*>();
+        ASSERT_TRUE(picture && close) << language;
+        for (const std::int32_t id : {itemRulesTurnsCaption, itemRulesKickCaption}) {
+            const auto* caption = dialog.item<QLabel>(id);
+            ASSERT_NE(caption, nullptr) << language;
+            EXPECT_FALSE(caption->text().startsWith("Two turns") || caption->text().startsWith("A penalty kick"))
+                << language << ": not translated";
+            EXPECT_LE(caption->heightForWidth(caption->width()), caption->height()) << language;
+            EXPECT_TRUE(dialog.rect().contains(caption->geometry())) << language;
+            EXPECT_FALSE(caption->geometry().intersects(picture->geometry())) << language;
+            EXPECT_LT(caption->geometry().bottom(), close->y()) << language;
+        }
+    }
 }
 
 } // namespace
