@@ -172,7 +172,7 @@ Noch einmal?</translation>
     </message>
     <message>
         <source>Calling again until the partner answers.</source>
-        <translation>Neuer Versuch, bis der Partner antwortet.</translation>
+        <translation>Es wird weiter versucht, bis der Partner antwortet.</translation>
     </message>
     <message>
         <source>Partners on the network cannot be listed (no Avahi daemon).</source>
