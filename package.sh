@@ -14,6 +14,6 @@ build=build-package
 # Only what the package holds is built; the tests and benchmarks are not.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target quillet quillet_compressed_docs
+cmake --build "$build" -j "$(nproc)" --target quillet quillet_compressed_docs quillet_desktop_files
 (cd "$build" && cpack >/dev/null)
 ls "$build"/quillet_*.deb

@@ -83,16 +83,17 @@ function(quillet_add_program_test name)
 endfunction()
 
 # quillet_add_test(<target> SOURCES ... LIBS ... [GUI] [NETNS] [THREADS]
-#                  [THREAD_CASES <gtest filter>] [RATIOS r ...])
+#                  [THREAD_CASES <gtest filter>] [RATIOS r ...] [ENVIRONMENT var=value ...])
 #   GUI:          the tests need a QApplication (offscreen platform, tests/support/gui_main.cpp)
 #   NETNS:        the tests open sockets; the whole program is one ctest entry
 #   THREADS:      threads meet in every case
 #   THREAD_CASES: threads meet in these cases only
 #   RATIOS:       the GUI tests run again on a screen of each of these device pixel
 #                 ratios, as <folder>:<suite>@<r>x
+#   ENVIRONMENT:  more of the suites' environment (not of NETNS programs)
 # Other programs get a ctest entry for each suite (quillet_discover_suites).
 function(quillet_add_test target)
-  cmake_parse_arguments(T "GUI;NETNS;THREADS" "THREAD_CASES" "SOURCES;LIBS;RATIOS" ${ARGN})
+  cmake_parse_arguments(T "GUI;NETNS;THREADS" "THREAD_CASES" "SOURCES;LIBS;RATIOS;ENVIRONMENT" ${ARGN})
   if(QUILLET_THREADS_ONLY AND NOT T_THREADS AND NOT T_THREAD_CASES)
     return()
   endif()
@@ -129,7 +130,7 @@ function(quillet_add_test target)
     quillet_add_program_test(${short} NETNS ${threads} COMMAND $<TARGET_FILE:${target}> ${args})
   else()
     quillet_discover_suites(${target} FOLDER ${folder} FILTER "${filter}"
-                            ENVIRONMENT ${QUILLET_TEST_ENVIRONMENT} LABELS ${labels})
+                            ENVIRONMENT ${QUILLET_TEST_ENVIRONMENT} ${T_ENVIRONMENT} LABELS ${labels})
     if(NOT QUILLET_THREADS_ONLY)
       foreach(ratio ${T_RATIOS})
         quillet_discover_suites(${target} FOLDER ${folder} SUFFIX "@${ratio}x"

@@ -4,10 +4,12 @@
 # The Debian packages each script needs, and quillet_ensure_packages, which
 # installs those of them that are missing. Sourced by run.sh, test.sh, package.sh and bench/soak.sh.
 
-# Building the game and playing it (dpkg-dev gives the hardening flags).
+# Building the game and playing it (dpkg-dev gives the hardening flags; the
+# translations are compiled by qt6-l10n-tools' lrelease through qt6-tools-dev's
+# CMake module; qt6-translations-l10n has Qt's own buttons in other languages).
 QUILLET_BUILD_PACKAGES=(
   cmake g++ make dpkg-dev pkg-config
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libavahi-client-dev
 )
 # Self-play on a virtual display, when run.sh finds no display to play on.

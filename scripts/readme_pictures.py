@@ -89,7 +89,7 @@ class Screen:
             time.sleep(0.4)
 
     def window_named(self, pattern):
-        return self.xdotool("search", "--name", pattern).split()
+        return self.xdotool("search", "--onlyvisible", "--name", pattern).split()
 
 
 class Field:
@@ -165,9 +165,8 @@ def goal_question_open(screen):
     return bool(screen.window_named("^congratulations$") or screen.window_named(r"^\.\. nothing but a man$"))
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
-    logs = tempfile.mkdtemp()
+def start_display(logs):
+    """Xvfb on a display it chose itself, 1920 x 1080: its Screen and its process."""
     read_fd, write_fd = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
                             pass_fds=(write_fd,), stderr=open(os.path.join(logs, "xvfb"), "w"))
@@ -175,7 +174,13 @@ def main():
     number = b""
     while not number.endswith(b"\n"):
         number += os.read(read_fd, 1)
-    screen = Screen(":" + number.decode().strip())
+    return Screen(":" + number.decode().strip()), xvfb
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    logs = tempfile.mkdtemp()
+    screen, xvfb = start_display(logs)
     children = [xvfb]
     try:
         env = dict(screen.env, QT_QPA_PLATFORM="xcb", QUILLET_SEED=os.environ.get("QUILLET_SEED", "3"))

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <cmath>
@@ -53,28 +54,25 @@ Dialog::Dialog(const DialogTemplate& layout, QWidget* owner, DialogProcedure pro
                          Qt::WindowCloseButtonHint),
       procedure_(std::move(procedure)), port_([this](const Message& m) { procedure_(*this, m); })
 {
-    setWindowTitle(QString::fromUtf8(layout.caption));
+    setWindowTitle(translatedText(layout.caption));
     setFont(dialogFont(layout.fontPointSize));
-    const DialogBaseUnits base = baseUnitsOf(font());
-    setFixedSize(toPixels(layout.rect, base).size());
     for (const DialogControl& control : layout.controls) {
-        QWidget* widget = addControl(control, base);
+        QWidget* widget = addControl(control);
         controls_.push_back(widget);
         if (control.id != -1) items_.emplace(control.id, widget);
     }
     giveMnemonicsTheirControls(layout);
+    layOut(layout);
 }
 
-QWidget* Dialog::addControl(const DialogControl& control, DialogBaseUnits base)
+QWidget* Dialog::addControl(const DialogControl& control)
 {
-    const QRect rect = toPixels(control.rect, base);
-    const QString text = QString::fromUtf8(control.text);
+    const QString text = translatedText(control.text);
     switch (control.kind) {
     case DialogControl::Kind::icon: {
         auto* label = new QLabel(this);
         const int side = style()->pixelMetric(QStyle::PM_LargeIconSize);
         label->setPixmap(loadIcon(control.resource).pixmap(side, side));
-        label->setGeometry(rect.x(), rect.y(), side, side);
         return label;
     }
     case DialogControl::Kind::text:
@@ -84,14 +82,12 @@ QWidget* Dialog::addControl(const DialogControl& control, DialogBaseUnits base)
         label->setWordWrap(true);
         const bool centred = control.kind == DialogControl::Kind::centredText;
         label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        label->setGeometry(rect);
         return label;
     }
     case DialogControl::Kind::defaultButton:
     case DialogControl::Kind::button: {
         auto* button = new QPushButton(text, this);
         button->setDefault(control.kind == DialogControl::Kind::defaultButton);
-        button->setGeometry(rect);
         connect(button, &QPushButton::clicked, this, [this, id = control.id] { command(id); });
         return button;
     }
@@ -102,32 +98,66 @@ QWidget* Dialog::addControl(const DialogControl& control, DialogBaseUnits base)
             edit->setReadOnly(true);
             edit->setFocusPolicy(Qt::ClickFocus);
         }
-        edit->setGeometry(rect);
         return edit;
     }
     case DialogControl::Kind::etchedLine: {
         auto* line = new QFrame(this);
         line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-        line->setGeometry(rect.x(), rect.y(), rect.width(), etchedLineHeight);
         return line;
     }
-    case DialogControl::Kind::picture: {
-        auto* picture = new TransPicControl(this);
-        picture->setGeometry(rect);
-        return picture;
-    }
-    case DialogControl::Kind::animation: {
-        auto* animation = new AnimationControl(this);
-        animation->setGeometry(rect);
-        return animation;
-    }
-    case DialogControl::Kind::list: {
-        auto* list = new QListWidget(this);
-        list->setGeometry(rect);
-        return list;
-    }
+    case DialogControl::Kind::picture: return new TransPicControl(this);
+    case DialogControl::Kind::animation: return new AnimationControl(this);
+    case DialogControl::Kind::list: return new QListWidget(this);
     }
     return nullptr;
+}
+
+// The template's layout at the font's base units, where the English texts fit.
+// A translation longer than its English widens the dialog with every control in
+// it, a pixel of the horizontal base unit at a time, until each text fits.
+void Dialog::layOut(const DialogTemplate& layout)
+{
+    DialogBaseUnits base = baseUnitsOf(font());
+    const std::int32_t widest = 2 * base.x;
+    place(layout, base);
+    while (!textsFit() && base.x < widest) {
+        ++base.x;
+        place(layout, base);
+    }
+    setFixedSize(toPixels(layout.rect, base).size());
+}
+
+void Dialog::place(const DialogTemplate& layout, DialogBaseUnits base)
+{
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const QRect rect = toPixels(layout.controls[i].rect, base);
+        QWidget* control = controls_[i];
+        switch (layout.controls[i].kind) {
+        case DialogControl::Kind::icon: {
+            const int side = style()->pixelMetric(QStyle::PM_LargeIconSize);
+            control->setGeometry(rect.x(), rect.y(), side, side);
+            break;
+        }
+        case DialogControl::Kind::etchedLine:
+            control->setGeometry(rect.x(), rect.y(), rect.width(), etchedLineHeight);
+            break;
+        default: control->setGeometry(rect);
+        }
+    }
+}
+
+bool Dialog::textsFit() const
+{
+    for (const QWidget* control : controls_) {
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && !label->text().isEmpty()) {
+            if (label->heightForWidth(label->width()) > label->height()) return false;
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            const int margins = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            const QString shown = QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            if (button->fontMetrics().horizontalAdvance(shown) + margins > button->width()) return false;
+        }
+    }
+    return true;
 }
 
 // The key of a text's "&" moves to the first control after the text, in template
@@ -137,7 +167,7 @@ void Dialog::giveMnemonicsTheirControls(const DialogTemplate& layout)
     const std::size_t count = controls_.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (layout.controls[i].kind != DialogControl::Kind::text) continue;
-        if (!QString::fromUtf8(layout.controls[i].text).contains('&')) continue;
+        if (!translatedText(layout.controls[i].text).contains('&')) continue;
         for (std::size_t step = 1; step < count; ++step) {
             QWidget* next = controls_[(i + step) % count];
             if (next->focusPolicy() & Qt::TabFocus) {

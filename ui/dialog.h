@@ -59,8 +59,11 @@ public:
     QString itemText(std::int32_t id) const;
 
 private:
-    QWidget* addControl(const DialogControl& control, DialogBaseUnits base);
+    QWidget* addControl(const DialogControl& control);
     void giveMnemonicsTheirControls(const DialogTemplate& layout);
+    void layOut(const DialogTemplate& layout);
+    void place(const DialogTemplate& layout, DialogBaseUnits base);
+    bool textsFit() const;
     void command(int id);
 
     DialogProcedure procedure_;

@@ -4,6 +4,7 @@
 #include "ui/command_line.h"
 #include "ui/resources.h"
 #include "ui/start_up.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 
@@ -11,11 +12,16 @@
 
 int main(int argc, char** argv)
 {
-    if (const auto reply = commandLineReply({argv, static_cast<std::size_t>(argc)}, QUILLET_VERSION)) {
-        std::fputs(reply->c_str(), stdout);
+    const std::span<const char* const> arguments{argv, static_cast<std::size_t>(argc)};
+    if (answeredOnTheCommandLine(arguments)) {
+        // A core application holds the translators and needs no display.
+        QCoreApplication core(argc, argv);
+        const Translations translations(QLocale::system());
+        std::fputs(commandLineReply(arguments, QUILLET_VERSION).c_str(), stdout);
         return 0;
     }
     QApplication app(argc, argv);
+    const Translations translations(QLocale::system());
     QCoreApplication::setApplicationName(loadText(textTitle));
     QCoreApplication::setApplicationVersion(QUILLET_VERSION);
     // Lets the desktop match the window to its menu entry and icon.

@@ -20,7 +20,7 @@ void addItems(Window& window, QMenu* menu, const std::vector<MenuItem>& items)
 {
     QActionGroup* radioGroup = nullptr;
     for (const MenuItem& item : items) {
-        const QString text = QString::fromUtf8(item.text);
+        const QString text = translatedText(item.text);
         if (!item.submenu.empty()) {
             addItems(window, menu->addMenu(text), item.submenu);
             continue;
@@ -42,7 +42,7 @@ QMenuBar* buildMenuBar(Window& window, std::span<const MenuPopup> popups)
 {
     auto* bar = new QMenuBar;
     for (const MenuPopup& popup : popups) {
-        QMenu* menu = bar->addMenu(QString::fromUtf8(popup.text));
+        QMenu* menu = bar->addMenu(translatedText(popup.text));
         QObject::connect(menu, &QMenu::aboutToShow, menu, [&window] { window.send({msgInitMenu}); });
         addItems(window, menu, popup.items);
     }

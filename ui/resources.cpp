@@ -3,78 +3,103 @@
 
 #include "ui/resources.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
 namespace {
 
+// Every text of the program stands in this one context of its translations.
+constexpr const char* textContext = "Quillet";
+
 const std::pair<std::uint32_t, const char*> stringTable[] = {
-    {textTitle, "Quillet"},
-    {textYouWin, "You win!\nTry again?"},
-    {textYouWinCaption, "congratulations"},
-    {textYouLose, "You lose.\nTry again?"},
-    {textYouLoseCaption, ".. nothing but a man"},
-    {textYouGoFirst, "You go first"},
-    {textIGoFirst, "I go first"},
-    {textRestart, "Restart the game?"},
-    {textUnableToConnect, "Unable to connect to specified address"},
-    {textPartnerLost, "Connection to the partner was lost"},
-    {textStatusStepsLeft, "Your turn: %1 steps left"},
-    {textStatusOneStepLeft, "Your turn: 1 step left"},
-    {textStatusYourKick, "Penalty kick! Click a point six steps away"},
-    {textStatusComputerThinking, "The computer is thinking\u2026"},
-    {textStatusComputerMoves, "The computer moves"},
-    {textStatusComputerKicks, "The computer takes a penalty kick"},
-    {textStatusPartnersTurnNamed, "Your partner's turn (%1)"},
-    {textStatusPartnersTurn, "Your partner's turn"},
-    {textStatusPartnerKicks, "Your partner takes a penalty kick"},
-    {textStatusYouScored, "You scored!"},
-    {textStatusComputerScored, "The computer scored"},
-    {textStatusPartnerScored, "Your partner scored"},
-    {textStatusSelfPlayWaiting, "Self-play: waiting for the other copy"},
-    {textStatusSelfPlayOwnMove, "Self-play: this copy's computer moves"},
-    {textStatusSelfPlayOtherMove, "Self-play: the other copy moves"},
-    {textStatusSelfPlayOwnGoal, "Self-play: this copy scored"},
-    {textStatusSelfPlayOtherGoal, "Self-play: the other copy scored"},
-    {textStatusLevel, "Level: %1"},
-    {textStatusScore, "You %1 : %2 %3"},
-    {textStatusSelfPlayScore, "This copy %1 : %2 other copy"},
-    {textComputer, "Computer"},
-    {textPartner, "Partner"},
-    {textLevelBeginner, "Beginner"},
-    {textLevelClassic, "Classic"},
-    {textLevelStrong, "Strong"},
-    {textLevelMaster, "Master"},
-    {textLevelGrandmaster, "Grandmaster"},
-    {textNameNotFound, "The partner's computer name was not found."},
-    {textCallRefused, "The partner's computer refused the call: the game is not running there, or a firewall blocks it."},
-    {textNoRoute, "There is no route to that address from this computer."},
-    {textPortTaken, "Port 6881 is used by another program on this computer."},
-    {textCallingAgain, "Calling again until the partner answers."},
-    {textNoNetworkPartners, "Partners on the network cannot be listed (no Avahi daemon)."},
-    {textNetworkError, "Network error"},
-    {textCannotConnectToPeer, "Cannot connect to peer: "},
-    {textWrongAnswerFormat, "Wrong answer format: "},
-    {textUnknownReceiveFault, "Unknown exception in OnAutoNetReceive"},
+    {textTitle, QT_TRANSLATE_NOOP("Quillet", "Quillet")},
+    {textYouWin, QT_TRANSLATE_NOOP("Quillet", "You win!\nTry again?")},
+    {textYouWinCaption, QT_TRANSLATE_NOOP("Quillet", "congratulations")},
+    {textYouLose, QT_TRANSLATE_NOOP("Quillet", "You lose.\nTry again?")},
+    {textYouLoseCaption, QT_TRANSLATE_NOOP("Quillet", ".. nothing but a man")},
+    {textYouGoFirst, QT_TRANSLATE_NOOP("Quillet", "You go first")},
+    {textIGoFirst, QT_TRANSLATE_NOOP("Quillet", "I go first")},
+    {textRestart, QT_TRANSLATE_NOOP("Quillet", "Restart the game?")},
+    {textUnableToConnect, QT_TRANSLATE_NOOP("Quillet", "Unable to connect to specified address")},
+    {textPartnerLost, QT_TRANSLATE_NOOP("Quillet", "Connection to the partner was lost")},
+    {textStatusStepsLeft, QT_TRANSLATE_N_NOOP("Quillet", "Your turn: %n steps left")},
+    {textStatusYourKick, QT_TRANSLATE_NOOP("Quillet", "Penalty kick! Click a point six steps away")},
+    {textStatusComputerThinking, QT_TRANSLATE_NOOP("Quillet", "The computer is thinking…")},
+    {textStatusComputerMoves, QT_TRANSLATE_NOOP("Quillet", "The computer moves")},
+    {textStatusComputerKicks, QT_TRANSLATE_NOOP("Quillet", "The computer takes a penalty kick")},
+    {textStatusPartnersTurnNamed, QT_TRANSLATE_NOOP("Quillet", "Your partner's turn (%1)")},
+    {textStatusPartnersTurn, QT_TRANSLATE_NOOP("Quillet", "Your partner's turn")},
+    {textStatusPartnerKicks, QT_TRANSLATE_NOOP("Quillet", "Your partner takes a penalty kick")},
+    {textStatusYouScored, QT_TRANSLATE_NOOP("Quillet", "You scored!")},
+    {textStatusComputerScored, QT_TRANSLATE_NOOP("Quillet", "The computer scored")},
+    {textStatusPartnerScored, QT_TRANSLATE_NOOP("Quillet", "Your partner scored")},
+    {textStatusSelfPlayWaiting, QT_TRANSLATE_NOOP("Quillet", "Self-play: waiting for the other copy")},
+    {textStatusSelfPlayOwnMove, QT_TRANSLATE_NOOP("Quillet", "Self-play: this copy's computer moves")},
+    {textStatusSelfPlayOtherMove, QT_TRANSLATE_NOOP("Quillet", "Self-play: the other copy moves")},
+    {textStatusSelfPlayOwnGoal, QT_TRANSLATE_NOOP("Quillet", "Self-play: this copy scored")},
+    {textStatusSelfPlayOtherGoal, QT_TRANSLATE_NOOP("Quillet", "Self-play: the other copy scored")},
+    {textStatusLevel, QT_TRANSLATE_NOOP("Quillet", "Level: %1")},
+    {textStatusScore, QT_TRANSLATE_NOOP("Quillet", "You %1 : %2 %3")},
+    {textStatusSelfPlayScore, QT_TRANSLATE_NOOP("Quillet", "This copy %1 : %2 other copy")},
+    {textComputer, QT_TRANSLATE_NOOP("Quillet", "Computer")},
+    {textPartner, QT_TRANSLATE_NOOP("Quillet", "Partner")},
+    {textLevelBeginner, QT_TRANSLATE_NOOP("Quillet", "Beginner")},
+    {textLevelClassic, QT_TRANSLATE_NOOP("Quillet", "Classic")},
+    {textLevelStrong, QT_TRANSLATE_NOOP("Quillet", "Strong")},
+    {textLevelMaster, QT_TRANSLATE_NOOP("Quillet", "Master")},
+    {textLevelGrandmaster, QT_TRANSLATE_NOOP("Quillet", "Grandmaster")},
+    {textNameNotFound, QT_TRANSLATE_NOOP("Quillet", "The partner's computer name was not found.")},
+    {textCallRefused, QT_TRANSLATE_NOOP("Quillet", "The partner's computer refused the call: the game is not running there, or a firewall blocks it.")},
+    {textNoRoute, QT_TRANSLATE_NOOP("Quillet", "There is no route to that address from this computer.")},
+    {textPortTaken, QT_TRANSLATE_NOOP("Quillet", "Port 6881 is used by another program on this computer.")},
+    {textCallingAgain, QT_TRANSLATE_NOOP("Quillet", "Calling again until the partner answers.")},
+    {textNoNetworkPartners, QT_TRANSLATE_NOOP("Quillet", "Partners on the network cannot be listed (no Avahi daemon).")},
+    {textCommandLineHelp,
+     QT_TRANSLATE_NOOP("Quillet",
+                       "Usage: quillet [-s | -c | --help | --version]\n"
+                       "Football on paper: three steps a turn, against the computer or a partner.\n"
+                       "\n"
+                       "Without an option the game starts against the computer; a partner on another\n"
+                       "machine is reached from Game > Connect to ..., over TCP port 6881.\n"
+                       "\n"
+                       "  -s         self-play server: wait on TCP port 6881 for a copy started with -c;\n"
+                       "             the two computers then play each other, game after game\n"
+                       "  -c         self-play client: connect to the copy started with -s on this\n"
+                       "             machine (127.0.0.1, TCP port 6881)\n"
+                       "  --help     print this help and exit\n"
+                       "  --version  print the version and exit\n"
+                       "\n"
+                       "Any other command line starts the game as without an option.\n")},
+    {textDesktopGenericName, QT_TRANSLATE_NOOP("Quillet", "Football on Paper")},
+    {textDesktopComment, QT_TRANSLATE_NOOP("Quillet", "Football on paper against the computer or a partner over the network")},
+    {textMetainfoSummary, QT_TRANSLATE_NOOP("Quillet", "Football on paper against the computer or a partner")},
+    {textNetworkError, QT_TRANSLATE_NOOP("Quillet", "Network error")},
+    {textCannotConnectToPeer, QT_TRANSLATE_NOOP("Quillet", "Cannot connect to peer: ")},
+    {textWrongAnswerFormat, QT_TRANSLATE_NOOP("Quillet", "Wrong answer format: ")},
+    {textUnknownReceiveFault, QT_TRANSLATE_NOOP("Quillet", "Unknown exception in OnAutoNetReceive")},
 };
 
 const std::vector<MenuPopup> mainMenu = {
-    {"&File", {{"E&xit", commandExit}}},
-    {"&Game",
-     {{"&Play with PC  (Ctrl-P)", commandPlayWithComputer},
-      {"&Connect to ...  (Ctrl-C)", commandConnect},
-      {"&Undo turn  (Ctrl-Z)", commandUndoTurn},
-      {"&Redo turn  (Ctrl-Shift-Z)", commandRedoTurn},
-      {"&Hint  (H)", commandHint},
-      {"&Strength",
+    {QT_TRANSLATE_NOOP("Quillet", "&File"), {{QT_TRANSLATE_NOOP("Quillet", "E&xit"), commandExit}}},
+    {QT_TRANSLATE_NOOP("Quillet", "&Game"),
+     {{QT_TRANSLATE_NOOP("Quillet", "&Play with PC  (Ctrl-P)"), commandPlayWithComputer},
+      {QT_TRANSLATE_NOOP("Quillet", "&Connect to ...  (Ctrl-C)"), commandConnect},
+      {QT_TRANSLATE_NOOP("Quillet", "&Undo turn  (Ctrl-Z)"), commandUndoTurn},
+      {QT_TRANSLATE_NOOP("Quillet", "&Redo turn  (Ctrl-Shift-Z)"), commandRedoTurn},
+      {QT_TRANSLATE_NOOP("Quillet", "&Hint  (H)"), commandHint},
+      {QT_TRANSLATE_NOOP("Quillet", "&Strength"),
        commandNone,
        MenuItem::Check::none,
-       {{"&Beginner", commandStrengthBeginner, MenuItem::Check::radio},
-        {"&Classic", commandStrengthClassic, MenuItem::Check::radioChecked},
-        {"&Strong", commandStrengthStrong, MenuItem::Check::radio},
-        {"&Master", commandStrengthMaster, MenuItem::Check::radio},
-        {"&Grandmaster", commandStrengthGrandmaster, MenuItem::Check::radio}}}}},
-    {"&Help", {{"&How to play  (F1)", commandHowToPlay}, {"&About ...", commandAbout}}},
+       {{QT_TRANSLATE_NOOP("Quillet", "&Beginner"), commandStrengthBeginner, MenuItem::Check::radio},
+        {QT_TRANSLATE_NOOP("Quillet", "&Classic"), commandStrengthClassic, MenuItem::Check::radioChecked},
+        {QT_TRANSLATE_NOOP("Quillet", "&Strong"), commandStrengthStrong, MenuItem::Check::radio},
+        {QT_TRANSLATE_NOOP("Quillet", "&Master"), commandStrengthMaster, MenuItem::Check::radio},
+        {QT_TRANSLATE_NOOP("Quillet", "&Grandmaster"), commandStrengthGrandmaster, MenuItem::Check::radio}}}}},
+    {QT_TRANSLATE_NOOP("Quillet", "&Help"),
+     {{QT_TRANSLATE_NOOP("Quillet", "&How to play  (F1)"), commandHowToPlay},
+      {QT_TRANSLATE_NOOP("Quillet", "&About ..."), commandAbout}}},
 };
 
 const std::vector<Accelerator> mainAccelerators = {
@@ -93,68 +118,73 @@ const std::vector<Accelerator> mainAccelerators = {
 using Kind = DialogControl::Kind;
 const DialogTemplate aboutDialog = {
     {22, 17, 182, 69},
-    "About",
+    QT_TRANSLATE_NOOP("Quillet", "About"),
     8,
     {
         {Kind::icon, 2, {22, 17, 0, 0}, "", iconProgram},
-        {Kind::centredText, -1, {55, 5, 121, 32}, "Quillet ver.1.0.0.0\n\n© 2026 the Quillet developers\nGNU GPL version 3 or later"},
-        {Kind::defaultButton, commandOk, {71, 50, 40, 15}, "Close"},
+        {Kind::centredText, -1, {55, 5, 121, 32}, QT_TRANSLATE_NOOP("Quillet", "Quillet ver.1.0.0.0\n\n© 2026 the Quillet developers\nGNU GPL version 3 or later")},
+        {Kind::defaultButton, commandOk, {71, 50, 40, 15}, QT_TRANSLATE_NOOP("Quillet", "Close")},
         {Kind::etchedLine, 0, {11, 42, 160, 1}},
     },
 };
 
 const DialogTemplate howToPlayDialog = {
     {0, 0, 450, 300},
-    "How to play",
+    QT_TRANSLATE_NOOP("Quillet", "How to play"),
     8,
     {
-        {Kind::picture, itemRulesPicture, {7, 7, 195, 270}},
+        {Kind::picture, itemRulesPicture, {7, 27, 195, 220}},
+        {Kind::centredText, itemRulesTurnsCaption, {7, 7, 195, 20},
+         QT_TRANSLATE_NOOP("Quillet", "Two turns of three steps, a line for each step: no point is entered twice")},
+        {Kind::centredText, itemRulesKickCaption, {7, 250, 195, 20},
+         QT_TRANSLATE_NOOP("Quillet", "A penalty kick being aimed from the ball: six points in a straight line, over everything")},
         {Kind::text, -1, {210, 7, 233, 270},
-         "The rules\n"
-         "The ball moves from point to neighbouring point, in any of the eight directions, "
-         "and draws a line. Each side makes three steps a turn. No point is entered twice: "
-         "the border counts as entered, except the goal mouths, and two diagonals never cross. "
-         "There is no bouncing.\n"
-         "A side that has no turn of three steps left is blocked, and its opponent takes a "
-         "penalty kick: a straight shot of six points, or fewer into a goal mouth, over "
-         "everything. A kick that lands on an entered point is taken again.\n"
-         "You play upwards: the ball in the top goal wins, in the bottom goal loses.\n"
-         "\n"
-         "The controls\n"
-         "Click a neighbouring point to step there; right-click the ball to take back a "
-         "step of this turn. During a kick, point at the target and click.\n"
-         "The keys 7 8 9 / 4 6 / 1 2 3 of the numeric keypad, or Q W E / A D / Z X C, step "
-         "in their direction; Backspace takes a step back. During a kick they aim, and "
-         "Enter or Space kicks.\n"
-         "\n"
-         "Ctrl+P: play with the computer\n"
-         "Ctrl+C: connect to a partner\n"
-         "Ctrl+Z: undo turn, Ctrl+Shift+Z: redo turn\n"
-         "H: hint, the turn the computer would play for you\n"
-         "F1: this help, F11: full screen, Ctrl+Q: exit"},
-        {Kind::defaultButton, commandOk, {205, 281, 40, 14}, "Close"},
+         QT_TRANSLATE_NOOP("Quillet",
+                           "The rules\n"
+                           "The ball moves from point to neighbouring point, in any of the eight directions, "
+                           "and draws a line. Each side makes three steps a turn. No point is entered twice: "
+                           "the border counts as entered, except the goal mouths, and two diagonals never cross. "
+                           "There is no bouncing.\n"
+                           "A side that has no turn of three steps left is blocked, and its opponent takes a "
+                           "penalty kick: a straight shot of six points, or fewer into a goal mouth, over "
+                           "everything. A kick that lands on an entered point is taken again.\n"
+                           "You play upwards: the ball in the top goal wins, in the bottom goal loses.\n"
+                           "\n"
+                           "The controls\n"
+                           "Click a neighbouring point to step there; right-click the ball to take back a "
+                           "step of this turn. During a kick, point at the target and click.\n"
+                           "The keys 7 8 9 / 4 6 / 1 2 3 of the numeric keypad, or Q W E / A D / Z X C, step "
+                           "in their direction; Backspace takes a step back. During a kick they aim, and "
+                           "Enter or Space kicks.\n"
+                           "\n"
+                           "Ctrl+P: play with the computer\n"
+                           "Ctrl+C: connect to a partner\n"
+                           "Ctrl+Z: undo turn, Ctrl+Shift+Z: redo turn\n"
+                           "H: hint, the turn the computer would play for you\n"
+                           "F1: this help, F11: full screen, Ctrl+Q: exit")},
+        {Kind::defaultButton, commandOk, {205, 281, 40, 14}, QT_TRANSLATE_NOOP("Quillet", "Close")},
     },
 };
 
 const DialogTemplate connectDialog = {
     {0, 0, 227, 226},
-    "Connect to partner",
+    QT_TRANSLATE_NOOP("Quillet", "Connect to partner"),
     8,
     {
         {Kind::edit, itemPartnerAddress, {110, 12, 100, 13}},
-        {Kind::defaultButton, commandOk, {53, 110, 44, 14}, "&Connect"},
-        {Kind::button, commandCancel, {130, 110, 44, 14}, "C&ancel"},
+        {Kind::defaultButton, commandOk, {53, 110, 44, 14}, QT_TRANSLATE_NOOP("Quillet", "&Connect")},
+        {Kind::button, commandCancel, {130, 110, 44, 14}, QT_TRANSLATE_NOOP("Quillet", "C&ancel")},
         {Kind::picture, itemLeftPicture, {11, 75, 40, 30}},
         {Kind::picture, itemRightPicture, {176, 75, 40, 30}},
         {Kind::animation, itemSearchAnimation, {56, 85, 115, 15}},
         {Kind::readOnlyEdit, itemOwnName, {110, 31, 100, 13}},
         {Kind::readOnlyEdit, itemOwnAddresses, {110, 51, 100, 13}},
-        {Kind::text, itemNetworkHeading, {13, 131, 201, 10}, "Partners on the ne&twork:"},
+        {Kind::text, itemNetworkHeading, {13, 131, 201, 10}, QT_TRANSLATE_NOOP("Quillet", "Partners on the ne&twork:")},
         {Kind::list, itemNetworkPartners, {13, 142, 201, 55}},
         {Kind::text, itemSearchStatus, {13, 200, 201, 24}},
-        {Kind::text, 40006, {13, 53, 85, 8}, "Your IP addresses:"},
-        {Kind::text, 40005, {13, 35, 85, 8}, "Your computer name:"},
-        {Kind::text, 40000, {13, 10, 83, 16}, "Partner's computer &name\nor IP address:"},
+        {Kind::text, 40006, {13, 53, 85, 8}, QT_TRANSLATE_NOOP("Quillet", "Your IP addresses:")},
+        {Kind::text, 40005, {13, 35, 85, 8}, QT_TRANSLATE_NOOP("Quillet", "Your computer name:")},
+        {Kind::text, 40000, {13, 10, 83, 16}, QT_TRANSLATE_NOOP("Quillet", "Partner's computer &name\nor IP address:")},
     },
 };
 
@@ -164,7 +194,7 @@ const std::pair<std::uint32_t, const char*> iconFiles[] = {
 
 const std::pair<std::uint32_t, const char*> bitmapFiles[] = {
     {bitmapPartners, ":/quillet/images/bitmap117.png"},
-    {bitmapFieldRules, ":/quillet/screenshots/rules.png"},
+    {bitmapFieldRules, ":/quillet/images/rules118.png"},
 };
 
 struct ClipFile {
@@ -187,7 +217,19 @@ const char* valueOf(const std::pair<std::uint32_t, const char*> (&table)[n], std
 
 } // namespace
 
-QString loadText(std::uint32_t id) { return QString::fromUtf8(valueOf(stringTable, id)); }
+QString translatedText(const char* text) { return QCoreApplication::translate(textContext, text); }
+
+QString loadText(std::uint32_t id)
+{
+    const char* text = valueOf(stringTable, id);
+    return text ? translatedText(text) : QString();
+}
+
+QString loadText(std::uint32_t id, int count)
+{
+    const char* text = valueOf(stringTable, id);
+    return text ? QCoreApplication::translate(textContext, text, nullptr, count) : QString();
+}
 
 std::span<const MenuPopup> loadMenu(std::uint32_t id)
 {

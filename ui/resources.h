@@ -18,7 +18,8 @@
 // The program's resources, with their ids, in one place: the string table, the
 // menu and the accelerators (with the commands of platform/commands.h), the dialog templates, the icon, the bitmaps and the
 // animation clip. Every text the window shows is written once, in resources.cpp,
-// so a translation or a new text is one edit there.
+// in English; the lookups give it in the language of the translations installed
+// (ui/translations.h), and translations/ has them.
 
 constexpr std::uint32_t dialogAbout = 103;
 constexpr std::uint32_t iconProgram = 107;
@@ -27,12 +28,14 @@ constexpr std::uint32_t acceleratorsMain = 111;
 constexpr std::uint32_t dialogConnect = 113;
 constexpr std::uint32_t animationSearching = 115;  // a ball rolling to and fro, while the partner is sought
 constexpr std::uint32_t bitmapPartners = 117;      // two players passing a ball, for the connect dialog
-constexpr std::uint32_t bitmapFieldRules = 118;    // two turns and a kick being aimed, labelled
+constexpr std::uint32_t bitmapFieldRules = 118;    // two turns and a kick being aimed, without words
 constexpr std::uint32_t dialogHowToPlay = 119;
 
 // The controls of the how-to-play dialog.
 enum HowToPlayDialogItem : std::int32_t {
     itemRulesPicture = 40010,
+    itemRulesTurnsCaption = 40012,  // above the picture: what the two turns show
+    itemRulesKickCaption = 40013,   // below it: what the kick shows
 };
 
 // The controls of the connect dialog that its procedure works with; its buttons
@@ -60,9 +63,9 @@ enum TextId : std::uint32_t {
     textRestart = 40008,
     textUnableToConnect = 40009,
     textPartnerLost = 40010,
-    // The status line's texts; %1, %2 and %3 stand for what fills them in.
+    // The status line's texts; %1, %2 and %3 stand for what fills them in, %n
+    // for the count of a text that has plural forms.
     textStatusStepsLeft = 40012,
-    textStatusOneStepLeft = 40013,
     textStatusYourKick = 40014,
     textStatusComputerThinking = 40015,
     textStatusComputerMoves = 40016,
@@ -103,6 +106,13 @@ enum TextId : std::uint32_t {
     textCannotConnectToPeer = 40107,
     textWrongAnswerFormat = 40108,
     textUnknownReceiveFault = 40109,
+    // What --help prints.
+    textCommandLineHelp = 40300,
+    // What the desktop's menu and software centre tell of the game
+    // (packaging/desktop_texts.cpp writes them into its files).
+    textDesktopGenericName = 40301,
+    textDesktopComment = 40302,
+    textMetainfoSummary = 40303,
 };
 
 // Texts may carry "&" before the letter that opens the popup or chooses the item.
@@ -167,8 +177,12 @@ struct DialogTemplate {
 };
 
 // Each lookup gives nothing (an empty text, list or image, or null) for an
-// unknown id.
+// unknown id. The texts come in the user's language; those with %n in the plural
+// form for the count.
 QString loadText(std::uint32_t id);
+QString loadText(std::uint32_t id, int count);
+// A text of a menu or a dialog template, in the user's language.
+QString translatedText(const char* text);
 std::span<const MenuPopup> loadMenu(std::uint32_t id);
 std::span<const Accelerator> loadAccelerators(std::uint32_t id);
 const DialogTemplate* findDialogTemplate(std::uint32_t id);

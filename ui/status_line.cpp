@@ -52,7 +52,7 @@ QString message(const PlayState& s)
     if (s.opponentToMove) return opponentsTurn(s);
     if (s.kickDue) return loadText(textStatusYourKick);
     const std::uint32_t left = stepsPerTurn - s.stepsTaken % stepsPerTurn;
-    return left == 1 ? loadText(textStatusOneStepLeft) : loadText(textStatusStepsLeft).arg(left);
+    return loadText(textStatusStepsLeft, static_cast<int>(left));
 }
 
 QString detail(const PlayState& s)

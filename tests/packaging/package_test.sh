@@ -53,6 +53,9 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 tr ',' '\n' <<<"$recommends" | sed 's/(.*)//; s/ //g' | grep -qx avahi-daemon ||
   fail "avahi-daemon is not recommended"
 declared avahi-daemon && fail "avahi-daemon is required, not recommended"
+# Qt's own translations, for the buttons of its boxes in the player's language.
+tr ',' '\n' <<<"$recommends" | sed 's/(.*)//; s/ //g' | grep -qx qt6-translations-l10n ||
+  fail "qt6-translations-l10n is not recommended"
 
 # The files, where desktops and man look for them.
 share=$root/usr/share
@@ -77,6 +80,16 @@ exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$root/usr/games/$exec_name" ] || fail "the desktop entry starts '$exec_name', which is not in usr/games"
 appstreamcli validate --strict --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 grep -q '<screenshot type="default">' "$share/metainfo/$app_id.metainfo.xml" || fail "the metainfo has no screenshot"
+# The menu entry's and the software centre's words in each language of the
+# program, and the program's own texts embedded in it.
+for language in de fr pl cs es; do
+  grep -q "^GenericName\[$language\]=." "$desktop" || fail "the desktop entry has no GenericName[$language]"
+  grep -q "^Comment\[$language\]=." "$desktop" || fail "the desktop entry has no Comment[$language]"
+  grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metainfo has no summary in $language"
+done
+help_de=$(env -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LANGUAGE=de "$program" --help | head -n1)
+[ "$help_de" = "Aufruf: quillet [-s | -c | --help | --version]" ] || fail "--help in German begins '$help_de'"
 warnings=$(zcat "$share/man/man6/quillet.6.gz" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] || fail "the manual page: $warnings"
 for option in '\\-s' '\\-c' 6881; do

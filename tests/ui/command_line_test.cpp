@@ -26,13 +26,17 @@ struct Outcome {
     std::optional<int> exitCode;
 };
 
-Outcome runWithoutDisplay(const std::vector<std::string>& options)
+// In the C locale unless a language is given.
+Outcome runWithoutDisplay(const std::vector<std::string>& options,
+                          const std::vector<std::string>& language = {"LANG=C", "LANGUAGE="})
 {
     // The package test names the installed program.
     const char* installed = std::getenv("QUILLET_PROGRAM");
     std::vector<std::string> argv{installed && *installed ? installed : QUILLET_PROGRAM};
     argv.insert(argv.end(), options.begin(), options.end());
-    Child program(argv, {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb"}, nullptr, ChildOutput::captured);
+    std::vector<std::string> environment{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb", "LC_ALL=", "LC_MESSAGES="};
+    environment.insert(environment.end(), language.begin(), language.end());
+    Child program(argv, environment, nullptr, ChildOutput::captured);
     Outcome run;
     run.lines = program.readToEnd(30s);
     run.exitCode = program.waitForExit(30s);
@@ -50,6 +54,27 @@ TEST(CommandLine, HelpNamesEveryOptionAndThePortWithoutADisplay)
     EXPECT_EQ(run.exitCode, 0);
     for (const char* text : {"Usage: quillet", "  -s ", "  -c ", "  --help ", "  --version ", "6881", "127.0.0.1"})
         EXPECT_TRUE(hasLineWith(run.lines, text)) << "no line with \"" << text << "\"";
+}
+
+TEST(CommandLine, HelpIsInTheUsersLanguage)
+{
+    struct Case {
+        const char* lang;
+        const char* language;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {"LANG=de_DE.UTF-8", "LANGUAGE=de", "Aufruf: quillet [-s | -c | --help | --version]"},
+        {"LANG=pl_PL.UTF-8", "LANGUAGE=", "Użycie: quillet [-s | -c | --help | --version]"},
+        {"LANG=en_GB.UTF-8", "LANGUAGE=", "Usage: quillet [-s | -c | --help | --version]"},
+        {"LANG=C", "LANGUAGE=", "Usage: quillet [-s | -c | --help | --version]"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = runWithoutDisplay({"--help"}, {c.lang, c.language});
+        EXPECT_EQ(run.exitCode, 0) << c.lang;
+        ASSERT_FALSE(run.lines.empty()) << c.lang;
+        EXPECT_EQ(run.lines.front(), c.firstLine) << c.lang;
+    }
 }
 
 TEST(CommandLine, VersionIsOneLineWithoutADisplay)

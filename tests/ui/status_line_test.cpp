@@ -4,12 +4,15 @@
 #include "ui/status_line.h"
 
 #include "main_window_fixture.h"
+#include "ui/translations.h"
 
 namespace {
 
 // The status line through the window: each state set up as the game reaches it,
 // then any message to the window, after which the line tells what is going on.
 struct StatusLineTest : MainWindowTest {
+    // As the program starts in the C locale: the English plural forms.
+    Translations english{QLocale::c()};
     StatusLineTest() : MainWindowTest(Pace::none) {}
     QString message() { return main.window().statusMessage(); }
     QString detail() { return main.window().statusDetail(); }

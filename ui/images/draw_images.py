@@ -8,7 +8,9 @@ icon, a ball on a piece of green field), bitmap117.png (two players passing
 a ball, on white, which the picture control treats as transparent) and
 animation115.png (the clip of the connect dialog: a ball rolling from one end to
 the other, pencilling its way behind it, on a transparent ground; its frames
-stacked from top to bottom).
+stacked from top to bottom) and rules118.png (the field of ../screenshots/rules.png
+without the captions above and below it, which the How to play dialog shows as
+texts of its own, in the user's language).
 
 Only the standard library is used. Run it again after changing a drawing."""
 import math
@@ -36,6 +38,45 @@ def write_png(path, width, height, pixels, alpha):
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
                 chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+
+
+def read_png(path):
+    """The rows of (r, g, b, a) tuples of an 8-bit, non-interlaced RGB or RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat = 8, b""
+    while pos < len(data):
+        (length,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + length]
+        pos += 12 + length
+        if kind == b"IHDR":
+            width, height, depth, colour_type, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour_type in (2, 6) and interlace == 0, path
+        elif kind == b"IDAT":
+            idat += body
+    channels = 4 if colour_type == 6 else 3
+    raw, stride = zlib.decompress(idat), width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            a = line[x - channels] if x >= channels else 0
+            b = previous[x]
+            c = previous[x - channels] if x >= channels else 0
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + ((a + b) >> 1)) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        previous = line
+        rows.append([tuple(line[x:x + channels]) + ((255,) if channels == 3 else ())
+                     for x in range(0, stride, channels)])
+    return width, height, rows
 
 
 def distance_to_segment(px, py, ax, ay, bx, by):
@@ -215,7 +256,16 @@ def draw_clip():
     write_png(os.path.join(HERE, "animation115.png"), CLIP_WIDTH, CLIP_HEIGHT * CLIP_FRAMES, rows, alpha=True)
 
 
+def draw_rules_field():
+    """The rows of the field in the README's labelled picture: those whose first
+    pixel is not the white of the captions' bands."""
+    width, _, rows = read_png(os.path.join(HERE, "..", "screenshots", "rules.png"))
+    field = [row for row in rows if row[0][:3] != (255, 255, 255)]
+    write_png(os.path.join(HERE, "rules118.png"), width, len(field), field, alpha=False)
+
+
 if __name__ == "__main__":
     draw_icon()
     draw_partners()
     draw_clip()
+    draw_rules_field()
