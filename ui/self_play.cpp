@@ -9,6 +9,8 @@
 #include "platform/message_box.h"
 #include "ui/resources.h"
 
+#include <QCoreApplication>
+
 SelfPlayRole selfPlayRoleOf(const QStringList& arguments)
 {
     const QString commandLine = arguments.mid(1).join(' ');
@@ -20,12 +22,18 @@ SelfPlayRole selfPlayRoleOf(const QStringList& arguments)
 bool SelfPlay::start(SelfPlayRole role, GameSession& session, MessageSink mainWindow, Window& owner)
 {
     if (role == SelfPlayRole::none) return true;
-    // The texts come from the table on the worker that finds the fault, which may
-    // be before the window's shared texts are loaded.
+    // The worker that finds a fault holds its connection's lock, and the GUI
+    // thread may be sending on that connection: the box opens on the GUI thread
+    // later, and nobody waits for it.
     const auto showFailure = [](const std::optional<std::string>& reason) {
-        const QString text =
-            reason ? loadText(textWrongAnswerFormat) + QString::fromStdString(*reason) : loadText(textUnknownReceiveFault);
-        CenteredMessageBox(nullptr, text, QString(""), boxOk | boxIconInformation);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [reason] {
+                const QString text = reason ? loadText(textWrongAnswerFormat) + QString::fromStdString(*reason)
+                                            : loadText(textUnknownReceiveFault);
+                CenteredMessageBox(nullptr, text, QString(""), boxOk | boxIconInformation);
+            },
+            Qt::QueuedConnection);
     };
     const auto makePeer = [role](vorn::net::PeerCallbacks callbacks) -> std::unique_ptr<vorn::net::IPeer> {
         if (role == SelfPlayRole::client)
