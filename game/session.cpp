@@ -86,11 +86,12 @@ void GameSession::startGame(bool localFirst)
     const bool computerWasPlaying = stopComputer();
     if (computerWasPlaying || !networkGame()) dropReplay();
     penaltyPending_ = false;
-    outgoingAnswer = Answer{};
+    outgoingAnswer_ = Answer{};
     gameLaidOut_ = true;
     field_->newGame(localFirst);
-    // Set before the notice: the partner may open the game while it is shown.
-    awaitingOpponent_ = networkGame() && !localFirst;
+    // Set before the notice, which tells who begins as the status line does; the
+    // partner may open the game while it is shown, the computer after it.
+    awaitingOpponent_ = !localFirst;
     window_.announceFirstTurn(localFirst);
     // The window may have been closed while the notice was open.
     if (!field_) return;
@@ -146,7 +147,7 @@ std::optional<bool> GameSession::takeStep(FieldPoint from, FieldPoint to)
     Field& field = *field_;
     const StepResult result = field.step(to.x, to.y);
     if (result == stepRefused) return std::nullopt;
-    if (networkGame() && !awaitingOpponent_) outgoingAnswer.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
+    if (networkGame() && !awaitingOpponent_) outgoingAnswer_.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
     return (result == stepCompletesUserTurn || field.ballInGoal()) && !selfPlay();
 }
 
@@ -156,7 +157,7 @@ std::optional<bool> GameSession::takeUserKick(FieldPoint from, FieldPoint to)
     const KickResult landing = field_->penaltyKick(to.x, to.y);
     if (landing == kickRefused) return std::nullopt;
     if (networkGame() && !awaitingOpponent_)
-        outgoingAnswer.penalty.push_back(directionAndLength(to.x - from.x, to.y - from.y));
+        outgoingAnswer_.penalty.push_back(directionAndLength(to.x - from.x, to.y - from.y));
     window_.ClearAim(from, to);
     if (landing != kickLandedFresh) return false;
     penaltyPending_ = false;
@@ -265,14 +266,14 @@ void GameSession::handOver(bool gameOver)
         return;
     }
     awaitingOpponent_ = true;
-    if (partner_) partner_->send(outgoingAnswer);
-    outgoingAnswer = Answer{};
+    if (partner_) partner_->send(outgoingAnswer_);
+    outgoingAnswer_ = Answer{};
 }
 
 void GameSession::undoLastStep()
 {
     if (!field_ || !field_->undo(true)) return;
-    if (networkGame() && !outgoingAnswer.steps.empty()) outgoingAnswer.steps.pop_back();
+    if (networkGame() && !outgoingAnswer_.steps.empty()) outgoingAnswer_.steps.pop_back();
 }
 
 void GameSession::resumeUserTurn(const Field& position, bool kickDue)
@@ -306,7 +307,7 @@ void GameSession::startComputer(bool kicksOnly)
     ++computerSearch_;
     auto ready = [this](Answer answer) { onComputerAnswer(answer); };
     if (kicksOnly) computer_.startKicks(*field_, std::move(ready));
-    else computer_.startTurn(*field_, selfPlay() ? Strength::Classic : strength.load(), std::move(ready));
+    else computer_.startTurn(*field_, selfPlay() ? Strength::Classic : strength_, std::move(ready));
 }
 
 // What a search stopped had handed over is of no search in hand.

@@ -99,8 +99,8 @@ public:
     bool penaltyPending() const { return penaltyPending_; }
     // The level of the computer's turns against the user, from its next turn on;
     // self-play always plays Classic.
-    std::atomic<Strength> strength{Strength::Classic};
-    Answer outgoingAnswer;
+    Strength strength() const { return strength_; }
+    void setStrength(Strength strength) { strength_ = strength; }
 
     void startGame(bool localFirst);
     void startRandomGame();
@@ -193,6 +193,10 @@ private:
 
     enum class Opponent : std::uint8_t { computer, partner, otherCopy };
     std::atomic<Opponent> opponent_{Opponent::computer};
+    Strength strength_ = Strength::Classic;
+    // A partner game's turn of the user's side, collected move by move and sent
+    // whole at the hand-over.
+    Answer outgoingAnswer_;
     std::atomic<bool> gameLaidOut_{false};
     std::atomic<bool> awaitingOpponent_{false};
     std::atomic<bool> penaltyPending_{false};

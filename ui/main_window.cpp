@@ -160,12 +160,12 @@ void MainWindow::OnCommand(std::uint32_t id)
         break;
     case commandPlayWithComputer: session_.playWithComputer(); break;
     case commandConnect: ConnectToPartner(); break;
-    case commandStrengthBeginner: session_.strength = Strength::Beginner; break;
-    case commandStrengthClassic: session_.strength = Strength::Classic; break;
-    case commandStrengthStrong: session_.strength = Strength::Strong; break;
-    case commandStrengthMaster: session_.strength = Strength::Master; break;
+    case commandStrengthBeginner: session_.setStrength(Strength::Beginner); break;
+    case commandStrengthClassic: session_.setStrength(Strength::Classic); break;
+    case commandStrengthStrong: session_.setStrength(Strength::Strong); break;
+    case commandStrengthMaster: session_.setStrength(Strength::Master); break;
     case commandFullScreen: window_.setFullScreen(!window_.isFullScreen()); break;
-    case commandStrengthGrandmaster: session_.strength = Strength::Grandmaster; break;
+    case commandStrengthGrandmaster: session_.setStrength(Strength::Grandmaster); break;
     default: break;
     }
 }
@@ -362,7 +362,7 @@ PlayState MainWindow::playState()
     s.gameLaidOut = !session_.noGameYet();
     s.opponentToMove = session_.awaitingOpponent();
     s.kickDue = session_.penaltyPending();
-    s.strength = session_.strength;
+    s.strength = session_.strength();
     s.partnerName = partnerName_;
     const Field* field = session_.field();
     s.computerThinking = session_.computer().thinking();

@@ -78,7 +78,7 @@ TEST_F(SessionFlow, TheComputerPlaysAtTheChosenStrengthAndSelfPlayAtClassic)
     };
     // Self-play, once begun, lasts for the run: its case comes last.
     for (const Case& c : cases) {
-        session.strength = c.strength;
+        session.setStrength(c.strength);
         if (c.selfPlay) session.beginSelfPlay();
         session.startGame(false);
         ASSERT_TRUE(window.deliverAnswer(session)) << strengthName(c.strength);
@@ -257,14 +257,8 @@ TEST_F(SessionFlow, TakeBacksStayWithinTheUsersTurn)
     EXPECT_EQ(field().movesMade(), 3u);
 }
 
-TEST_F(SessionFlow, EveryGameStartsWithoutAPendingKickOrCollectedMoves)
+TEST_F(SessionFlow, EveryGameStartsWithoutAPendingKick)
 {
-    session.startPartnerGame(true);
-    click({11, 14});
-    ASSERT_EQ(session.outgoingAnswer.steps.size(), 1u);
-    session.startGame(true);
-    EXPECT_TRUE(session.outgoingAnswer.steps.empty());
-
     session.startGame(false);  // the partner opens, and is blocked
     Answer blocked;
     blocked.doPen = 1;

@@ -44,6 +44,17 @@ struct PartnerGame : SessionFixture, testing::Test {
 
 constexpr Direction up = 1, left = 3, down = 7;
 
+// The steps of a turn left unfinished when a game ends are no part of the next.
+TEST_F(PartnerGame, EveryGameStartsWithoutCollectedSteps)
+{
+    session.startPartnerGame(true);
+    click({11, 14});
+    session.startGame(true);
+    userPlays({{11, 14}, {11, 13}, {11, 12}});
+    ASSERT_EQ(partner.sent.size(), 1u);
+    EXPECT_EQ(partner.sent[0].steps, (std::vector<Direction>{up, up, up}));
+}
+
 TEST_F(PartnerGame, TheUsersTurnIsSentWholeAfterItsThirdStep)
 {
     session.startPartnerGame(true);
@@ -54,7 +65,6 @@ TEST_F(PartnerGame, TheUsersTurnIsSentWholeAfterItsThirdStep)
     ASSERT_EQ(partner.sent.size(), 1u);
     EXPECT_EQ(partner.sent[0].steps, (std::vector<Direction>{up, up, up}));
     EXPECT_TRUE(session.awaitingOpponent());
-    EXPECT_TRUE(session.outgoingAnswer.steps.empty());
 
     partnerPlays({left, left, left});
     ASSERT_TRUE(window.deliverAnswer(session));

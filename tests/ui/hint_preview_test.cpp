@@ -96,7 +96,7 @@ TEST_F(HintTest, GoesWithTheGameAndIsNotGivenOutOfTurn)
 // search with the window.
 TEST_F(HintTest, ClosingTheWindowStopsTheSearch)
 {
-    main.session().strength = Strength::Master;
+    main.session().setStrength(Strength::Master);
     main.window().send({msgCommand, commandHint, 0});
     EXPECT_EQ(runUntilTheEnd([this] { main.window().destroy(); }), 0);
 }

@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, PlayWithPcStartsTheFirstGameAtOnceAndAsksBeforeEveryLater
 
 TEST_F(MainWindowTest, TheStrengthCommandsSetTheComputersLevel)
 {
-    EXPECT_EQ(main.session().strength, Strength::Classic) << "at start";
+    EXPECT_EQ(main.session().strength(), Strength::Classic) << "at start";
     const std::pair<CommandId, Strength> cases[] = {
         {commandStrengthMaster, Strength::Master},
         {commandStrengthGrandmaster, Strength::Grandmaster},
@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, TheStrengthCommandsSetTheComputersLevel)
     };
     for (const auto& [command, strength] : cases) {
         main.window().send({msgCommand, command, 0});
-        EXPECT_EQ(main.session().strength, strength) << strengthName(strength);
+        EXPECT_EQ(main.session().strength(), strength) << strengthName(strength);
     }
 }
 

@@ -26,6 +26,21 @@ struct StatusLineTest : MainWindowTest {
     }
 };
 
+// While the notice of who begins is open, the line under it already agrees.
+TEST_F(StatusLineTest, TellsWhoMovesFirstWhileTheNoticeIsOpen)
+{
+    std::vector<std::string> whileTold;
+    setBoxResponder([&](const BoxRequest& r) {
+        whileTold.push_back((r.text + " | " + message()).toStdString());
+        return boxAnsweredOk;
+    });
+    main.session().startGame(false);
+    main.session().startGame(true);
+    const std::vector<std::string> expected = {"I go first | The computer moves",
+                                               "You go first | Your turn: 3 steps left"};
+    EXPECT_EQ(whileTold, expected);
+}
+
 TEST_F(StatusLineTest, TheUsersTurnCountsTheStepsLeft)
 {
     main.session().startGame(true);

@@ -150,7 +150,7 @@ TEST_F(UndoTurn, BackToTheFirstTurnAndForwardAgainUntilANewMove)
 // it arrives afterwards; there is nothing to redo.
 TEST_F(UndoTurn, UndoDuringTheSearchStopsItFirst)
 {
-    main.session().strength = Strength::Master;
+    main.session().setStrength(Strength::Master);
     main.session().startGame(true);
     const FieldSnapshot start = snapshot();
     for (const FieldPoint p : {FieldPoint{11, 14}, {12, 13}, {12, 12}}) send(msgLeftButtonDown, p);
