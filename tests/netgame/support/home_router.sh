@@ -32,9 +32,9 @@ case $wan in
 esac
 far=${farAddress%/*}
 
-router= farSide= daemon= stun=
+router= farSide= daemon= stun= log= watchdog=
 stop() {
-  kill $daemon $stun 2>/dev/null || true
+  kill $watchdog $daemon $stun $log 2>/dev/null || true
   kill $router $farSide 2>/dev/null || true
   ip link del qhome 2>/dev/null || true
   wait 2>/dev/null || true
@@ -82,7 +82,10 @@ table ip nat_home {
   chain postrouting { type nat hook postrouting priority srcnat; oifname "qwan" masquerade; }
 }
 table inet nat_home_upnp {
-  chain input { type filter hook input priority filter; $drop }
+  chain input {
+    type filter hook input priority filter;
+    $drop
+  }
   chain forward {
     type filter hook forward priority filter; policy drop;
     ct state established,related accept
@@ -98,7 +101,7 @@ table inet nat_home_upnp {
 EOF
 
 if [ "$wan" = internet ]; then
-  onFarSide /usr/bin/python3 -c '
+  nsenter -t "$farSide" -n /usr/bin/python3 -c '
 import socket, struct, sys
 # STUN Binding requests answered from one socket, with and without CHANGE-REQUEST.
 cookie = 0x2112A442
@@ -115,6 +118,14 @@ while True:
     s.sendto(struct.pack("!HHI", 0x0101, len(body), cookie) + data[8:20] + body, (host, port))
 ' "$far" &
   stun=$!
+  # miniupnpd's first request, sent before the responder listens, would be
+  # answered only after its three seconds of waiting.
+  tries=0
+  until onFarSide ss -H -lun 'sport = :3478' | grep -q .; do
+    tries=$((tries + 1))
+    kill -0 $stun 2>/dev/null && [ $tries -lt 500 ] || { echo "the STUN responder did not start" >&2; exit 1; }
+    sleep 0.02
+  done
 fi
 
 rules="allow 1024-65535 192.168.77.0/24 1024-65535"
@@ -147,7 +158,8 @@ deny 0-65535 0.0.0.0/0 0-65535
 EOF
 
 # A test that dies without stopping us still takes the router with it.
-( while kill -0 "$PPID" 2>/dev/null; do sleep 1; done; kill -TERM $$ ) &
+( while kill -0 "$PPID" 2>/dev/null; do sleep 1; done; kill -TERM $$ 2>/dev/null ) &
+watchdog=$!
 if [ "$upnp" = off ] && [ "$natpmp" = off ]; then
   echo "ready $router $farSide"
   wait $router
@@ -155,18 +167,27 @@ if [ "$upnp" = off ] && [ "$natpmp" = off ]; then
 fi
 export DIR="$dir"
 # miniupnpd also writes to syslog, which without /dev/log falls back to the console.
+# Its log lines without the "miniupnpd[PID]: " in front.
 inRouter unshare --mount --propagation private sh -c '
   mount --bind /dev/null /dev/console
   [ ! -e /dev/log ] || mount --bind /dev/null /dev/log
-  exec miniupnpd -d -f "$DIR/miniupnpd.conf" -P "$DIR/miniupnpd.pid"' 2>&1 &
-daemon=$!
+  exec miniupnpd -d -f "$DIR/miniupnpd.conf" -P "$DIR/miniupnpd.pid"' 2>&1 |
+  sed -u 's/^miniupnpd\[[0-9]*\]: //' &
+log=$!
+tries=0
+until [ -s "$dir/miniupnpd.pid" ]; do
+  tries=$((tries + 1))
+  kill -0 $log 2>/dev/null && [ $tries -lt 500 ] || { echo "miniupnpd did not start" >&2; exit 1; }
+  sleep 0.02
+done
+daemon=$(cat "$dir/miniupnpd.pid")
 
 listening() { inRouter ss -H "$@" | grep -q .; }
 tries=0
 until { [ "$upnp" = off ] || listening -ltn 'sport = :5000'; } &&
       { [ "$natpmp" = off ] || listening -lun 'sport = :5351'; }; do
   tries=$((tries + 1))
-  kill -0 $daemon 2>/dev/null && [ $tries -lt 500 ] || { echo "miniupnpd did not start" >&2; exit 1; }
+  kill -0 "$daemon" 2>/dev/null && [ $tries -lt 500 ] || { echo "miniupnpd did not start" >&2; exit 1; }
   sleep 0.02
 done
 if [ "$extra" = taken ]; then
@@ -174,4 +195,4 @@ if [ "$extra" = taken ]; then
     { echo "the port could not be taken" >&2; cat "$dir/taken.log" >&2; exit 1; }
 fi
 echo "ready $router $farSide"
-wait $daemon
+wait $log
