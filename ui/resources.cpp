@@ -52,6 +52,14 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textPortTaken, "Port 6881 is used by another program on this computer."},
     {textCallingAgain, "Calling again until the partner answers."},
     {textNoNetworkPartners, "Partners on the network cannot be listed (no Avahi daemon)."},
+    {textPortForwarded, "On the internet: %1 \u2014 your router forwards port 6881"},
+    {textNoForwardingRouter, "No router that forwards on request was found."},
+    {textRouterRefused, "The router refused to forward port 6881."},
+    {textRouterAddressShared, "The router's own address is not on the internet: it is a provider's shared address."},
+    {textRouterAddressPrivate,
+     "The router's own address is not on the internet: it is a private one, a second router stands in front of it."},
+    {textRouterAddressNotOnInternet, "The router's own address is not on the internet."},
+    {textPortForwardedElsewhere, "Port 6881 is forwarded to another computer already."},
 };
 
 const std::vector<MenuPopup> mainMenu = {

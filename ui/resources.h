@@ -94,6 +94,15 @@ enum TextId : std::uint32_t {
     textPortTaken = 40103,
     textCallingAgain = 40104,
     textNoNetworkPartners = 40105,
+    // The line that says whether the router forwards the game's port to this
+    // computer (%1: the router's address on the internet), or why not.
+    textPortForwarded = 40106,
+    textNoForwardingRouter = 40107,
+    textRouterRefused = 40108,
+    textRouterAddressShared = 40109,
+    textRouterAddressPrivate = 40110,
+    textRouterAddressNotOnInternet = 40111,
+    textPortForwardedElsewhere = 40112,
 };
 
 // The commands of the menu and the accelerators, as the low word of msgCommand.
