@@ -219,17 +219,31 @@ INSTANTIATE_TEST_SUITE_P(PortMapping, Forwarding,
                          testing::Values(std::pair{"on", Protocol::upnp}, std::pair{"off", Protocol::natpmp}),
                          [](const auto& info) { return info.param.second == Protocol::upnp ? "Upnp" : "Natpmp"; });
 
+// miniupnpd's log line of a request to forward the game's port to us for a lease.
+std::string forwardingAsked(std::chrono::seconds lease)
+{
+    return "AddPortMapping: ext port 6881 to 192.168.77.2:6881 protocol TCP for: Quillet leaseduration=" +
+           std::to_string(lease.count()) + " ";
+}
+
 TEST_F(PortMappingTest, TheLeaseIsRenewedWhileTheMappingLives)
 {
     startRouter({});
     if (IsSkipped() || HasFatalFailure()) return;
     PortMapping mapping(outcomes.report(), {.lease = 2s});
-    const std::string added = "AddPortMapping: ext port 6881 to 192.168.77.2:6881 protocol TCP for: Quillet leaseduration=2";
     for (int times = 0; times < 3; ++times)
-        ASSERT_TRUE(router->logs(added, patience)) << "asked for the " << times + 1 << ". time";
+        ASSERT_TRUE(router->logs(forwardingAsked(2s), patience)) << "asked for the " << times + 1 << ". time";
     EXPECT_EQ(outcomes.next()->kind, Kind::mapped);
     expectFarCallReachesHome(*router, listener);
     EXPECT_EQ(outcomes.waiting(), 0u) << "a renewal that changed nothing was told";
+}
+
+TEST_F(PortMappingTest, TheLeaseIsAnHourAtMost)
+{
+    startRouter({});
+    if (IsSkipped() || HasFatalFailure()) return;
+    PortMapping mapping(outcomes.report(), {.lease = 24h});
+    EXPECT_TRUE(router->logs(forwardingAsked(1h), patience));
 }
 
 // Routers that do not forward: each says why, by its deadlines.

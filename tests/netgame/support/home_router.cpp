@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -71,7 +72,16 @@ void HomeRouter::onFarSide(const std::function<void()>& work) const
 
 bool HomeRouter::logs(const std::string& beginning, std::chrono::milliseconds patience)
 {
-    return child_.readsLineStartingWith(beginning, patience);
+    // The daemon also logs on its own (its announcements every half minute), so
+    // the wait is bounded as a whole, not line by line.
+    const auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds(0)) return false;
+        const std::optional<std::string> line = child_.readLine(left);
+        if (!line) return false;
+        if (line->rfind(beginning, 0) == 0) return true;
+    }
 }
 
 } // namespace quillet::testing

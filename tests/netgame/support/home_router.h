@@ -37,8 +37,7 @@ public:
 
     // Runs work on a thread of the far side's network namespace, and waits for it.
     void onFarSide(const std::function<void()>& work) const;
-    // Whether miniupnpd logs a line that begins with beginning, each line within
-    // patience of the one before.
+    // Whether miniupnpd logs a line that begins with beginning within patience.
     bool logs(const std::string& beginning, std::chrono::milliseconds patience);
 
 private:
