@@ -288,4 +288,49 @@ INSTANTIATE_TEST_SUITE_P(PortMapping, RouterTrouble,
         Trouble{"ForwardsToAnotherComputer", {.extra = "taken"}, told(Kind::forwardedElsewhere, Protocol::upnp)}),
     [](const auto& info) { return info.param.name; });
 
+// An IGD that tells what it likes as its outer address: only an address on the
+// internet is forwarded on, and deleted at the end.
+TEST_F(PortMappingTest, AFakeIgdsAddressOnTheInternetIsForwardedOnAndDeletedAtTheEnd)
+{
+    startRouter({.upnp = "fake", .natpmp = "off", .extra = "203.0.113.7"});
+    if (IsSkipped() || HasFatalFailure()) return;
+    auto mapping = std::make_unique<PortMapping>(outcomes.report());
+    const std::optional<PortMappingOutcome> outcome = outcomes.next();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, (PortMappingOutcome{Kind::mapped, "203.0.113.7", RouterAddress::notTold, Protocol::upnp}));
+    EXPECT_TRUE(router->logs("AddPortMapping 6881", patience));
+    mapping.reset();
+    EXPECT_TRUE(router->logs("DeletePortMapping 6881", patience));
+}
+
+struct IgdAddress {
+    const char* name;
+    std::string told;
+    RouterAddress why;
+};
+
+void PrintTo(const IgdAddress& address, std::ostream* out) { *out << address.name; }
+
+struct FakeIgd : PortMappingTest, testing::WithParamInterface<IgdAddress> {};
+
+TEST_P(FakeIgd, AnAddressNotOnTheInternetSaysWhy)
+{
+    startRouter({.upnp = "fake", .natpmp = "off", .extra = GetParam().told});
+    if (IsSkipped() || HasFatalFailure()) return;
+    PortMapping mapping(outcomes.report());
+    const std::optional<PortMappingOutcome> outcome = outcomes.next();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(*outcome, told(Kind::routerNotOnInternet, Protocol::upnp, GetParam().why));
+}
+
+INSTANTIATE_TEST_SUITE_P(PortMapping, FakeIgd,
+    testing::Values(IgdAddress{"Shared", "100.64.0.9", RouterAddress::shared},
+                    IgdAddress{"Private", "10.0.0.1", RouterAddress::private_},
+                    IgdAddress{"Empty", "", RouterAddress::notTold},
+                    IgdAddress{"NoAddress", "999.1.2.3", RouterAddress::notTold},
+                    // libminiupnpc hands back its first fifteen characters.
+                    IgdAddress{"MoreAfterIt", "203.0.113.7 and more", RouterAddress::notTold},
+                    IgdAddress{"Long", std::string(5000, '9'), RouterAddress::notTold}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace

@@ -13,9 +13,11 @@
 #         shared    100.64.0.1/10, a provider's shared address
 #         private   192.168.1.1, behind a second router
 # UPNP:   on | off            miniupnpd's UPnP IGD service
+#         fake                an IGD of fake_igd.py in place of miniupnpd (and no
+#                             NAT-PMP), whose outer address is the text EXTRA
 # NATPMP: on | off | drop     NAT-PMP (and PCP) served, not served, or its packets
 #                             (and SSDP's) dropped silently at the router
-# EXTRA:  none | taken | refused
+# EXTRA:  none | taken | refused, or the fake IGD's outer address
 #         taken:   the game port forwarded to 192.168.77.9 before we ask
 #         refused: the router's rules leave the game port out
 # With neither UPnP nor NAT-PMP no daemon runs. Prints "ready ROUTER-PID FAR-PID"
@@ -163,6 +165,19 @@ watchdog=$!
 if [ "$upnp" = off ] && [ "$natpmp" = off ]; then
   echo "ready $router $farSide"
   wait $router
+  exit 0
+fi
+if [ "$upnp" = fake ]; then
+  nsenter -t "$router" -n /usr/bin/python3 "$(dirname "$0")/fake_igd.py" 192.168.77.1 "$extra" &
+  daemon=$!
+  tries=0
+  until inRouter ss -H -ltn 'sport = :5000' | grep -q .; do
+    tries=$((tries + 1))
+    kill -0 $daemon 2>/dev/null && [ $tries -lt 500 ] || { echo "the fake IGD did not start" >&2; exit 1; }
+    sleep 0.02
+  done
+  echo "ready $router $farSide"
+  wait $daemon
   exit 0
 fi
 export DIR="$dir"
