@@ -16,6 +16,7 @@ struct PortMappingControl {
     std::mutex mutex;
     std::condition_variable changed;
     bool ending = false;
+    int exchanges = 0;  // on threads of their own, given up or not
 };
 
 namespace {
@@ -43,6 +44,7 @@ std::optional<Result> ask(const std::shared_ptr<Control>& control, std::function
         bool left = false;
     };
     auto slot = std::make_shared<Slot>();
+    std::unique_lock lock(control->mutex);
     std::thread worker;
     try {
         worker = std::thread([control, slot, work = std::move(work), ifLate = std::move(ifLate)] {
@@ -51,15 +53,17 @@ std::optional<Result> ask(const std::shared_ptr<Control>& control, std::function
             if (slot->left) {
                 lock.unlock();
                 if (ifLate) ifLate(result);
-                return;
+                lock.lock();
+            } else {
+                slot->result = std::move(result);
             }
-            slot->result = std::move(result);
+            --control->exchanges;
             control->changed.notify_all();
         });
     } catch (const std::system_error&) {
         return std::nullopt;  // no thread to ask on: as if the router did not answer
     }
-    std::unique_lock lock(control->mutex);
+    ++control->exchanges;
     control->changed.wait_for(lock, limit,
                               [&] { return slot->result || (wait == Wait::untilEnd && control->ending); });
     if (slot->result) {
@@ -216,4 +220,8 @@ PortMapping::~PortMapping()
     }
     control_->changed.notify_all();
     thread_.join();
+    // An exchange given up ends by its own deadline, as a rule, and then leaves no
+    // thread behind; one with a router that answers slowly is left to end later.
+    std::unique_lock lock(control_->mutex);
+    control_->changed.wait_for(lock, givenUpDeadline, [this] { return control_->exchanges == 0; });
 }

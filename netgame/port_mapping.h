@@ -45,10 +45,13 @@ public:
     static constexpr std::chrono::seconds upnpDeadline{4};
     static constexpr std::chrono::seconds natpmpDeadline{3};
     static constexpr std::chrono::seconds releaseDeadline{2};
+    // How long the destructor waits for an exchange that it gives up: the search
+    // and NAT-PMP end within it by their own deadlines.
+    static constexpr std::chrono::seconds givenUpDeadline{4};
 
     explicit PortMapping(Report report, PortMappingSettings settings = {});
-    // Deletes the forwarding: waits for the router's answer up to releaseDeadline
-    // (and for an exchange under way not at all).
+    // Deletes the forwarding: waits for the router's answer up to releaseDeadline,
+    // then for an exchange under way (given up at once) up to givenUpDeadline.
     ~PortMapping();
     PortMapping(const PortMapping&) = delete;
     PortMapping& operator=(const PortMapping&) = delete;

@@ -6,6 +6,7 @@
 // side on the router's WAN calls the address the router gives.
 #include "netgame/port_mapping.h"
 #include "tests/netgame/support/home_router.h"
+#include "tests/support/thread_count.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ constexpr auto patience = 30s;
 // Every attempt ends by its deadlines: the search for an IGD, forwarding on it,
 // then NAT-PMP. Beyond them, what a loaded machine adds.
 constexpr auto attemptBound = PortMapping::upnpSearchDeadline + PortMapping::upnpDeadline + PortMapping::natpmpDeadline + 3s;
-constexpr auto releaseBound = PortMapping::releaseDeadline + 2s;
+constexpr auto releaseBound = PortMapping::releaseDeadline + PortMapping::givenUpDeadline + 2s;
 constexpr std::uint16_t gamePort = 6881;
 
 // The outcomes a mapping reports, in order.
@@ -244,6 +245,20 @@ TEST_F(PortMappingTest, TheLeaseIsAnHourAtMost)
     if (IsSkipped() || HasFatalFailure()) return;
     PortMapping mapping(outcomes.report(), {.lease = 24h});
     EXPECT_TRUE(router->logs(forwardingAsked(1h), patience));
+}
+
+// Ended while it searches for an IGD of a router that keeps silent.
+TEST_F(PortMappingTest, EndedDuringAnExchangeItTellsNothingAndLeavesNoThread)
+{
+    startRouter({.natpmp = "drop"});
+    if (IsSkipped() || HasFatalFailure()) return;
+    const std::size_t before = quillet::testing::threadCount();
+    auto mapping = std::make_unique<PortMapping>(outcomes.report());
+    const Clock::time_point ending = Clock::now();
+    mapping.reset();
+    EXPECT_LT(Clock::now() - ending, releaseBound);
+    EXPECT_EQ(quillet::testing::threadsBeyond(before), 0);
+    EXPECT_EQ(outcomes.waiting(), 0u);
 }
 
 // Routers that do not forward: each says why, by its deadlines.
