@@ -9,6 +9,12 @@
 
 namespace vorn::net {
 
+std::string WithoutBrackets(const std::string& host)
+{
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') return host.substr(1, host.size() - 2);
+    return host;
+}
+
 AddressList ResolveStream(const char* host, std::uint16_t port, int family, int flags)
 {
     addrinfo hints{};

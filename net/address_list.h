@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace vorn::net {
 
@@ -14,6 +15,10 @@ struct AddressListDeleter {
 };
 // The resolved addresses of a host, freed with the list.
 using AddressList = std::unique_ptr<addrinfo, AddressListDeleter>;
+
+// A host as typed, without the brackets around an IPv6 address ("[2001:db8::7]"),
+// which the resolver does not take.
+std::string WithoutBrackets(const std::string& host);
 
 // getaddrinfo for a TCP stream to port; host may be null (with AI_PASSIVE: every local
 // address). Throws NetworkError("getaddrinfo() failure", the resolver's result).

@@ -28,7 +28,7 @@ bool PartnerNotThere(int error)
 
 Client::Client(BufferCallback onReceive, NoticeCallback onClose, const std::string& host, NoticeCallback onConnect,
                CallFailedCallback onCallFailed)
-    : addresses(ResolveStream(host.c_str(), gamePort, AF_UNSPEC, 0)), target(addresses.get()),
+    : addresses(ResolveStream(WithoutBrackets(host).c_str(), gamePort, AF_UNSPEC, 0)), target(addresses.get()),
       onCallFailed(std::move(onCallFailed))
 {
     this->onReceive = onReceive;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -73,9 +74,47 @@ std::vector<std::string> interfaceAddresses()
     return addresses;
 }
 
+// An IPv6 address without its zone, parsed; none for any other text.
+std::optional<in6_addr> ipv6Of(const std::string& numeric)
+{
+    in6_addr v6{};
+    if (::inet_pton(AF_INET6, numeric.substr(0, numeric.find('%')).c_str(), &v6) != 1) return std::nullopt;
+    return v6;
+}
+
+// The same address may come as different text (the resolver's from a hosts
+// file, the interfaces' from getnameinfo): IPv6 is compared in one form.
+std::string comparable(const std::string& numeric)
+{
+    const std::optional<in6_addr> v6 = ipv6Of(numeric);
+    if (!v6) return numeric;
+    char text[INET6_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET6, &*v6, text, sizeof text);
+    const std::size_t zone = numeric.find('%');
+    return zone == std::string::npos ? text : text + numeric.substr(zone);
+}
+
 void appendOnce(std::vector<std::string>& list, const std::string& address)
 {
-    if (std::find(list.begin(), list.end(), address) == list.end()) list.push_back(address);
+    const std::string form = comparable(address);
+    if (std::none_of(list.begin(), list.end(), [&](const std::string& listed) { return comparable(listed) == form; }))
+        list.push_back(address);
+}
+
+bool isLinkLocalText(const std::string& numeric)
+{
+    const std::optional<in6_addr> v6 = ipv6Of(numeric);
+    return v6 && IN6_IS_ADDR_LINKLOCAL(&*v6);
+}
+
+// An IPv6 address that a partner beyond this computer's link can call: global
+// or unique local (a temporary one too, for as long as it lives).
+bool isCallableIpv6(const std::string& numeric)
+{
+    const std::optional<in6_addr> v6 = ipv6Of(numeric);
+    return v6 && !IN6_IS_ADDR_UNSPECIFIED(&*v6) && !IN6_IS_ADDR_LOOPBACK(&*v6) && !IN6_IS_ADDR_LINKLOCAL(&*v6) &&
+           !IN6_IS_ADDR_SITELOCAL(&*v6) && !IN6_IS_ADDR_MULTICAST(&*v6) && !IN6_IS_ADDR_V4MAPPED(&*v6) &&
+           !IN6_IS_ADDR_V4COMPAT(&*v6);
 }
 
 } // namespace
@@ -95,14 +134,20 @@ bool isLoopbackAddress(const std::string& numeric)
 LocalHostDescription describeLocalHost(const LocalHost& host)
 {
     LocalHostDescription description{host.name(), ""};
-    const std::vector<std::string> resolved = host.addressesOf(description.name);
+    std::vector<std::string> resolved = host.addressesOf(description.name);
+    std::erase_if(resolved, isLinkLocalText);
     const bool onlyLoopback = std::all_of(resolved.begin(), resolved.end(), isLoopbackAddress);
-    const std::vector<std::string> interfaces = onlyLoopback ? host.interfaceAddresses() : std::vector<std::string>();
+    std::vector<std::string> interfaces = host.interfaceAddresses();
+    std::erase_if(interfaces, isLinkLocalText);
     std::vector<std::string> listed;
-    for (const std::string& address : interfaces)
-        if (!isLoopbackAddress(address)) appendOnce(listed, address);
+    if (onlyLoopback) {
+        for (const std::string& address : interfaces)
+            if (!isLoopbackAddress(address)) appendOnce(listed, address);
+    }
     for (const std::string& address : resolved) appendOnce(listed, address);
-    for (const std::string& address : interfaces) appendOnce(listed, address);
+    // A name known by IPv4 alone still has the interfaces' IPv6 addresses beside it.
+    for (const std::string& address : interfaces)
+        if (onlyLoopback || isCallableIpv6(address)) appendOnce(listed, address);
     for (const std::string& address : listed) description.addresses += address + "; ";
     return description;
 }

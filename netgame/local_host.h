@@ -28,8 +28,9 @@ struct LocalHostDescription {
 
 // The computer's name and the addresses a partner can call it at. Where the
 // resolver knows the name only as loopback (common on Linux, through /etc/hosts),
-// the interfaces' addresses are listed as well, loopback last. An address is
-// listed once.
+// the interfaces' addresses are listed as well, loopback last; otherwise the
+// interfaces' global and unique local IPv6 addresses follow the resolver's. An
+// address is listed once, whatever its text; IPv6 link-local ones never.
 LocalHostDescription describeLocalHost(const LocalHost& host);
 
 // Whether a numeric address (IPv4, IPv6, IPv4-mapped IPv6) is a loopback address.

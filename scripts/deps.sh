@@ -11,6 +11,7 @@ QUILLET_BUILD_PACKAGES=(
   cmake g++ make dpkg-dev pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libavahi-client-dev
+  libminiupnpc-dev libnatpmp-dev
 )
 # Self-play on a virtual display, when run.sh finds no display to play on.
 QUILLET_HEADLESS_PACKAGES=(xvfb x11-apps imagemagick iproute2 util-linux)
@@ -28,6 +29,7 @@ QUILLET_TEST_PACKAGES=(
   pkg-config libxcb1-dev libxcb-damage0-dev
   file groff-base desktop-file-utils appstream lintian reuse
   avahi-daemon avahi-utils dbus
+  miniupnpd miniupnpd-nftables miniupnpc nftables python3
 )
 # The README's pictures of the real program (scripts/readme_pictures.py,
 # scripts/screenshot-connect-dialog.sh): a window manager and synthetic input.

@@ -397,5 +397,33 @@ nebo IP adresa:</translation>
         <source>Unknown exception in OnAutoNetReceive</source>
         <translation>Neznámá výjimka v OnAutoNetReceive</translation>
     </message>
+    <message>
+        <source>On the internet: %1 — your router forwards port 6881</source>
+        <translation>Na internetu: %1 — váš směrovač přesměrovává port 6881</translation>
+    </message>
+    <message>
+        <source>No router that forwards on request was found.</source>
+        <translation>Nebyl nalezen žádný směrovač, který přesměrovává na požádání.</translation>
+    </message>
+    <message>
+        <source>The router refused to forward port 6881.</source>
+        <translation>Směrovač odmítl přesměrovat port 6881.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet: it is a provider&apos;s shared address.</source>
+        <translation>Vlastní adresa směrovače není na internetu: je to sdílená adresa poskytovatele.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet: it is a private one, a second router stands in front of it.</source>
+        <translation>Vlastní adresa směrovače není na internetu: je soukromá, před ním stojí druhý směrovač.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet.</source>
+        <translation>Vlastní adresa směrovače není na internetu.</translation>
+    </message>
+    <message>
+        <source>Port 6881 is forwarded to another computer already.</source>
+        <translation>Port 6881 je už přesměrován na jiný počítač.</translation>
+    </message>
 </context>
 </TS>

@@ -397,5 +397,33 @@ IP-Adresse des &amp;Partners:</translation>
         <source>Unknown exception in OnAutoNetReceive</source>
         <translation>Unbekannter Fehler in OnAutoNetReceive</translation>
     </message>
+    <message>
+        <source>On the internet: %1 — your router forwards port 6881</source>
+        <translation>Im Internet: %1 — Ihr Router leitet Port 6881 weiter</translation>
+    </message>
+    <message>
+        <source>No router that forwards on request was found.</source>
+        <translation>Es wurde kein Router gefunden, der auf Anfrage weiterleitet.</translation>
+    </message>
+    <message>
+        <source>The router refused to forward port 6881.</source>
+        <translation>Der Router hat die Weiterleitung von Port 6881 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet: it is a provider&apos;s shared address.</source>
+        <translation>Die eigene Adresse des Routers ist nicht im Internet: Es ist eine gemeinsam genutzte Adresse des Anbieters.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet: it is a private one, a second router stands in front of it.</source>
+        <translation>Die eigene Adresse des Routers ist nicht im Internet: Es ist eine private, ein zweiter Router steht davor.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet.</source>
+        <translation>Die eigene Adresse des Routers ist nicht im Internet.</translation>
+    </message>
+    <message>
+        <source>Port 6881 is forwarded to another computer already.</source>
+        <translation>Port 6881 wird bereits an einen anderen Computer weitergeleitet.</translation>
+    </message>
 </context>
 </TS>

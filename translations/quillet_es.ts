@@ -397,5 +397,33 @@ compañero o dirección IP:</translation>
         <source>Unknown exception in OnAutoNetReceive</source>
         <translation>Excepción desconocida en OnAutoNetReceive</translation>
     </message>
+    <message>
+        <source>On the internet: %1 — your router forwards port 6881</source>
+        <translation>En internet: %1 — su router redirige el puerto 6881</translation>
+    </message>
+    <message>
+        <source>No router that forwards on request was found.</source>
+        <translation>No se encontró ningún router que redirija a petición.</translation>
+    </message>
+    <message>
+        <source>The router refused to forward port 6881.</source>
+        <translation>El router se negó a redirigir el puerto 6881.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet: it is a provider&apos;s shared address.</source>
+        <translation>La dirección propia del router no está en internet: es una dirección compartida del proveedor.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet: it is a private one, a second router stands in front of it.</source>
+        <translation>La dirección propia del router no está en internet: es una privada, hay un segundo router delante.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet.</source>
+        <translation>La dirección propia del router no está en internet.</translation>
+    </message>
+    <message>
+        <source>Port 6881 is forwarded to another computer already.</source>
+        <translation>El puerto 6881 ya está redirigido a otro ordenador.</translation>
+    </message>
 </context>
 </TS>

@@ -397,5 +397,33 @@ partenaire ou adresse IP&#xa0;:</translation>
         <source>Unknown exception in OnAutoNetReceive</source>
         <translation>Exception inconnue dans OnAutoNetReceive</translation>
     </message>
+    <message>
+        <source>On the internet: %1 — your router forwards port 6881</source>
+        <translation>Sur Internet : %1 — votre routeur redirige le port 6881</translation>
+    </message>
+    <message>
+        <source>No router that forwards on request was found.</source>
+        <translation>Aucun routeur qui redirige sur demande n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The router refused to forward port 6881.</source>
+        <translation>Le routeur a refusé de rediriger le port 6881.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet: it is a provider&apos;s shared address.</source>
+        <translation>L&apos;adresse du routeur lui-même n&apos;est pas sur Internet : c&apos;est une adresse partagée du fournisseur.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet: it is a private one, a second router stands in front of it.</source>
+        <translation>L&apos;adresse du routeur lui-même n&apos;est pas sur Internet : c&apos;est une adresse privée, un second routeur se trouve devant lui.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet.</source>
+        <translation>L&apos;adresse du routeur lui-même n&apos;est pas sur Internet.</translation>
+    </message>
+    <message>
+        <source>Port 6881 is forwarded to another computer already.</source>
+        <translation>Le port 6881 est déjà redirigé vers un autre ordinateur.</translation>
+    </message>
 </context>
 </TS>

@@ -397,5 +397,33 @@ lub adres IP:</translation>
         <source>Unknown exception in OnAutoNetReceive</source>
         <translation>Nieznany wyjątek w OnAutoNetReceive</translation>
     </message>
+    <message>
+        <source>On the internet: %1 — your router forwards port 6881</source>
+        <translation>W internecie: %1 — router przekierowuje port 6881</translation>
+    </message>
+    <message>
+        <source>No router that forwards on request was found.</source>
+        <translation>Nie znaleziono routera, który przekierowuje na żądanie.</translation>
+    </message>
+    <message>
+        <source>The router refused to forward port 6881.</source>
+        <translation>Router odmówił przekierowania portu 6881.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet: it is a provider&apos;s shared address.</source>
+        <translation>Własny adres routera nie jest w internecie: to adres współdzielony dostawcy.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet: it is a private one, a second router stands in front of it.</source>
+        <translation>Własny adres routera nie jest w internecie: to adres prywatny, przed nim stoi drugi router.</translation>
+    </message>
+    <message>
+        <source>The router&apos;s own address is not on the internet.</source>
+        <translation>Własny adres routera nie jest w internecie.</translation>
+    </message>
+    <message>
+        <source>Port 6881 is forwarded to another computer already.</source>
+        <translation>Port 6881 jest już przekierowany na inny komputer.</translation>
+    </message>
 </context>
 </TS>

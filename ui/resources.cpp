@@ -79,6 +79,15 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textCannotConnectToPeer, QT_TRANSLATE_NOOP("Quillet", "Cannot connect to peer: ")},
     {textWrongAnswerFormat, QT_TRANSLATE_NOOP("Quillet", "Wrong answer format: ")},
     {textUnknownReceiveFault, QT_TRANSLATE_NOOP("Quillet", "Unknown exception in OnAutoNetReceive")},
+    {textPortForwarded, QT_TRANSLATE_NOOP("Quillet", "On the internet: %1 — your router forwards port 6881")},
+    {textNoForwardingRouter, QT_TRANSLATE_NOOP("Quillet", "No router that forwards on request was found.")},
+    {textRouterRefused, QT_TRANSLATE_NOOP("Quillet", "The router refused to forward port 6881.")},
+    {textRouterAddressShared,
+     QT_TRANSLATE_NOOP("Quillet", "The router's own address is not on the internet: it is a provider's shared address.")},
+    {textRouterAddressPrivate,
+     QT_TRANSLATE_NOOP("Quillet", "The router's own address is not on the internet: it is a private one, a second router stands in front of it.")},
+    {textRouterAddressNotOnInternet, QT_TRANSLATE_NOOP("Quillet", "The router's own address is not on the internet.")},
+    {textPortForwardedElsewhere, QT_TRANSLATE_NOOP("Quillet", "Port 6881 is forwarded to another computer already.")},
 };
 
 const std::vector<MenuPopup> mainMenu = {

@@ -113,6 +113,15 @@ enum TextId : std::uint32_t {
     textDesktopGenericName = 40301,
     textDesktopComment = 40302,
     textMetainfoSummary = 40303,
+    // The line that says whether the router forwards the game's port to this
+    // computer (%1: the router's address on the internet), or why not.
+    textPortForwarded = 40110,
+    textNoForwardingRouter = 40111,
+    textRouterRefused = 40112,
+    textRouterAddressShared = 40113,
+    textRouterAddressPrivate = 40114,
+    textRouterAddressNotOnInternet = 40115,
+    textPortForwardedElsewhere = 40116,
 };
 
 // Texts may carry "&" before the letter that opens the popup or chooses the item.

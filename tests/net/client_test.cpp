@@ -82,6 +82,20 @@ TEST_F(ClientTest, AnUnresolvableHostFailsTheConstructor)
     }
 }
 
+TEST_F(ClientTest, ATypedIpv6AddressIsCalledWithOrWithoutBrackets)
+{
+    for (const char* typed : {"::1", "[::1]"}) {
+        Calls::Reset();
+        Server server(Calls::OnConnect, Calls::OnReceive, Calls::OnClose);
+        Call(typed);
+        EXPECT_TRUE(client->connectedEvent.WaitFor(patience)) << typed;
+        EXPECT_TRUE(Calls::WaitForConnects(1)) << typed;
+        Destroy();
+    }
+    EXPECT_THROW(Call("[::1"), NetworkError);
+    EXPECT_THROW(Call("[[::1]]"), NetworkError);
+}
+
 struct FailureCase {
     const char* name;
     HookedCall call;

@@ -27,7 +27,7 @@ LocalHost computerWith(Addresses resolved, Addresses interfaces)
             [interfaces] { return interfaces; }};
 }
 
-TEST(LocalHost, TheResolversAddressesAreListedAndTheInterfacesOnlyWhereItGivesLoopbackAlone)
+TEST(LocalHost, TheResolversAddressesAreListedWithTheInterfacesIpv6AndAllTheirsWhereItGivesLoopbackAlone)
 {
     struct Case {
         const char* what;
@@ -46,6 +46,17 @@ TEST(LocalHost, TheResolversAddressesAreListedAndTheInterfacesOnlyWhereItGivesLo
          "10.0.0.7; 2001:db8::7; 127.0.1.1; ::1; 127.0.0.1; "},
         {"loopback only and no other interface", {"127.0.0.1"}, {"127.0.0.1"}, "127.0.0.1; "},
         {"an address the resolver gives twice", {"10.0.0.7", "10.0.0.7"}, {}, "10.0.0.7; "},
+        {"a name known by IPv4: the interfaces' global and unique local IPv6 beside it, a temporary "
+         "address and its stable twin once each",
+         {"192.168.1.20"},
+         {"192.168.1.20", "10.9.9.9", "127.0.0.1", "::1", "2001:db8::7", "2001:db8::5c1e:3f7a:9b2d:41c8", "fd00::7",
+          "fe80::7%eth0", "2001:db8::7", "ff02::1", "::ffff:10.9.9.9"},
+         "192.168.1.20; 2001:db8::7; 2001:db8::5c1e:3f7a:9b2d:41c8; fd00::7; "},
+        {"the same IPv6 address in another text, from the resolver and an interface",
+         {"2001:DB8:0:0::7", "10.0.0.7"}, {"2001:db8::7", "10.0.0.7"}, "2001:DB8:0:0::7; 10.0.0.7; "},
+        {"link-local from the resolver too", {"fe80::7%eth0", "10.0.0.7"}, {}, "10.0.0.7; "},
+        {"loopback only: link-local neither", {"127.0.1.1"}, {"fe80::7%eth0", "2001:db8::7"},
+         "2001:db8::7; 127.0.1.1; "},
     };
     for (const Case& c : cases) {
         const LocalHostDescription description = describeLocalHost(computerWith(c.resolved, c.interfaces));
