@@ -126,7 +126,9 @@ TEST_F(SessionFlow, AnAnswerIsReplayedMoveByMoveWithItsPauses)
         EXPECT_EQ(f.window.moves.size(), c.moves) << c.name;
         EXPECT_EQ(f.window.pauses(), c.pauses) << c.name;
         EXPECT_EQ(f.session.penaltyPending(), c.kickDue) << c.name;
-        if (!c.selfPlay) EXPECT_FALSE(f.session.awaitingOpponent()) << c.name;
+        if (!c.selfPlay) {
+            EXPECT_FALSE(f.session.awaitingOpponent()) << c.name;
+        }
     }
 }
 

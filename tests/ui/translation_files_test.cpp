@@ -100,9 +100,11 @@ TEST(TranslationFiles, EveryTextIsTranslatedWithItsPlaceholdersPluralFormsAndKey
                 EXPECT_EQ(keys.size(), mnemonics(m.source).size()) << where << " -> " << form.toStdString();
                 for (const QString& key : keys) EXPECT_FALSE(key.trimmed().isEmpty()) << where << ": & before a space";
                 // --help is read in a terminal of 80 columns.
-                if (m.source.startsWith(QLatin1String("Usage:")))
-                    for (const QString& line : form.split('\n'))
+                if (m.source.startsWith(QLatin1String("Usage:"))) {
+                    for (const QString& line : form.split('\n')) {
                         EXPECT_LE(line.size(), 80) << where << ": " << line.toStdString();
+                    }
+                }
             }
         }
     }

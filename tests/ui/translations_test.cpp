@@ -156,19 +156,23 @@ TEST(Translations, EveryDialogIsWideEnoughForItsTextsAndTheEnglishOnesKeepTheirS
             Dialog dialog(layout, nullptr, [](Dialog&, const Message&) { return false; });
             const std::string where = std::string(language) + ", dialog " + std::to_string(id);
             const QSize templateSize = toPixels(layout.rect, baseUnitsOf(dialog.font())).size();
-            if (std::string_view(language) == "en") EXPECT_EQ(dialog.size(), templateSize) << where;
+            if (std::string_view(language) == "en") {
+                EXPECT_EQ(dialog.size(), templateSize) << where;
+            }
             EXPECT_GE(dialog.width(), templateSize.width()) << where;
             EXPECT_EQ(dialog.height(), templateSize.height()) << where;
             // The texts the connect dialog's procedure may put in its heading.
             if (auto* heading = dialog.item<QLabel>(itemNetworkHeading)) heading->setText(loadText(textNoNetworkPartners));
             for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 EXPECT_TRUE(dialog.rect().contains(control->geometry())) << where;
-                if (const auto* label = qobject_cast<const QLabel*>(control))
+                if (const auto* label = qobject_cast<const QLabel*>(control)) {
                     EXPECT_LE(label->heightForWidth(label->width()), label->height())
                         << where << ": " << label->text().left(40).toStdString();
-                if (const auto* button = qobject_cast<const QPushButton*>(control))
+                }
+                if (const auto* button = qobject_cast<const QPushButton*>(control)) {
                     EXPECT_LT(button->fontMetrics().horizontalAdvance(button->text()), button->width())
                         << where << ": " << button->text().toStdString();
+                }
             }
         }
     }
