@@ -10,6 +10,7 @@
 #include "game/legal_turns.h"
 
 #include <array>
+#include <charconv>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -52,6 +53,8 @@ PlayedGame playMatchGame(const MatchSettings& settings, const std::array<Candida
     });
     played.turns = end.turns;
     played.refused = end.refused;
+    played.moves = end.moves;
+    played.atTurnLimit = end.atTurnLimit;
     if (end.winner >= 0) played.winner = levelOf[end.winner];
     return played;
 }
@@ -64,10 +67,10 @@ std::string gameLine(const MatchSettings& settings, std::uint32_t game, const Pl
     std::ostringstream line;
     line << "game " << game + 1 << ": " << names[played.firstKickedOff ? 0 : 1] << " kicks off, "
          << (played.refused ? "a move refused by the rules"
+             : played.atTurnLimit ? "no goal by the safety limit"
              : played.winner < 0 ? "no goal"
                                  : names[played.winner] + " wins")
-         << " after " << played.turns
-         << " turns\n";
+         << " after " << played.turns << " turns, " << played.moves << " moves\n";
     return line.str();
 }
 
@@ -88,10 +91,25 @@ std::vector<double> pairScores(const std::vector<PlayedGame>& played)
 
 } // namespace
 
+std::optional<std::array<std::chrono::milliseconds, 2>> budgetsOf(std::string_view text)
+{
+    auto number = [](std::string_view digits) -> std::optional<std::chrono::milliseconds> {
+        std::uint32_t ms = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), ms);
+        if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+        return std::chrono::milliseconds(ms);
+    };
+    const std::size_t colon = text.find(':');
+    const auto first = number(text.substr(0, colon));
+    const auto second = colon == std::string_view::npos ? first : number(text.substr(colon + 1));
+    if (!first || !second) return std::nullopt;
+    return std::array{*first, *second};
+}
+
 std::string runMatch(const MatchSettings& settings, std::ostream& log)
 {
-    const std::array<CandidateSearch, 2> searches = {searchAt(settings.first, settings.threads, settings.budget),
-                                                     searchAt(settings.second, settings.threads, settings.budget)};
+    const std::array<CandidateSearch, 2> searches = {searchAt(settings.first, settings.threads, settings.budgets[0]),
+                                                     searchAt(settings.second, settings.threads, settings.budgets[1])};
     std::vector<PlayedGame> played(settings.games);
     std::atomic<std::uint32_t> next{0};
     std::mutex logLock;
@@ -108,10 +126,12 @@ std::string runMatch(const MatchSettings& settings, std::ostream& log)
     for (std::thread& t : players) t.join();
 
     std::array<std::uint32_t, 2> wins{};
-    std::uint32_t draws = 0, refused = 0;
+    std::uint32_t draws = 0, refused = 0, longGames = 0, atLimit = 0;
     std::array<std::vector<double>, 2> turnMs;
     for (const PlayedGame& game : played) {
         refused += game.refused;
+        longGames += game.moves > longGameMoves;
+        atLimit += game.atTurnLimit;
         if (game.winner < 0) ++draws;
         else ++wins[game.winner];
         for (int level : {0, 1}) turnMs[level].insert(turnMs[level].end(), game.turnMs[level].begin(), game.turnMs[level].end());
@@ -125,6 +145,8 @@ std::string runMatch(const MatchSettings& settings, std::ostream& log)
                 << " draws=" << draws << " turns=" << turnMs[level].size()
                 << " median ms=" << percentile(turnMs[level], 0.5) << " p99 ms=" << percentile(turnMs[level], 0.99)
                 << "\n";
+    summary << "games past " << longGameMoves << " moves: " << longGames << ", ended as draws by the safety limit of "
+            << maxGameTurns << " turns: " << atLimit << "\n";
     if (refused > 0) summary << "REFUSED: " << refused << " games ended on a move the rules refused\n";
     const EloEstimate perGame = eloDifference(wins[0], wins[1], draws);
     const EloEstimate elo = eloOverPairs(pairScores(played));
