@@ -61,9 +61,18 @@ PlayedGame playMatchGame(const MatchSettings& settings, const std::array<Candida
 
 namespace {
 
+// A level's name, and its budget where a level plays itself on another budget.
+std::array<std::string, 2> levelNames(const MatchSettings& settings)
+{
+    std::array<std::string, 2> names = {std::string(strengthName(settings.first)), std::string(strengthName(settings.second))};
+    if (names[0] == names[1] && settings.budgets[0] != settings.budgets[1])
+        for (int level : {0, 1}) names[level] += " (" + std::to_string(settings.budgets[level].count()) + " ms)";
+    return names;
+}
+
 std::string gameLine(const MatchSettings& settings, std::uint32_t game, const PlayedGame& played)
 {
-    const std::string names[2] = {std::string(strengthName(settings.first)), std::string(strengthName(settings.second))};
+    const std::array<std::string, 2> names = levelNames(settings);
     std::ostringstream line;
     line << "game " << game + 1 << ": " << names[played.firstKickedOff ? 0 : 1] << " kicks off, "
          << (played.refused ? "a move refused by the rules"
@@ -137,11 +146,12 @@ std::string runMatch(const MatchSettings& settings, std::ostream& log)
         for (int level : {0, 1}) turnMs[level].insert(turnMs[level].end(), game.turnMs[level].begin(), game.turnMs[level].end());
     }
     const Strength levels[2] = {settings.first, settings.second};
+    const std::array<std::string, 2> names = levelNames(settings);
     std::ostringstream summary;
     summary.setf(std::ios::fixed);
     summary.precision(1);
     for (int level : {0, 1})
-        summary << strengthName(levels[level]) << ": wins=" << wins[level] << " losses=" << wins[1 - level]
+        summary << names[level] << ": wins=" << wins[level] << " losses=" << wins[1 - level]
                 << " draws=" << draws << " turns=" << turnMs[level].size()
                 << " median ms=" << percentile(turnMs[level], 0.5) << " p99 ms=" << percentile(turnMs[level], 0.99)
                 << "\n";
@@ -150,7 +160,7 @@ std::string runMatch(const MatchSettings& settings, std::ostream& log)
     if (refused > 0) summary << "REFUSED: " << refused << " games ended on a move the rules refused\n";
     const EloEstimate perGame = eloDifference(wins[0], wins[1], draws);
     const EloEstimate elo = eloOverPairs(pairScores(played));
-    summary << "elo " << strengthName(levels[0]) << " over " << strengthName(levels[1]) << ": " << elo.elo
+    summary << "elo " << names[0] << " over " << names[1] << ": " << elo.elo
             << ", 95% interval over pairs " << elo.low << " to " << elo.high << " (over games " << perGame.low
             << " to " << perGame.high << ")\n";
     summary << "match " << strengthName(levels[0]) << "-" << strengthName(levels[1]) << " games=" << settings.games
