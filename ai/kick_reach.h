@@ -18,10 +18,11 @@
 // the kicker attacks. The walk is the same from either side: the kicker attacking
 // the top goal tries the directions in the point reflection of the order of the
 // one attacking the bottom goal, so that neither side's kicks towards its goal
-// come after the other's. At every place the shots into the goal mouth are looked
-// at before any chain goes deeper. Chains go up to maxKickChain kicks, and those
-// that branch on many entered points are not followed past kicksLooked kicks
-// after each first kick: every first kick is tried, whatever the others cost.
+// come after the other's. Those directions come first, and none of them can land
+// six points on from where a shot reaches the goal, so the shots into its mouth
+// are looked at before any chain goes deeper. Chains go up to maxKickChain kicks,
+// and those that branch on many entered points are not followed past kicksLooked
+// kicks after each first kick: every first kick is tried, whatever the others cost.
 class KickChains {
 public:
     static constexpr std::int32_t kicksLooked = 256;
@@ -37,21 +38,16 @@ public:
     {
         if (length == maxKickChain || ended) return false;
         const std::int32_t x = board.ballX(), y = board.ballY();
-        std::array<Landing, std::size(kickOrder)> landings;
-        for (std::size_t i = 0; i < landings.size(); ++i) {
+        for (std::size_t i = 0; i < std::size(kickOrder); ++i) {
             const Direction d = directionAt(i);
-            const bool used = std::find(keys.begin(), keys.begin() + length, kickKey(pointIndexOf(x, y), d)) !=
-                              keys.begin() + length;
-            landings[i] = used ? Landing::none : shortestKick(x, y, d);
-            if (landings[i] == Landing::goal) return true;
-        }
-        for (std::size_t i = 0; i < landings.size(); ++i) {
-            if (landings[i] != Landing::six) continue;
+            const std::int32_t key = kickKey(pointIndexOf(x, y), d);
+            if (std::find(keys.begin(), keys.begin() + length, key) != keys.begin() + length) continue;
+            const Landing landing = shortestKick(x, y, d);
+            if (landing == Landing::goal) return true;
+            if (landing == Landing::none) continue;
             if (length == 0) looked = 0;
             else if (++looked > kicksLooked) continue;
-            const Direction d = directionAt(i);
-            const std::int32_t target = pointIndexOf(x + 6 * dxOf(d), y + 6 * dyOf(d));
-            if (kickOn(d, board.entered(target), kickKey(pointIndexOf(x, y), d), visit)) return true;
+            if (kickOn(d, board.entered(pointIndexOf(x + 6 * dxOf(d), y + 6 * dyOf(d))), key, visit)) return true;
             if (ended) return false;
         }
         return false;

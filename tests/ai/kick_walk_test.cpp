@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -75,6 +76,19 @@ void expectTheSameFromBothSides(const Field& field, std::int32_t goalSide, const
         EXPECT_EQ(pointReflected(walk.places[i]), reflectedWalk.places[i]) << where << ", place " << i;
 }
 
+// Each point of the field entered with the given chance, drawn from the seed, and
+// the ball boxed in at (x, y): chains that branch on many entered points.
+void crowdAtRandom(Field& field, std::uint32_t seed, std::int32_t percent, std::int32_t x, std::int32_t y)
+{
+    std::mt19937 random(seed);
+    for (std::int32_t py = 1; py < fieldRows - 1; ++py)
+        for (std::int32_t px = 1; px < fieldColumns - 1; ++px)
+            if (static_cast<std::int32_t>(random() % 100) < percent) field.visited[pointIndexOf(px, py)] = 1;
+    placeBall(field, x, y);
+    enterAround(field, {{x, y}});
+    field.visited[pointIndexOf(x, y)] = 1;
+}
+
 struct BlockedFixture {
     const char* name;
     std::function<void(Field&)> setUp;
@@ -84,7 +98,9 @@ struct BlockedFixture {
 
 // Blocked positions whose walk is known: a shot that came last in a fixed order
 // of directions, behind chains that branch on a crowded field until a shared
-// budget ran out; and an open field where every first kick hands the turn back.
+// budget ran out; fields crowded at random where the only chains that score begin
+// with a first kick that such a budget cut off; and an open field where every
+// first kick hands the turn back.
 TEST(KickWalk, IsTheSameFromBothSidesOnBlockedPositions)
 {
     const std::vector<BlockedFixture> fixtures = {
@@ -100,6 +116,10 @@ TEST(KickWalk, IsTheSameFromBothSidesOnBlockedPositions)
              placeBall(field, 7, 28);
          },
          1, true},
+        {"crowded at random (seed 6), the ball at (8, 11)", [](Field& field) { crowdAtRandom(field, 6, 60, 8, 11); }, 1,
+         true},
+        {"crowded at random (seed 2), the ball at (8, 21)", [](Field& field) { crowdAtRandom(field, 2, 60, 8, 21); }, -1,
+         true},
         {"the ball boxed in on an open field",
          [](Field& field) {
              placeBall(field, 11, 20);
