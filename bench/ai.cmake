@@ -61,3 +61,8 @@ quillet_add_program_test(match-line
   COMMAND quillet-bench --match beginner classic --games 4 --seed 1
   PROPERTIES PASS_REGULAR_EXPRESSION
   "\nmatch beginner-classic games=4 wins=[0-9]+ losses=[0-9]+ draws=[0-9]+ elo=-?[0-9]+ low=-?[0-9]+ high=-?[0-9]+ p99ms=[0-9]+,[0-9]+\n$")
+# Each level of a match on its own budget, named by it where a level plays itself.
+quillet_add_program_test(match-budgets
+  COMMAND quillet-bench --match master master --games 2 --seed 1 --budget 5:10
+  PROPERTIES PASS_REGULAR_EXPRESSION
+  "\nmaster \\(5 ms\\): wins=[0-9]+ [^\n]*\nmaster \\(10 ms\\): wins=[0-9]+ [^\n]*\n.*\nmatch master-master games=2 ")
