@@ -10,8 +10,8 @@
 #include "game/legal_turns.h"
 
 #include <array>
-#include <charconv>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <mutex>
