@@ -33,7 +33,7 @@ fi
 case "$sanitize" in
   "") build=build ;;
   address) build=build-asan
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1"
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:strict_string_checks=1:suppressions=$PWD/tests/sanitizers/asan.supp"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0" ;;
   thread) build=build-tsan

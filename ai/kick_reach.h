@@ -8,14 +8,21 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 // The chains of penalty kicks against a blocked side, walked as the computer's own
 // kick search walks them: kicks fly over everything, one that lands on an entered
 // point is taken again, one that lands on a fresh point hands the turn back
 // unless the blocked side still cannot move. goalSide (as goalSideOf) is the goal
-// the kicker attacks. Chains go up to maxKickChain kicks, and those that branch on
-// many entered points are not followed past kicksLooked kicks in all.
+// the kicker attacks. The walk is the same from either side: the kicker attacking
+// the top goal tries the directions in the point reflection of the order of the
+// one attacking the bottom goal, so that neither side's kicks towards its goal
+// come after the other's. Those directions come first, and none of them can land
+// six points on from where a shot reaches the goal, so the shots into its mouth
+// are looked at before any chain goes deeper. Chains go up to maxKickChain kicks,
+// and those that branch on many entered points are not followed past kicksLooked
+// kicks after each first kick: every first kick is tried, whatever the others cost.
 class KickChains {
 public:
     static constexpr std::int32_t kicksLooked = 256;
@@ -31,24 +38,17 @@ public:
     {
         if (length == maxKickChain || ended) return false;
         const std::int32_t x = board.ballX(), y = board.ballY();
-        const bool shortKicks = inKickArea(x, y, goalSide > 0 ? bottomGoalY : topGoalY);
-        for (Direction d : kickOrder) {
+        for (std::size_t i = 0; i < std::size(kickOrder); ++i) {
+            const Direction d = directionAt(i);
             const std::int32_t key = kickKey(pointIndexOf(x, y), d);
-            const bool used = std::find(keys.begin(), keys.begin() + length, key) != keys.begin() + length;
-            if (used || ++looked > kicksLooked) continue;
-            // The shortest legal kick: into a goal mouth, or of exactly six points
-            // onto the field off its lines.
-            for (std::int32_t kick = shortKicks ? 1 : 6; kick <= 6; ++kick) {
-                const std::int32_t tx = x + kick * dxOf(d), ty = y + kick * dyOf(d);
-                if (tx < 1 || tx > fieldColumns - 2 || ty < topGoalY || ty > bottomGoalY) break;
-                if (isGoalMouth(tx, ty)) {
-                    if (goalSideOf(pointIndexOf(tx, ty)) == goalSide) return true;
-                    break;
-                }
-                if (kick < 6 || ty == topGoalY || ty == bottomGoalY) continue;
-                if (kickOn(d, board.entered(pointIndexOf(tx, ty)), key, visit)) return true;
-                if (ended) return false;
-            }
+            if (std::find(keys.begin(), keys.begin() + length, key) != keys.begin() + length) continue;
+            const Landing landing = shortestKick(x, y, d);
+            if (landing == Landing::goal) return true;
+            if (landing == Landing::none) continue;
+            if (length == 0) looked = 0;
+            else if (++looked > kicksLooked) continue;
+            if (kickOn(d, board.entered(pointIndexOf(x + 6 * dxOf(d), y + 6 * dyOf(d))), key, visit)) return true;
+            if (ended) return false;
         }
         return false;
     }
@@ -62,6 +62,26 @@ public:
     }
 
 private:
+    // Where the shortest legal kick in a direction ends: in the kicker's goal mouth,
+    // six points away on the field off its lines, or nowhere (off the field, or in
+    // the other goal's mouth).
+    enum class Landing : std::uint8_t { none, goal, six };
+
+    Direction directionAt(std::size_t i) const { return goalSide > 0 ? kickOrder[i] : opposite(kickOrder[i]); }
+
+    Landing shortestKick(std::int32_t x, std::int32_t y, Direction d) const
+    {
+        // Kicks shorter than six are legal only into a goal mouth.
+        const bool shortKicks = inKickArea(x, y, goalSide > 0 ? bottomGoalY : topGoalY);
+        for (std::int32_t kick = shortKicks ? 1 : 6; kick <= 6; ++kick) {
+            const std::int32_t tx = x + kick * dxOf(d), ty = y + kick * dyOf(d);
+            if (tx < 1 || tx > fieldColumns - 2 || ty < topGoalY || ty > bottomGoalY) return Landing::none;
+            if (isGoalMouth(tx, ty)) return goalSideOf(pointIndexOf(tx, ty)) == goalSide ? Landing::goal : Landing::none;
+            if (kick == 6 && ty != topGoalY && ty != bottomGoalY) return Landing::six;
+        }
+        return Landing::none;
+    }
+
     template <typename Visit>
     bool kickOn(Direction d, bool landsOnEntered, std::int32_t key, Visit& visit)
     {

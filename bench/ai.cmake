@@ -15,9 +15,6 @@ target_link_libraries(quillet_bench_positions PUBLIC quillet_ai)
 add_library(quillet_match match.cpp match_statistics.cpp thread_speedup.cpp traps.cpp)
 target_link_libraries(quillet_match PUBLIC quillet_bench_positions)
 
-add_library(quillet_evaluation_fit evaluation_fit.cpp position_features.cpp)
-target_link_libraries(quillet_evaluation_fit PUBLIC quillet_bench_positions)
-
 # The tools search on one thread: nothing for the thread sanitizer, which only
 # needs the libraries above for the tests of the searches' threads.
 if(QUILLET_THREADS_ONLY)
@@ -29,9 +26,6 @@ target_link_libraries(quillet-bench PRIVATE quillet_match)
 
 add_executable(quillet-make-suite make_suite.cpp)
 target_link_libraries(quillet-make-suite PRIVATE quillet_bench_positions)
-
-add_executable(quillet-fit-evaluation fit_evaluation.cpp)
-target_link_libraries(quillet-fit-evaluation PRIVATE quillet_evaluation_fit)
 
 add_executable(quillet-make-traps make_traps.cpp)
 target_link_libraries(quillet-make-traps PRIVATE quillet_match)
@@ -62,11 +56,13 @@ quillet_add_program_test(classic-signature COMMAND quillet-bench
 # same on every run, and a change to its choices or its work shows here.
 quillet_add_program_test(strong-signature COMMAND quillet-bench --level strong
   PROPERTIES PASS_REGULAR_EXPRESSION "\npositions=318 nodes=61035925 ms=[0-9]+\n$")
-# The fitted weights in the tree come again from their seed.
-quillet_add_program_test(fitted-weights-repeat
-  COMMAND sh -c "$<TARGET_FILE:quillet-fit-evaluation> 20261219 200 2>/dev/null | cmp - ${CMAKE_CURRENT_SOURCE_DIR}/fitted_weights.h")
 # A match prints its summary line last, in its fixed form.
 quillet_add_program_test(match-line
   COMMAND quillet-bench --match beginner classic --games 4 --seed 1
   PROPERTIES PASS_REGULAR_EXPRESSION
   "\nmatch beginner-classic games=4 wins=[0-9]+ losses=[0-9]+ draws=[0-9]+ elo=-?[0-9]+ low=-?[0-9]+ high=-?[0-9]+ p99ms=[0-9]+,[0-9]+\n$")
+# Each level of a match on its own budget, named by it where a level plays itself.
+quillet_add_program_test(match-budgets
+  COMMAND quillet-bench --match master master --games 2 --seed 1 --budget 5:10
+  PROPERTIES PASS_REGULAR_EXPRESSION
+  "\nmaster \\(5 ms\\): wins=[0-9]+ [^\n]*\nmaster \\(10 ms\\): wins=[0-9]+ [^\n]*\n.*\nmatch master-master games=2 ")

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <mutex>
@@ -52,22 +53,33 @@ PlayedGame playMatchGame(const MatchSettings& settings, const std::array<Candida
     });
     played.turns = end.turns;
     played.refused = end.refused;
+    played.moves = end.moves;
+    played.atTurnLimit = end.atTurnLimit;
     if (end.winner >= 0) played.winner = levelOf[end.winner];
     return played;
 }
 
 namespace {
 
+// A level's name, and its budget where a level plays itself on another budget.
+std::array<std::string, 2> levelNames(const MatchSettings& settings)
+{
+    std::array<std::string, 2> names = {std::string(strengthName(settings.first)), std::string(strengthName(settings.second))};
+    if (names[0] == names[1] && settings.budgets[0] != settings.budgets[1])
+        for (int level : {0, 1}) names[level] += " (" + std::to_string(settings.budgets[level].count()) + " ms)";
+    return names;
+}
+
 std::string gameLine(const MatchSettings& settings, std::uint32_t game, const PlayedGame& played)
 {
-    const std::string names[2] = {std::string(strengthName(settings.first)), std::string(strengthName(settings.second))};
+    const std::array<std::string, 2> names = levelNames(settings);
     std::ostringstream line;
     line << "game " << game + 1 << ": " << names[played.firstKickedOff ? 0 : 1] << " kicks off, "
          << (played.refused ? "a move refused by the rules"
+             : played.atTurnLimit ? "no goal by the safety limit"
              : played.winner < 0 ? "no goal"
                                  : names[played.winner] + " wins")
-         << " after " << played.turns
-         << " turns\n";
+         << " after " << played.turns << " turns, " << played.moves << " moves\n";
     return line.str();
 }
 
@@ -88,10 +100,25 @@ std::vector<double> pairScores(const std::vector<PlayedGame>& played)
 
 } // namespace
 
+std::optional<std::array<std::chrono::milliseconds, 2>> budgetsOf(std::string_view text)
+{
+    auto number = [](std::string_view digits) -> std::optional<std::chrono::milliseconds> {
+        std::uint32_t ms = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), ms);
+        if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+        return std::chrono::milliseconds(ms);
+    };
+    const std::size_t colon = text.find(':');
+    const auto first = number(text.substr(0, colon));
+    const auto second = colon == std::string_view::npos ? first : number(text.substr(colon + 1));
+    if (!first || !second) return std::nullopt;
+    return std::array{*first, *second};
+}
+
 std::string runMatch(const MatchSettings& settings, std::ostream& log)
 {
-    const std::array<CandidateSearch, 2> searches = {searchAt(settings.first, settings.threads, settings.budget),
-                                                     searchAt(settings.second, settings.threads, settings.budget)};
+    const std::array<CandidateSearch, 2> searches = {searchAt(settings.first, settings.threads, settings.budgets[0]),
+                                                     searchAt(settings.second, settings.threads, settings.budgets[1])};
     std::vector<PlayedGame> played(settings.games);
     std::atomic<std::uint32_t> next{0};
     std::mutex logLock;
@@ -108,27 +135,32 @@ std::string runMatch(const MatchSettings& settings, std::ostream& log)
     for (std::thread& t : players) t.join();
 
     std::array<std::uint32_t, 2> wins{};
-    std::uint32_t draws = 0, refused = 0;
+    std::uint32_t draws = 0, refused = 0, longGames = 0, atLimit = 0;
     std::array<std::vector<double>, 2> turnMs;
     for (const PlayedGame& game : played) {
         refused += game.refused;
+        longGames += game.moves > longGameMoves;
+        atLimit += game.atTurnLimit;
         if (game.winner < 0) ++draws;
         else ++wins[game.winner];
         for (int level : {0, 1}) turnMs[level].insert(turnMs[level].end(), game.turnMs[level].begin(), game.turnMs[level].end());
     }
     const Strength levels[2] = {settings.first, settings.second};
+    const std::array<std::string, 2> names = levelNames(settings);
     std::ostringstream summary;
     summary.setf(std::ios::fixed);
     summary.precision(1);
     for (int level : {0, 1})
-        summary << strengthName(levels[level]) << ": wins=" << wins[level] << " losses=" << wins[1 - level]
+        summary << names[level] << ": wins=" << wins[level] << " losses=" << wins[1 - level]
                 << " draws=" << draws << " turns=" << turnMs[level].size()
                 << " median ms=" << percentile(turnMs[level], 0.5) << " p99 ms=" << percentile(turnMs[level], 0.99)
                 << "\n";
+    summary << "games past " << longGameMoves << " moves: " << longGames << ", ended as draws by the safety limit of "
+            << maxGameTurns << " turns: " << atLimit << "\n";
     if (refused > 0) summary << "REFUSED: " << refused << " games ended on a move the rules refused\n";
     const EloEstimate perGame = eloDifference(wins[0], wins[1], draws);
     const EloEstimate elo = eloOverPairs(pairScores(played));
-    summary << "elo " << strengthName(levels[0]) << " over " << strengthName(levels[1]) << ": " << elo.elo
+    summary << "elo " << names[0] << " over " << names[1] << ": " << elo.elo
             << ", 95% interval over pairs " << elo.low << " to " << elo.high << " (over games " << perGame.low
             << " to " << perGame.high << ")\n";
     summary << "match " << strengthName(levels[0]) << "-" << strengthName(levels[1]) << " games=" << settings.games

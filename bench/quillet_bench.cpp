@@ -45,7 +45,7 @@ struct Options {
 {
     std::cerr << "usage: quillet-bench [--draw N] [--threads N] [--level L] [--reference | --compare] [FILE | -]\n"
                  "       quillet-bench --traps [--level L] [--threads N] [FILE | -]\n"
-                 "       quillet-bench --match A B --games N --seed S [--threads N] [--parallel P] [--budget MS]\n"
+                 "       quillet-bench --match A B --games N --seed S [--threads N] [--parallel P] [--budget MS | A:B]\n"
                  "       quillet-bench --speedup DEPTH [--level master | grandmaster] [FILE | -]\n"
                  "  runs the computer's turn on each position of FILE (- for standard input,\n"
                  "  none for the built-in suite) with the random draw N (default 0) at level L\n"
@@ -55,7 +55,7 @@ struct Options {
                  "  the built-in traps) in which the level's turn does not lose at once; --match plays N games of level A\n"
                  "  against level B from openings seeded by S, P games at a time (default 1),\n"
                  "  the levels that search against the clock given MS milliseconds a turn\n"
-                 "  (default their own); --speedup times the level's deep search (default master)\n"
+                 "  (A for level A and B for level B; default their own); --speedup times the level's deep search (default master)\n"
                  "  to DEPTH turns on 1, 2 and 4 threads and checks that all choose the same\n";
     std::exit(2);
 }
@@ -97,7 +97,9 @@ Options parseOptions(int argc, char** argv)
         } else if (arg == "--parallel" && i + 1 < argc) {
             options.match.parallelGames = std::max<std::uint32_t>(1, number(argv[++i]));
         } else if (arg == "--budget" && i + 1 < argc) {
-            options.match.budget = std::chrono::milliseconds(number(argv[++i]));
+            const auto budgets = budgetsOf(argv[++i]);
+            if (!budgets) usage();
+            options.match.budgets = *budgets;
         } else if (arg == "--speedup" && i + 1 < argc) {
             options.mode = Mode::Speedup;
             options.depth = static_cast<std::int32_t>(std::max<std::uint32_t>(2, number(argv[++i])));

@@ -70,7 +70,12 @@ GameEnd playOut(SideView (&sides)[2], std::int32_t toMove, const SideMove& move,
 {
     Field& first = sides[0].field;
     std::size_t turns = 0;
-    while (!first.ballInGoal() && first.movesMade() < maxGameMoves) {
+    bool noKick = false;
+    auto ended = [&](std::int32_t winner, bool refused = false) {
+        const bool atTurnLimit = !refused && !noKick && winner < 0;
+        return GameEnd{winner, turns, refused, atTurnLimit, first.movesMade()};
+    };
+    while (!first.ballInGoal() && turns < maxGameTurns) {
         SideView& mover = sides[toMove];
         SideView& other = sides[1 - toMove];
         if (beforeMove) beforeMove(mover);
@@ -78,15 +83,18 @@ GameEnd playOut(SideView (&sides)[2], std::int32_t toMove, const SideMove& move,
         if (answer.doPen) {
             // The blocked side stays to move once the other has kicked.
             const Answer kicks = plannedKicks(other.field);
-            if (kicks.penalty.empty()) break;
-            if (!replayOnBoth(other, mover, kicks)) return {-1, turns, true};
+            if (kicks.penalty.empty()) {
+                noKick = true;
+                break;
+            }
+            if (!replayOnBoth(other, mover, kicks)) return ended(-1, true);
             continue;
         }
         const bool wholeTurn = answer.steps.size() == stepsPerTurn;
-        if (!replayOnBoth(mover, other, answer) || (!wholeTurn && !first.ballInGoal())) return {-1, turns, true};
+        if (!replayOnBoth(mover, other, answer) || (!wholeTurn && !first.ballInGoal())) return ended(-1, true);
         toMove = 1 - toMove;
     }
-    if (first.ballInBottomGoal()) return {0, turns};
-    if (first.ballInTopGoal()) return {1, turns};
-    return {-1, turns};
+    if (first.ballInBottomGoal()) return ended(0);
+    if (first.ballInTopGoal()) return ended(1);
+    return ended(-1);
 }

@@ -33,15 +33,23 @@ Answer randomTurn(Field& field, std::mt19937& random);
 // The mover's answer on its own view; the turn number counts from 0.
 using SideMove = std::function<Answer(SideView& side, std::size_t turn)>;
 
-// A game ends with a goal, or as a draw when a blocked side's opponent has no kick
-// or after this many moves, or at once when the rules refuse a move or a turn stops
-// short of three steps without reaching a goal.
-constexpr std::uint32_t maxGameMoves = 400;
+// A game ends with a goal, or as a draw when a blocked side's opponent has no kick,
+// or at once when the rules refuse a move or a turn stops short of three steps
+// without reaching a goal. Every step draws a segment of its own, so a game cannot
+// go on for ever; this many turns, far beyond any game played, end it as a draw
+// all the same, and say so.
+constexpr std::size_t maxGameTurns = 1000;
+
+// Where the games of a match used to be cut short: the moves (a kick counts its
+// points) a game goes past are counted.
+constexpr std::uint32_t longGameMoves = 400;
 
 struct GameEnd {
     std::int32_t winner;   // 0 or 1, or -1 for a draw
     std::size_t turns;
     bool refused = false;
+    bool atTurnLimit = false;   // ended by maxGameTurns
+    std::uint32_t moves = 0;    // of the game, as the Field counts them
 };
 
 // Plays from the views' positions (first to move: sides[toMove]) until the end.
