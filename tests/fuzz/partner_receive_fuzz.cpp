@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::size_t n = in.ConsumeIntegralInRange<std::size_t>(1, rest.size());
             reading = peer->feed(rest.first(n));
             rest = rest.subspan(n);
-            while (!window.pending().empty()) fuzz::require(window.deliverOne(session), "a posted message is lost");
+            while (window.pendingTasks() > 0) fuzz::require(window.deliverOne(session), "a posted message is lost");
             if (partnerLost(session, partner)) {
                 partner.StartTeardown();
                 break;
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!session.networkGame()) {
         const FieldSnapshot lost(field);
         peer->feed(in.ConsumeRemainingBytes<std::uint8_t>());
-        fuzz::require(window.pending().empty() && FieldSnapshot(field) == lost, "a lost partner still plays");
+        fuzz::require(window.pendingTasks() == 0 && FieldSnapshot(field) == lost, "a lost partner still plays");
     }
     fuzz::takeEverythingBack(field);
     FieldSnapshot end(field);
