@@ -44,5 +44,6 @@ int runGame(const StartUpHooks& hooks)
     if (hooks.afterWindowLoop) hooks.afterWindowLoop();
     // The partner's connection closes here, so that the partner learns of the end.
     main.partnerGame().ShutDown();
+    main.session().closePartnerReplay();
     return exitCode;
 }
