@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-class Answer;
+struct Answer;
 
 using PeerCallbacks = vorn::net::PeerCallbacks;
 

@@ -59,7 +59,7 @@ void deliverPosted(GameSession& session, SessionTestWindow& window)
         init = std::exchange(notices().init, std::nullopt);
     }
     if (init) session.startSelfPlayGame(*init);
-    while (!window.pending().empty()) fuzz::require(window.deliverOne(session), "a posted message is lost");
+    while (window.pendingTasks() > 0) fuzz::require(window.deliverOne(session), "a posted task is lost");
 }
 
 // Until the local computer has played and its answer is replayed: then it is the

@@ -286,7 +286,7 @@ TEST_F(PartnerElsewhere, ASearchDecidedBeforeItListensLeavesTheGamePortToTheNext
     Gate choresHeld;
     const auto watch = std::make_shared<WatchedSearches>();
     const auto chores = std::make_shared<Chores>();
-    ThreadedPartnerGame game{*this, watchedConnections(watch), chores};
+    ThreadedPartnerGame game{partnerListener, watchedConnections(watch), chores};
     chores->post([&] { choresHeld.wait(); });
 
     ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));

@@ -154,20 +154,25 @@ private:
     int count_ = 0;
 };
 
-// The partner game on its own game's thread, as the owner the main window is:
-// the partner's answers go to the session, the losses are kept.
-struct PartnerGameOwner : PartnerGameListener {
+// What owns the partner game, as the main window does: the partner's answers go
+// to the session, the losses are kept. The listener is an object of its own, so
+// that the game's thread may call it while the test's fixture is destroyed.
+struct PartnerGameOwner {
     SessionTestWindow window;
     GameSession session{window};
     Losses losses;
 
-    void partnerAnswer(const Answer& answer) override { session.postPartnerAnswer(answer); }
-    void partnerLost() override { losses.note(); }
+    struct Listener : PartnerGameListener {
+        PartnerGameOwner& owner;
+        explicit Listener(PartnerGameOwner& o) : owner(o) {}
+        void partnerAnswer(const Answer& answer) override { owner.session.postPartnerAnswer(answer); }
+        void partnerLost() override { owner.losses.note(); }
+    } partnerListener{*this};
 };
 
 struct PartnerGameOverTheWire : testing::Test, PartnerGameOwner {
     PostedMessages dialog;
-    ThreadedPartnerGame partnerGame{*this};
+    ThreadedPartnerGame partnerGame{partnerListener};
 
     PartnerGameOverTheWire() { session.setPartnerLink(&partnerGame); }
 
