@@ -108,7 +108,7 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     void teardown();
     void postToDialog(std::uint32_t command, std::uint32_t detail, std::intptr_t cause = 0);
     void lose();
-    void agree(Role role);
+    std::shared_ptr<IPeer> agree(Role role);
     std::int32_t sendKillServer();
     void coinToss();
     void settle();
@@ -239,13 +239,13 @@ void PartnerGame::Core::lose()
     });
 }
 
-void PartnerGame::Core::agree(Role role)
+// Keeps the connection of role as the peer; the other one is the caller's.
+std::shared_ptr<IPeer> PartnerGame::Core::agree(Role role)
 {
     state = State::playing;
     peerRole = role;
     peer = std::move(role == Role::client ? client : server);
-    std::shared_ptr<IPeer> other = std::move(role == Role::client ? server : client);
-    chores->dispose(std::move(other));
+    return std::move(role == Role::client ? server : client);
 }
 
 std::int32_t PartnerGame::Core::sendKillServer()
@@ -350,11 +350,18 @@ void PartnerGame::Core::onCallAccepted(std::uintptr_t search)
     tossWhenBothCallsAreUp();
 }
 
+// Our call closes only once the kill-server text has gone out: a partner who
+// saw its Server's connection close first would take it for a lost partner.
 void PartnerGame::Core::onCoinOut(std::uintptr_t search)
 {
     if (search != serial || state != State::tossing) return;
-    agree(Role::server);
-    postToDialog(commandPartnerReady, static_cast<std::uint32_t>(sendKillServer()));
+    std::shared_ptr<IPeer> call = agree(Role::server);
+    const std::int32_t n = sendKillServer();
+    chores->post([decided = peer, call = std::move(call)]() mutable {
+        decided->Flush(lastMessagePatience);
+        call.reset();
+    });
+    postToDialog(commandPartnerReady, static_cast<std::uint32_t>(n));
 }
 
 void PartnerGame::Core::onReceived(std::uintptr_t search, Role role, const Buffer& buffer)
@@ -387,7 +394,7 @@ void PartnerGame::Core::onCoin(const Buffer& buffer)
 void PartnerGame::Core::onKillServer(const Buffer& buffer)
 {
     if (buffer.Count() != wire::killServerSize || !client) return;
-    agree(Role::client);
+    chores->dispose(agree(Role::client));
     postToDialog(commandPartnerReady, static_cast<std::uint32_t>(wire::receiverResultOfKillServer(buffer.Bytes())));
 }
 

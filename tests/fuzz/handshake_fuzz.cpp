@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fed_connections.h"
-#include "fuzz_loop.h"
+#include "tests/support/task_loop.h"
 #include "netgame/partner_game.h"
 #include "netgame/wire.h"
 
@@ -191,7 +191,7 @@ private:
 // The partner game as the program makes it, with connections without sockets,
 // a loop that the target runs and a chores thread that it can wait for.
 struct Game : PartnerGameListener {
-    fuzz::FuzzLoop loop;
+    quillet::testing::TaskLoop loop;
     fuzz::FedConnections made;
     std::shared_ptr<Chores> chores = std::make_shared<Chores>();
     PartnerGame partner{loop, *this, made.connections(), chores};

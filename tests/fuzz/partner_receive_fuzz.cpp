@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fed_connections.h"
-#include "fuzz_loop.h"
+#include "tests/support/task_loop.h"
 #include "netgame/partner_game.h"
 #include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SessionTestWindow window;
     GameSession session(window);
     fuzz::FedConnections made;
-    fuzz::FuzzLoop loop;
+    quillet::testing::TaskLoop loop;
     Owner owner(session);
     PartnerGame partner(loop, owner, made.connections());
     session.setPartnerLink(&partner);

@@ -11,12 +11,12 @@
 #include <mutex>
 #include <utility>
 
-namespace fuzz {
+namespace quillet::testing {
 
-// The game's loop of a fuzz target, run by the target's own thread: the tasks
-// that the connections' events and a search's thread post wait until it runs
+// A game's loop that the test (or fuzz target) runs on its own thread: the tasks
+// that connections' events, chores and a search's thread post wait until it runs
 // them. Pauses are not waited.
-class FuzzLoop : public GameLoop {
+class TaskLoop : public GameLoop {
 public:
     void post(std::function<void()> task) override
     {
@@ -64,4 +64,4 @@ private:
     std::deque<std::function<void()>> tasks_;
 };
 
-} // namespace fuzz
+} // namespace quillet::testing
