@@ -134,9 +134,6 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     case msgHintReady:
         if (hint_) hint_->show();
         return 0;
-    case msgSelfPlayInit:
-        session_.startSelfPlayGame(message.wParam != 0);
-        return 0;
     default:
         break;
     }

@@ -3,6 +3,7 @@
 
 #include "ui/self_play.h"
 
+#include "game/session.h"
 #include "net/client.h"
 #include "net/network_error.h"
 #include "net/server.h"
@@ -17,11 +18,11 @@ SelfPlayRole selfPlayRoleOf(const QStringList& arguments)
     return SelfPlayRole::none;
 }
 
-bool SelfPlay::start(SelfPlayRole role, GameSession& session, MessageSink mainWindow, Window& owner)
+bool SelfPlay::start(SelfPlayRole role, GameSession& session, GameLoop& loop, Window& owner)
 {
     if (role == SelfPlayRole::none) return true;
-    // The texts come from the table on the worker that finds the fault, which may
-    // be before the window's shared texts are loaded.
+    // The texts come from the table: the fault may be found before the window's
+    // shared texts are loaded.
     const auto showFailure = [](const std::optional<std::string>& reason) {
         const QString text =
             reason ? loadText(textWrongAnswerFormat) + QString::fromStdString(*reason) : loadText(textUnknownReceiveFault);
@@ -33,12 +34,28 @@ bool SelfPlay::start(SelfPlayRole role, GameSession& session, MessageSink mainWi
         return std::make_unique<vorn::net::Server>(std::move(callbacks.onConnect), std::move(callbacks.onReceive),
                                                    nullptr);
     };
+    SelfPlayEvents events{
+        [&session](bool localFirst) { session.startSelfPlayGame(localFirst); },
+        [&session](const Answer& answer) { session.postPartnerAnswer(answer); },
+        showFailure,
+    };
     try {
-        exchange_ = std::make_unique<SelfPlayExchange>(role, session, std::move(mainWindow), showFailure, makePeer);
+        exchange_ = std::make_unique<SelfPlayExchange>(role, loop, std::move(events), makePeer);
     } catch (const vorn::net::NetworkError& error) {
         CenteredMessageBox(&owner, loadText(textCannotConnectToPeer) + QString::fromUtf8(error.what()), QString(""),
                            boxOk | boxIconInformation);
         return false;
     }
+    // Before the loop runs the peer's first event.
+    session_ = &session;
+    session.setPartnerLink(exchange_.get());
+    session.beginSelfPlay();
+    session.openPartnerReplay();
     return true;
+}
+
+void SelfPlay::shutDown()
+{
+    exchange_.reset();
+    if (session_) session_->setPartnerLink(nullptr);
 }

@@ -19,9 +19,7 @@ StartUpHooks selfPlayHooks()
     StartUpHooks hooks;
     auto selfPlay = std::make_shared<SelfPlay>();
     hooks.startSelfPlay = [selfPlay](const QStringList& arguments, MainWindow& main) {
-        const WindowHandle handle = main.window().handle();
-        return selfPlay->start(selfPlayRoleOf(arguments), main.session(),
-                               [handle](const Message& message) { return handle.post(message); }, main.window());
+        return selfPlay->start(selfPlayRoleOf(arguments), main.session(), main, main.window());
     };
     hooks.afterWindowLoop = [selfPlay] { selfPlay->shutDown(); };
     return hooks;
