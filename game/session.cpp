@@ -414,8 +414,23 @@ void GameSession::onComputerAnswer(Answer& answer)
     });
 }
 
+void GameSession::afterReplay(std::function<void()> then)
+{
+    if (replay_.empty() && !replayScheduled_ && !paused_) {
+        then();
+        return;
+    }
+    replay_.push_back({0ms, AnswerThen, 0, {}, std::move(then)});
+    scheduleNextReplayItem();
+}
+
 void GameSession::onReplayItem(const ReplayItem& item)
 {
+    if (item.code == AnswerThen) {
+        if (paused_) waitingForPause_.push_back([this, item] { onReplayItem(item); });
+        else item.then();
+        return;
+    }
     if (item.code == AnswerCheck) {
         if (paused_) waitingForPause_.push_back([this, item] { onReplayItem(item); });
         else onPartnerAnswer(item.toCheck);

@@ -24,6 +24,7 @@ enum AnswerCode : std::uint32_t {
     AnswerKick = 2,     // lParam: packKick of the kick
     AnswerEnd = 3,      // lParam: an AnswerEndNext
     AnswerCheck = 4,    // a partner's answer, checked whole before its moves
+    AnswerThen = 5,     // what waits for the replay of everything handed over before it
 };
 
 // Who moves after an answer, in AnswerEnd's lParam.
@@ -137,6 +138,10 @@ public:
     // The computer player's thread: its answer, handed to the GUI thread.
     void onComputerAnswer(Answer& answer);
     void onPartnerLost();
+    // GUI thread: then runs once every answer handed over so far has been replayed
+    // (at once when none waits), in order with them: the loss of a partner that
+    // closed right after its last answer is told after that answer is seen.
+    void afterReplay(std::function<void()> then);
 
     // Any thread: the partner's answer (in self-play the other copy's), mirrored
     // into this copy's view. It is handed to the GUI thread, checked whole there
@@ -156,6 +161,7 @@ private:
         std::uint32_t code;
         std::intptr_t param;
         Answer toCheck{};
+        std::function<void()> then{};
     };
 
     // The moves onPointClicked takes: each tells whether the turn passes after

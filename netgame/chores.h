@@ -10,12 +10,11 @@
 #include <thread>
 
 // A thread for work that must not run where it arises, done in the order it is
-// posted. The partner game has one for what no connection's worker may do while
-// it holds its connection's lock: deleting a connection that the handshake gives
-// up (the deletion waits for that connection's worker, which may be waiting for
-// the lock the first worker holds) and the coin toss (which calls both
-// connections of a search). The main window has another for the connect
-// dialog's partner finders, whose end may wait for a daemon that hangs.
+// posted. The partner game has one for what its thread, the game's, may not
+// wait for: deleting a connection it gives up (the deletion joins that
+// connection's worker) and the waits of the handshake for bytes to go out. The
+// main window has another for the connect dialog's partner finders, whose end may
+// wait for a daemon that hangs.
 class Chores {
 public:
     Chores();

@@ -2,36 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "game/game_loop.h"
 #include "game/session_window.h"
 #include "net/peer.h"
 #include "netgame/chores.h"
 #include "netgame/partner_search.h"
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-class GameSession;
-
-// Our own call of a search, which the handshake may have to wait for: until our
-// coin number has gone out (false when the wait was let go), and letting such a
-// wait go.
-class PendingCall : public vorn::net::IPeer {
-public:
-    virtual bool WaitAllSent() = 0;
-    virtual void AbortWait() = 0;
-};
+struct Answer;
 
 using PeerCallbacks = vorn::net::PeerCallbacks;
 
 // Where the partner game's connections come from. call makes our call of the
-// partner at an address; it may take as long as the resolver does, and throws
-// when the call cannot be made. listen makes our listening connection; it does
-// not block, and throws when listening cannot be set up.
+// partner at an address; it may take as long as the resolver does (it runs on a
+// thread of the search's own), and throws when the call cannot be made. listen
+// makes our listening connection; it does not block, and throws when listening
+// cannot be set up.
 struct PartnerConnections {
-    std::function<std::shared_ptr<PendingCall>(const std::string& address, PeerCallbacks)> call;
+    std::function<std::shared_ptr<vorn::net::IPeer>(const std::string& address, PeerCallbacks)> call;
     std::function<std::shared_ptr<vorn::net::IPeer>(PeerCallbacks)> listen;
 };
 
@@ -39,37 +30,45 @@ struct PartnerConnections {
 // that listens there.
 PartnerConnections socketConnections();
 
+// What the partner game tells its owner, on the game's thread.
+class PartnerGameListener {
+public:
+    virtual ~PartnerGameListener() = default;
+    // An answer of the partner, decoded and seen from our side.
+    virtual void partnerAnswer(const Answer& answer) = 0;
+    // The search or game in hand is lost (the connection, or bytes that are no
+    // answer); once per search, from a task of its own. The owner tells the user
+    // and calls StartTeardown.
+    virtual void partnerLost() = 0;
+};
+
 // The partner game: two copies find each other (each listens on the game port;
 // one that has the partner's address also calls), decide who moves first, and
-// exchange their answers. One at a time per main window, which owns it. The
-// chores thread does what the connections' workers may not (see chores.h); it
-// ends with ShutDown.
+// exchange their answers. One at a time per main window, which owns it. It runs
+// on the game's thread: the connections' workers only hand their events to the
+// loop. The chores delete the connections it gives up; ShutDown ends them.
 class PartnerGame final : public PartnerSearchControl, public PartnerLink {
 public:
-    PartnerGame(GameSession& session, MessageSink mainWindow, PartnerConnections connections = socketConnections(),
+    PartnerGame(GameLoop& loop, PartnerGameListener& listener, PartnerConnections connections = socketConnections(),
                 std::shared_ptr<Chores> chores = std::make_shared<Chores>());
     // ShutDown.
     ~PartnerGame() override;
     PartnerGame(const PartnerGame&) = delete;
     PartnerGame& operator=(const PartnerGame&) = delete;
 
-    // GUI thread. Starts the search: a thread of its own makes the connections,
-    // and the outcome is posted to the dialog. False when the thread cannot
-    // start. Never waits: a search given up before ends on its own.
+    // Starts the search: it listens and, for a non-empty address, calls the
+    // partner from a thread of its own; the outcome is posted to the dialog.
+    // False when that thread cannot start. Never waits.
     bool StartPartnerSearch(const std::string& address, MessageSink dialog);
-    // GUI thread. Ends the search or the game: the dialog, if it still listens,
-    // is told; every connection is closed off the GUI thread.
+    // Ends the search or the game: the dialog, if it still listens, is told;
+    // every connection is closed off the game's thread.
     void StartTeardown();
-    // GUI thread, on msgPartnerLost: true for the first news of the loss of the
-    // partner search or game in hand; the caller tells the user and ends it.
-    bool TakePartnerLost(std::uintptr_t serial);
-    // GUI thread: the dialog has agreed a game and it is laid out; the partner's
-    // answers are read from now on.
+    // The dialog has agreed a game and it is laid out; the partner's answers are
+    // read from now on.
     bool BeginPartnerGame();
     // After the window loop: the last answer goes out (within a second), every
-    // connection is closed and every thread of the partner game's own joined,
-    // but for a search's thread still waiting for the resolver, which ends on
-    // its own without touching anything of the game's.
+    // connection is closed and the chores joined. A search's thread still waiting
+    // for the resolver ends on its own without touching anything of the game's.
     void ShutDown();
 
     // PartnerSearchControl, for the connect dialog.
@@ -85,6 +84,5 @@ public:
 private:
     struct Core;
     std::shared_ptr<Core> core_;
-    GameSession& session_;
     bool shutDown_ = false;
 };

@@ -5,64 +5,43 @@
 
 #include "game/answer.h"
 #include "game/random.h"
-#include "game/session.h"
 #include "netgame/wire.h"
 
 #include <stdexcept>
+#include <utility>
 
 using vorn::net::Buffer;
 using vorn::net::IPeer;
 
-SelfPlayExchange::SelfPlayExchange(SelfPlayRole role, GameSession& session, MessageSink mainWindow,
-                                   SelfPlayFailureNotice showFailure, const PeerMaker& makePeer)
-    : session_(session), mainWindow_(std::move(mainWindow)), showFailure_(std::move(showFailure)),
-      initDue_(role == SelfPlayRole::client)
+SelfPlayExchange::SelfPlayExchange(SelfPlayRole role, GameLoop& loop, SelfPlayEvents events, const PeerMaker& makePeer)
+    : events_(std::move(events)), initDue_(role == SelfPlayRole::client)
 {
-    vorn::net::PeerCallbacks callbacks{[this](Buffer buffer) { OnAutoNetReceive(buffer); }, nullptr, nullptr};
-    if (role == SelfPlayRole::server) callbacks.onConnect = [this] { OnAutoNetConnect(); };
-    // The session is ready before the peer exists: the other copy's first answer
-    // may come at once.
-    session_.setPartnerLink(this);
-    session_.beginSelfPlay();
-    session_.openPartnerReplay();
-    try {
-        std::lock_guard lock(slotLock_);
-        peer_ = makePeer(std::move(callbacks));
-    } catch (...) {
-        session_.setPartnerLink(nullptr);
-        throw;
-    }
-    if (initDue_) Peer()->Receive(Buffer(wire::initCommandSize));
+    // Each event runs on the game's thread, after the constructor has returned.
+    const auto toGame = [&loop, alive = std::weak_ptr<const bool>(alive_)](std::function<void()> event) {
+        loop.post([alive, event = std::move(event)] {
+            if (alive.lock()) event();
+        });
+    };
+    vorn::net::PeerCallbacks callbacks{
+        [this, toGame](Buffer buffer) { toGame([this, buffer] { OnAutoNetReceive(buffer); }); }, nullptr, nullptr};
+    if (role == SelfPlayRole::server) callbacks.onConnect = [this, toGame] { toGame([this] { OnAutoNetConnect(); }); };
+    peer_ = makePeer(std::move(callbacks));
+    if (initDue_) peer_->Receive(Buffer(wire::initCommandSize));
 }
 
+// The peer's destructor ends its worker, which hands over nothing more.
 SelfPlayExchange::~SelfPlayExchange()
 {
-    std::unique_ptr<IPeer> peer;
-    {
-        std::lock_guard lock(slotLock_);
-        peer = std::move(peer_);
-    }
-    peer.reset();
-    session_.setPartnerLink(nullptr);
-}
-
-IPeer* SelfPlayExchange::Peer()
-{
-    std::lock_guard lock(slotLock_);
-    return peer_.get();
-}
-
-void SelfPlayExchange::PostInitEffect(bool localFirst)
-{
-    if (mainWindow_) mainWindow_({msgSelfPlayInit, localFirst ? 1u : 0u, 0});
+    alive_.reset();
+    peer_.reset();
 }
 
 void SelfPlayExchange::Fail(const std::optional<std::string>& reason)
 {
     // The receive path and the check of a replayed answer may both find a fault;
     // self-play stops at the first, and says so once.
-    if (stopped_.exchange(true)) return;
-    if (showFailure_) showFailure_(reason);
+    if (std::exchange(stopped_, true)) return;
+    if (events_.failure) events_.failure(reason);
 }
 
 // Throws std::runtime_error for what is no self-play message.
@@ -72,47 +51,40 @@ std::uint32_t SelfPlayExchange::TakeMessage(const Buffer& buffer)
         initDue_ = false;
         const std::optional<bool> clientFirst = wire::readInitCommand(buffer.Bytes());
         if (!clientFirst) throw std::runtime_error("unrecognized init command");
-        PostInitEffect(!*clientFirst);
+        if (events_.begin) events_.begin(!*clientFirst);
         return answers_.nextReadSize();
     }
     wire::AnswerReader::Outcome read = answers_.take(buffer.Bytes());
     if (read.fault) throw std::runtime_error(*read.fault);
     if (read.answer) {
         read.answer->mirror();
-        session_.postPartnerAnswer(*read.answer);
+        if (events_.answer) events_.answer(*read.answer);
     }
     return answers_.nextReadSize();
 }
 
-void SelfPlayExchange::send(const Answer& answer)
-{
-    if (IPeer* peer = Peer()) peer->Send(Buffer(wire::answerMessage(answer)));
-}
+void SelfPlayExchange::send(const Answer& answer) { peer_->Send(Buffer(wire::answerMessage(answer))); }
 
 void SelfPlayExchange::partnerFault(const std::string& reason) { Fail(reason); }
 
-// On the Server's worker without its lock: the server draws who begins. The
-// init command goes out before the first game is laid out here, so that no
-// answer of ours can overtake it.
+// The server draws who begins, from the replayable seed. The init command goes
+// out before the first game is laid out here, so that no answer of ours can
+// overtake it.
 void SelfPlayExchange::OnAutoNetConnect()
 {
     seedRandom(replayableSeed());
     const bool clientFirst = drawRandom() % 2 == 0;
-    IPeer* peer = Peer();
-    if (!peer) return;
-    peer->Send(wire::initCommandMessage(clientFirst));
-    PostInitEffect(clientFirst);
-    peer->Receive(Buffer(answers_.nextReadSize()));
+    peer_->Send(wire::initCommandMessage(clientFirst));
+    if (events_.begin) events_.begin(clientFirst);
+    peer_->Receive(Buffer(answers_.nextReadSize()));
 }
 
-// On the worker with the peer's lock held. After a failure nothing more is read,
-// so self-play stops.
-void SelfPlayExchange::OnAutoNetReceive(Buffer buffer)
+// After a failure nothing more is read, so self-play stops.
+void SelfPlayExchange::OnAutoNetReceive(const Buffer& buffer)
 {
-    IPeer* peer = Peer();
-    if (!peer || stopped_) return;
+    if (stopped_) return;
     try {
-        peer->Receive(Buffer(TakeMessage(buffer)));
+        peer_->Receive(Buffer(TakeMessage(buffer)));
     } catch (const std::runtime_error& error) {
         Fail(std::string(error.what()));
     } catch (...) {

@@ -2,43 +2,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "game/game_loop.h"
 #include "game/session_window.h"
 #include "net/peer.h"
-#include "netgame/partner_search.h"
 #include "netgame/wire.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
-class GameSession;
+struct Answer;
 
 enum class SelfPlayRole { none, server, client };
 
-// What the other copy sent that self-play cannot take, for the box that tells it;
-// from any thread. The reason is why its bytes are no self-play message, nothing
-// for a fault of no kind foreseen. Self-play stops after it.
+// What the other copy sent that self-play cannot take, for the box that tells it.
+// The reason is why its bytes are no self-play message, nothing for a fault of no
+// kind foreseen. Self-play stops after it.
 using SelfPlayFailureNotice = std::function<void(const std::optional<std::string>& reason)>;
+
+// What the exchange tells its owner, on the game's thread.
+struct SelfPlayEvents {
+    // The init command's effect: whether the local player's side (the other
+    // copy) makes the first turn of the first game.
+    std::function<void(bool localFirst)> begin;
+    // An answer of the other copy, mirrored into our view.
+    std::function<void(const Answer& answer)> answer;
+    // Once, and self-play stops.
+    SelfPlayFailureNotice failure;
+};
 
 // The exchange of self-play between this copy and the other, without sockets or
 // windows of its own: the peer comes from makePeer, given the exchange's
-// callbacks, and lives as long as the exchange. The session's answers go to the
-// peer (the exchange is the session's PartnerLink while it lives), the other
-// copy's are checked whole and replayed. Made and destroyed on the GUI thread;
-// destroy it after the window loop, before the session goes, which closes the
-// connection.
+// callbacks, and lives as long as the exchange. The peer's worker only hands its
+// events to the game's loop; everything else runs there. The session's answers
+// go to the peer (the owner makes the exchange the session's PartnerLink), the
+// other copy's go to the owner. Made and destroyed on the game's thread; destroy
+// it after the window loop, which closes the connection.
 class SelfPlayExchange final : public PartnerLink {
 public:
     using PeerMaker = std::function<std::unique_ptr<vorn::net::IPeer>(vorn::net::PeerCallbacks)>;
 
-    // makePeer is called while the peer's slot is locked (a callback that comes
-    // before it has returned waits for it); its exceptions pass through, and then
-    // nothing is started.
-    SelfPlayExchange(SelfPlayRole role, GameSession& session, MessageSink mainWindow,
-                     SelfPlayFailureNotice showFailure, const PeerMaker& makePeer);
+    // makePeer's exceptions pass through, and then nothing is started.
+    SelfPlayExchange(SelfPlayRole role, GameLoop& loop, SelfPlayEvents events, const PeerMaker& makePeer);
     ~SelfPlayExchange() override;
     SelfPlayExchange(const SelfPlayExchange&) = delete;
     SelfPlayExchange& operator=(const SelfPlayExchange&) = delete;
@@ -50,28 +56,22 @@ public:
     void partnerFault(const std::string& reason) override;
 
 private:
-    // The server's onConnect, on its worker: draws who begins and sends the init command.
+    // The server's peer is connected: it draws who begins and sends the init command.
     void OnAutoNetConnect();
-    // onReceive of both sides, on the peer's worker.
-    void OnAutoNetReceive(vorn::net::Buffer buffer);
+    // The bytes of a full read, of both sides.
+    void OnAutoNetReceive(const vorn::net::Buffer& buffer);
     // One received message; how many bytes to read next.
     std::uint32_t TakeMessage(const vorn::net::Buffer& buffer);
-    vorn::net::IPeer* Peer();
-    void PostInitEffect(bool localFirst);
     // The box, once: self-play stops.
     void Fail(const std::optional<std::string>& reason);
 
-    GameSession& session_;
-    const MessageSink mainWindow_;
-    const SelfPlayFailureNotice showFailure_;
-    // Callbacks use the peer without holding slotLock_: its worker runs them, and
-    // the peer is deleted only after its worker has ended; the computer's thread,
-    // which sends, has ended before the window loop does.
-    std::mutex slotLock_;
+    const SelfPlayEvents events_;
+    // The events handed over run only while the exchange lives.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::unique_ptr<vorn::net::IPeer> peer_;
     // After a failure nothing more of the other copy's is read.
-    std::atomic<bool> stopped_{false};
-    // On the peer's worker: the client reads the init command before any answer.
+    bool stopped_ = false;
+    // The client reads the init command before any answer.
     bool initDue_ = false;
     wire::AnswerReader answers_;
 };

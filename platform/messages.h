@@ -41,14 +41,6 @@ constexpr MessageId msgUser{0x0400};
 // The main window's.
 // Wakes the main window for the next task posted to the game's loop.
 constexpr MessageId msgTask{0x0400};
-// The partner game is lost: the connection ended, or the partner sent what the
-// game does not allow. wParam: the serial of the partner search it belongs to,
-// so that news of a search already ended is told apart.
-constexpr MessageId msgPartnerLost{0x0401};
-// Self-play's first game is agreed, posted in order with the other copy's answers; the
-// window lays it out with startSelfPlayGame. wParam 1: the local player's side
-// (the other copy) moves first; 0: the local computer.
-constexpr MessageId msgSelfPlayInit{0x0402};
 // The hint asked for can be shown.
 constexpr MessageId msgHintReady{0x0410};
 

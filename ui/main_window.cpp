@@ -18,8 +18,7 @@
 MainWindow::MainWindow(PartnerConnections partnerConnections)
     : window_([this](Window& w, const Message& m) { return MainWindowProc(w, m); }), handle_(window_.handle()),
       session_(*this),
-      partnerGame_(session_, [handle = handle_](const Message& message) { return handle.post(message); },
-                   std::move(partnerConnections))
+      partnerGame_(*this, *this, std::move(partnerConnections))
 {
     window_.setTitle(loadText(textTitle));
     window_.setIcon(LoadProgramIcon());
@@ -135,12 +134,6 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     case msgHintReady:
         if (hint_) hint_->show();
         return 0;
-    case msgPartnerLost:
-        OnPartnerLost(message.wParam);
-        return 0;
-    case msgSelfPlayInit:
-        session_.startSelfPlayGame(message.wParam != 0);
-        return 0;
     default:
         break;
     }
@@ -193,19 +186,23 @@ void MainWindow::ConnectToPartner()
     partnerName_ = QString::fromStdString(search.named);
     session_.clearFieldIfDirty([this, localFirst = result == connectLocalFirst] {
         session_.startPartnerGame(localFirst);
+        session_.openPartnerReplay();
         partnerGame_.BeginPartnerGame();
     });
 }
 
-void MainWindow::OnPartnerLost(std::uintptr_t serial)
+void MainWindow::partnerAnswer(const Answer& answer) { session_.postPartnerAnswer(answer); }
+
+void MainWindow::partnerLost()
 {
-    if (!partnerGame_.TakePartnerLost(serial)) return;
-    CenteredMessageBox(&window_, sharedTexts.partnerLost, std::nullopt, boxOk | boxIconInformation);
-    partnerGame_.StartTeardown();
-    session_.onPartnerLost();
-    // The turns kept were the partner game's; the computer's game begins here.
-    turns_.clear();
-    noteUserTurn();
+    session_.afterReplay([this] {
+        CenteredMessageBox(&window_, sharedTexts.partnerLost, std::nullopt, boxOk | boxIconInformation);
+        partnerGame_.StartTeardown();
+        session_.onPartnerLost();
+        // The turns kept were the partner game's; the computer's game begins here.
+        turns_.clear();
+        noteUserTurn();
+    });
 }
 
 bool MainWindow::againstTheComputer()

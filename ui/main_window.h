@@ -29,7 +29,7 @@
 // The game's one window: the session's window, its drawing, its input and the
 // status line under the field. It is built in the steps of start-up; its
 // destruction ends the game. The field follows the window's size.
-class MainWindow : public SessionWindow {
+class MainWindow : public SessionWindow, public PartnerGameListener {
 public:
     explicit MainWindow(PartnerConnections partnerConnections = socketConnections());
     ~MainWindow() override;
@@ -69,6 +69,11 @@ public:
     // GameLoop
     void post(std::function<void()> task) override;
     void after(std::chrono::milliseconds duration, std::function<void()> task) override;
+    // PartnerGameListener
+    void partnerAnswer(const Answer& answer) override;
+    // The partner game is lost: the user is told, the connections are closed,
+    // and play goes on against the computer.
+    void partnerLost() override;
 
 private:
     void OnCommand(std::uint32_t id);
@@ -80,9 +85,6 @@ private:
     void resumeTurn(const TurnStart<MoveRecord>* start);
     void enableMenuItems();
     void ConnectToPartner();
-    // The partner game is lost: the user is told, the connections are closed,
-    // and play goes on against the computer.
-    void OnPartnerLost(std::uintptr_t serial);
     void shutDown();
     // The field laid out anew for the client area's size, centred in it.
     void FollowClientSize();

@@ -3,6 +3,7 @@
 
 #include "ui/self_play.h"
 
+#include "game/session.h"
 #include "net/client.h"
 #include "net/network_error.h"
 #include "net/server.h"
@@ -19,12 +20,12 @@ SelfPlayRole selfPlayRoleOf(const QStringList& arguments)
     return SelfPlayRole::none;
 }
 
-bool SelfPlay::start(SelfPlayRole role, GameSession& session, MessageSink mainWindow, Window& owner)
+bool SelfPlay::start(SelfPlayRole role, GameSession& session, GameLoop& loop, Window& owner)
 {
     if (role == SelfPlayRole::none) return true;
-    // The worker that finds a fault holds its connection's lock, and the GUI
-    // thread may be sending on that connection: the box opens on the GUI thread
-    // later, and nobody waits for it.
+    // The box opens after the event that found the fault, without a loop of its
+    // own inside that event; its texts come from the table, since the fault may be
+    // found before the window's shared texts are loaded.
     const auto showFailure = [](const std::optional<std::string>& reason) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -41,12 +42,28 @@ bool SelfPlay::start(SelfPlayRole role, GameSession& session, MessageSink mainWi
         return std::make_unique<vorn::net::Server>(std::move(callbacks.onConnect), std::move(callbacks.onReceive),
                                                    nullptr);
     };
+    SelfPlayEvents events{
+        [&session](bool localFirst) { session.startSelfPlayGame(localFirst); },
+        [&session](const Answer& answer) { session.postPartnerAnswer(answer); },
+        showFailure,
+    };
     try {
-        exchange_ = std::make_unique<SelfPlayExchange>(role, session, std::move(mainWindow), showFailure, makePeer);
+        exchange_ = std::make_unique<SelfPlayExchange>(role, loop, std::move(events), makePeer);
     } catch (const vorn::net::NetworkError& error) {
         CenteredMessageBox(&owner, loadText(textCannotConnectToPeer) + QString::fromUtf8(error.what()), QString(""),
                            boxOk | boxIconInformation);
         return false;
     }
+    // Before the loop runs the peer's first event.
+    session_ = &session;
+    session.setPartnerLink(exchange_.get());
+    session.beginSelfPlay();
+    session.openPartnerReplay();
     return true;
+}
+
+void SelfPlay::shutDown()
+{
+    exchange_.reset();
+    if (session_) session_->setPartnerLink(nullptr);
 }

@@ -27,11 +27,13 @@ public:
     // At start-up: sets the session up for self-play in role and creates the
     // self-play peer, which lives until shutDown. False, after the box "Cannot
     // connect to peer: " over owner, when the transport cannot be set up.
-    bool start(SelfPlayRole role, GameSession& session, MessageSink mainWindow, Window& owner);
+    // The exchange's events run on loop, the main window's.
+    bool start(SelfPlayRole role, GameSession& session, GameLoop& loop, Window& owner);
     // After the window loop, before the session goes: deletes the peer, which
     // closes its connection.
-    void shutDown() { exchange_.reset(); }
+    void shutDown();
 
 private:
+    GameSession* session_ = nullptr;
     std::unique_ptr<SelfPlayExchange> exchange_;
 };

@@ -19,9 +19,7 @@ StartUpHooks selfPlayHooks()
     StartUpHooks hooks;
     auto selfPlay = std::make_shared<SelfPlay>();
     hooks.startSelfPlay = [selfPlay](const QStringList& arguments, MainWindow& main) {
-        const WindowHandle handle = main.window().handle();
-        return selfPlay->start(selfPlayRoleOf(arguments), main.session(),
-                               [handle](const Message& message) { return handle.post(message); }, main.window());
+        return selfPlay->start(selfPlayRoleOf(arguments), main.session(), main, main.window());
     };
     hooks.afterWindowLoop = [selfPlay] { selfPlay->shutDown(); };
     return hooks;
@@ -44,5 +42,6 @@ int runGame(const StartUpHooks& hooks)
     if (hooks.afterWindowLoop) hooks.afterWindowLoop();
     // The partner's connection closes here, so that the partner learns of the end.
     main.partnerGame().ShutDown();
+    main.session().closePartnerReplay();
     return exitCode;
 }

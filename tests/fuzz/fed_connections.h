@@ -13,12 +13,8 @@
 
 namespace fuzz {
 
-// Our call, whose coin is out as soon as it is sent.
-class FedCall : public FedPeer<PendingCall> {
-public:
-    bool WaitAllSent() override { return true; }
-    void AbortWait() override {}
-};
+// Our call: every Buffer is out as soon as it is sent.
+using FedCall = FedPeer<>;
 
 // The partner game's connections without sockets: each one a search makes is
 // handed to the target, which feeds it and calls its onConnect as the transport
@@ -52,6 +48,11 @@ public:
     // The next listening connection, and the call made before it when the search
     // calls too; a search that does not come to listen is a finding.
     std::shared_ptr<FedPeer<>> nextServer() { return take(servers_); }
+    bool serverMade()
+    {
+        std::lock_guard lock(mutex_);
+        return !servers_.empty();
+    }
     std::shared_ptr<FedCall> nextCall() { return take(calls_); }
 
 private:

@@ -49,6 +49,8 @@ public:
         pump();
         return unread_.empty();
     }
+    // No byte given waits for a read.
+    bool drained() const { return unread_.empty(); }
     // Fills what has been queued since from the bytes that wait; true when a
     // Buffer was filled.
     bool pump()

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fed_connections.h"
+#include "tests/support/task_loop.h"
 #include "netgame/partner_game.h"
 #include "netgame/wire.h"
-#include "tests/game/session_test_window.h"
 
 #include <cstring>
 #include <memory>
@@ -188,14 +188,16 @@ private:
     int results_ = 0;
 };
 
-// The partner game as the program makes it, with connections without sockets
-// and a chores thread that the target can wait for.
-struct Game {
-    SessionTestWindow window;
-    GameSession session{window};
+// The partner game as the program makes it, with connections without sockets,
+// a loop that the target runs and a chores thread that it can wait for.
+struct Game : PartnerGameListener {
+    quillet::testing::TaskLoop loop;
     fuzz::FedConnections made;
     std::shared_ptr<Chores> chores = std::make_shared<Chores>();
-    PartnerGame partner{session, nullptr, made.connections(), chores};
+    PartnerGame partner{loop, *this, made.connections(), chores};
+
+    void partnerAnswer(const Answer&) override {}
+    void partnerLost() override {}
 
     Game()
     {
@@ -216,16 +218,23 @@ struct Search {
         record({Event::searchBegins, {}, calls ? 1u : 0u});
         fuzz::require(g.partner.StartPartnerSearch(calls ? "the partner" : "", onDialogMessage), "no search");
         if (calls) call = g.made.nextCall();
+        // The search listens once its call is back on the loop and the chores
+        // have freed the port.
+        while (!g.made.serverMade()) {
+            g.chores->flush();
+            if (!g.loop.runReady()) fuzz::require(g.loop.runNext(), "a search makes no connection");
+        }
         server = g.made.nextServer();
     }
-    // Until nothing more happens: the toss's own thread is done and every byte
-    // that a queued read wants is read.
+    // Until nothing more happens: the chores are done, the loop has run what they
+    // and the connections handed it, and every byte that a queued read wants is read.
     void settle()
     {
-        for (bool filled = true; filled;) {
+        for (bool busy = true; busy;) {
             game->chores->flush();
-            filled = server->pump();
-            if (call) filled = call->pump() || filled;
+            busy = game->loop.runReady();
+            busy = server->pump() || busy;
+            if (call) busy = call->pump() || busy;
         }
     }
 };
@@ -285,6 +294,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         judge.finish();
     }
     game->partner.ShutDown();
+    game->loop.runReady();
     game.reset();
     for (const Search& s : searches)
         fuzz::require(s.server.use_count() == 1 && (!s.call || s.call.use_count() == 1),

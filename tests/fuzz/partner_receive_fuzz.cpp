@@ -2,52 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fed_connections.h"
+#include "tests/support/task_loop.h"
 #include "netgame/partner_game.h"
 #include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
 #include "tests/support/field_snapshot.h"
 
-#include <mutex>
 
 namespace {
 
 using FedPeer = fuzz::FedPeer<>;
 
-struct MainWindow {
-    std::mutex mutex;
-    std::vector<std::uintptr_t> losses;
-};
-
-MainWindow& mainWindow()
-{
-    static MainWindow window;
-    return window;
-}
-
-bool onMainWindowMessage(const Message& message)
-{
-    MainWindow& window = mainWindow();
-    std::lock_guard lock(window.mutex);
-    if (message.id == msgPartnerLost) window.losses.push_back(message.wParam);
-    return true;
-}
-
-// As the main window: the first news of a loss ends the partner game.
-bool partnerLost(GameSession& session, PartnerGame& partner)
-{
-    std::vector<std::uintptr_t> losses;
-    {
-        std::lock_guard lock(mainWindow().mutex);
-        losses.swap(mainWindow().losses);
-    }
+// As the main window: the answers go to the session, and a loss ends the
+// partner game.
+struct Owner : PartnerGameListener {
+    GameSession& session;
     bool lost = false;
-    for (std::uintptr_t serial : losses)
-        if (partner.TakePartnerLost(serial)) {
-            session.onPartnerLost();
-            lost = true;
-        }
-    return lost;
-}
+    explicit Owner(GameSession& s) : session(s) {}
+    void partnerAnswer(const Answer& answer) override { session.postPartnerAnswer(answer); }
+    void partnerLost() override { lost = true; }
+};
 
 } // namespace
 
@@ -61,8 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SessionTestWindow window;
     GameSession session(window);
     fuzz::FedConnections made;
-    PartnerGame partner(session, onMainWindowMessage, made.connections());
+    quillet::testing::TaskLoop loop;
+    Owner owner(session);
+    PartnerGame partner(loop, owner, made.connections());
     session.setPartnerLink(&partner);
+    // The main window's loop, run until nothing more happens: the partner
+    // game's tasks, which queue the next reads, and the session's.
+    const auto runLoops = [&](FedPeer& peer) {
+        for (bool busy = true; busy;) {
+            busy = loop.runReady();
+            while (window.pendingTasks() > 0) {
+                fuzz::require(window.deliverOne(session), "a posted task is lost");
+                busy = true;
+            }
+            busy = peer.pump() || busy;
+        }
+    };
     // A partner that calls us while we only listen, as the program agrees it.
     bool agreed = false;
     fuzz::require(partner.StartPartnerSearch("", [&agreed](const Message& m) {
@@ -70,11 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }),
                   "no search");
+    while (!made.serverMade()) fuzz::require(loop.runNext(), "the search does not listen");
     const std::shared_ptr<FedPeer> peer = made.nextServer();
     peer->onConnect();
+    loop.runReady();
     partner.forgetDialog();
     fuzz::require(agreed, "the game is not agreed");
     session.startPartnerGame(in.ConsumeBool());
+    session.openPartnerReplay();
     fuzz::require(partner.BeginPartnerGame(), "the game does not begin");
     Field& field = *session.field();
     const FieldSnapshot start(field);
@@ -97,11 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::span<const std::uint8_t> rest(piece);
         while (!rest.empty()) {
             const std::size_t n = in.ConsumeIntegralInRange<std::size_t>(1, rest.size());
-            reading = peer->feed(rest.first(n));
+            peer->feed(rest.first(n));
             rest = rest.subspan(n);
-            while (window.pendingTasks() > 0) fuzz::require(window.deliverOne(session), "a posted message is lost");
-            if (partnerLost(session, partner)) {
+            runLoops(*peer);
+            reading = peer->drained();
+            if (std::exchange(owner.lost, false)) {
                 partner.StartTeardown();
+                session.onPartnerLost();
                 break;
             }
             if (!reading) break;
@@ -112,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!session.networkGame()) {
         const FieldSnapshot lost(field);
         peer->feed(in.ConsumeRemainingBytes<std::uint8_t>());
+        loop.runReady();
         fuzz::require(window.pendingTasks() == 0 && FieldSnapshot(field) == lost, "a lost partner still plays");
     }
     fuzz::takeEverythingBack(field);

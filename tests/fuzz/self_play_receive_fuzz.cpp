@@ -16,10 +16,10 @@ namespace {
 
 using FedPeer = fuzz::FedPeer<>;
 
-// What self-play tells the main window and the user, from the peer's worker.
+// What self-play tells the user.
 struct Notices {
     std::mutex mutex;
-    std::optional<bool> init;  // msgSelfPlayInit's localFirst, until the window takes it
+    bool begun = false;  // the init command's game is laid out
     std::vector<std::optional<std::string>> failures;  // the reasons
 };
 
@@ -27,14 +27,6 @@ Notices& notices()
 {
     static Notices instance;
     return instance;
-}
-
-bool onMainWindowMessage(const Message& message)
-{
-    std::lock_guard lock(notices().mutex);
-    fuzz::require(message.id == msgSelfPlayInit && !notices().init, "a message the window does not expect");
-    notices().init = message.wParam != 0;
-    return true;
 }
 
 void onFailure(const std::optional<std::string>& reason)
@@ -49,17 +41,18 @@ bool failed()
     return !notices().failures.empty();
 }
 
-// As the main window: the init command's game is laid out in order with the
-// answer messages, which come after it.
+// As the main window's loop: the peer's events and the session's tasks, in order.
 void deliverPosted(GameSession& session, SessionTestWindow& window)
 {
-    std::optional<bool> init;
-    {
-        std::lock_guard lock(notices().mutex);
-        init = std::exchange(notices().init, std::nullopt);
-    }
-    if (init) session.startSelfPlayGame(*init);
-    while (window.pendingTasks() > 0) fuzz::require(window.deliverOne(session), "a posted message is lost");
+    while (window.pendingTasks() > 0) fuzz::require(window.deliverOne(session), "a posted task is lost");
+}
+
+// Until nothing more happens: each event run queues the next read, which the
+// bytes that wait fill.
+void settle(GameSession& session, SessionTestWindow& window, FedPeer& peer)
+{
+    do deliverPosted(session, window);
+    while (peer.pump());
 }
 
 // Until the local computer has played and its answer is replayed: then it is the
@@ -129,15 +122,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     {
         std::lock_guard lock(notices().mutex);
-        notices().init.reset();
+        notices().begun = false;
         notices().failures.clear();
     }
     SessionTestWindow window;
     GameSession session(window);
     const bool client = in.ConsumeBool();
     FedPeer* peer = nullptr;
+    SelfPlayEvents events{
+        [&session](bool localFirst) {
+            {
+                std::lock_guard lock(notices().mutex);
+                fuzz::require(!std::exchange(notices().begun, true), "a second init command taken");
+            }
+            session.startSelfPlayGame(localFirst);
+        },
+        [&session](const Answer& answer) { session.postPartnerAnswer(answer); },
+        onFailure,
+    };
     auto exchange = std::make_unique<SelfPlayExchange>(
-        client ? SelfPlayRole::client : SelfPlayRole::server, session, onMainWindowMessage, onFailure,
+        client ? SelfPlayRole::client : SelfPlayRole::server, window, std::move(events),
         [&peer](vorn::net::PeerCallbacks callbacks) -> std::unique_ptr<vorn::net::IPeer> {
             auto made = std::make_unique<FedPeer>();
             made->onReceive = std::move(callbacks.onReceive);
@@ -145,6 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             peer = made.get();
             return made;
         });
+    // As ui's SelfPlay sets the session up.
+    session.setPartnerLink(exchange.get());
+    session.beginSelfPlay();
+    session.openPartnerReplay();
     // The other copy's call is taken.
     if (!client) peer->onConnect();
     Field& field = *session.field();
@@ -157,9 +165,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::span<const std::uint8_t> rest(piece);
         while (reading && !rest.empty() && !failed()) {
             const std::size_t n = in.ConsumeIntegralInRange<std::size_t>(1, rest.size());
-            reading = peer->feed(rest.first(n));
+            peer->feed(rest.first(n));
             rest = rest.subspan(n);
-            deliverPosted(session, window);
+            settle(session, window, *peer);
+            reading = peer->drained();
         }
     }
     if (failed()) {
@@ -167,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         letOurComputerPlay(session, window);
         const FieldSnapshot stopped(field);
         peer->feed(in.ConsumeRemainingBytes<std::uint8_t>());
-        deliverPosted(session, window);
+        settle(session, window, *peer);
         fuzz::require(FieldSnapshot(field) == stopped, "a stopped self-play still plays");
         std::lock_guard lock(notices().mutex);
         fuzz::require(notices().failures.size() == 1, "more than one failure box");
@@ -185,5 +194,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     session.destroyField();
     exchange.reset();
+    session.setPartnerLink(nullptr);
     return 0;
 }

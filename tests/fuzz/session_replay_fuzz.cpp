@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!answer) continue;
         const FieldSnapshot before(field);
         session.postPartnerAnswer(*answer);
-        while (window.pendingTasks() > 0) fuzz::require(window.deliverOne(session), "a posted message is lost");
+        while (window.pendingTasks() > 0) fuzz::require(window.deliverOne(session), "a posted task is lost");
         if (partner.faults > 0) {
             fuzz::require(FieldSnapshot(field) == before, "a refused answer moved the ball");
         } else {

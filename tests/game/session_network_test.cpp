@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <functional>
 
 namespace {
@@ -43,6 +45,23 @@ struct PartnerGame : SessionFixture, testing::Test {
 };
 
 constexpr Direction up = 1, left = 3, down = 7;
+
+// The loss of a partner that closed right behind its last answer is told once
+// that answer has been replayed, not over it.
+TEST_F(PartnerGame, WhatWaitsForTheReplayComesAfterTheAnswersHandedOverBeforeIt)
+{
+    session.startPartnerGame(false);
+    partnerPlays({left, left, left});
+    ASSERT_TRUE(window.deliverOne(session));  // the check; the moves follow it
+    std::optional<std::size_t> movesWhenRun;
+    session.afterReplay([&] { movesWhenRun = window.moves.size(); });
+    ASSERT_TRUE(window.deliverAnswer(session));
+    while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
+    EXPECT_EQ(movesWhenRun, 3u);
+    std::optional<std::size_t> atOnce;
+    session.afterReplay([&] { atOnce = window.moves.size(); });
+    EXPECT_EQ(atOnce, 3u) << "with nothing to replay it runs at once";
+}
 
 // The steps of a turn left unfinished when a game ends are no part of the next.
 TEST_F(PartnerGame, EveryGameStartsWithoutCollectedSteps)

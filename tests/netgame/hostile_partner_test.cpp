@@ -96,7 +96,7 @@ TEST_F(HostilePartner, AnswersTheRulesRefuseEndTheGameWithNothingReplayed)
         if (!c.refused) {
             deliverAnswer();
             EXPECT_FALSE(session.awaitingOpponent()) << "the turn has come back";
-            EXPECT_TRUE(mainWindow.empty());
+            EXPECT_TRUE(noLoss());
             partnerGame.endSession();
             EXPECT_TRUE(SeesClose(partner));
             continue;
@@ -127,7 +127,7 @@ TEST_F(HostilePartner, AnAnswerSentInPiecesIsReplayedWhole)
             SendAll(partner, Bytes(answer.begin() + at, answer.begin() + std::min(answer.size(), at + c.piece)));
         deliverAnswer();
         EXPECT_EQ(session.field()->y, 12) << "three steps up";
-        EXPECT_TRUE(mainWindow.empty());
+        EXPECT_TRUE(noLoss());
         partnerGame.endSession();
         EXPECT_TRUE(SeesClose(partner));
     }
@@ -145,7 +145,7 @@ TEST_F(HostilePartner, HalfAMessageThenSilenceWaitsAndOurEndIsQuiet)
         partnerGame.endSession();
         EXPECT_TRUE(SeesClose(partner));
         EXPECT_EQ(window.pendingTasks(), 0u) << "nothing of half an answer is replayed";
-        EXPECT_TRUE(mainWindow.empty()) << "our own end is no loss";
+        EXPECT_TRUE(noLoss()) << "our own end is no loss";
     }
 }
 
@@ -163,7 +163,7 @@ TEST_F(HostilePartner, APartnerThatNeverReadsHoldsUpNeitherOurSendsNorTheEnd)
     EXPECT_EQ(sending.wait_for(patience), std::future_status::ready) << "16 MiB for a partner that never reads";
     auto ended = std::async(std::launch::async, [this] { partnerGame.ShutDown(); });
     EXPECT_EQ(ended.wait_for(patience), std::future_status::ready) << "the end does not wait for the partner";
-    EXPECT_TRUE(mainWindow.empty());
+    EXPECT_TRUE(noLoss());
 }
 
 // Our side takes the first caller as its partner: one that calls and drops at
@@ -180,6 +180,7 @@ TEST_F(HostilePartner, AStrayCallThatDropsIsALossAndTheNextSearchFindsThePartner
     // As the main window starts the agreed game: a connection already gone is
     // refused here and reported as lost all the same.
     session.startPartnerGame(false);
+    session.openPartnerReplay();
     partnerGame.BeginPartnerGame();
     expectLoss();
 
@@ -187,7 +188,7 @@ TEST_F(HostilePartner, AStrayCallThatDropsIsALossAndTheNextSearchFindsThePartner
     SendAll(partner, onTheWire(stepsAnswer({up, up, up})));
     deliverAnswer();
     EXPECT_EQ(session.field()->y, 12);
-    EXPECT_TRUE(mainWindow.empty());
+    EXPECT_TRUE(noLoss());
 }
 
 } // namespace

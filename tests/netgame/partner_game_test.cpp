@@ -128,7 +128,7 @@ TEST_F(PartnerGameOverTheWire, TheListeningSideDecidesAtOnceAndAnswersCrossMirro
         deliverAnswer();
         EXPECT_EQ(session.field()->x, x + 3);
     }
-    EXPECT_TRUE(mainWindow.empty());
+    EXPECT_TRUE(noLoss());
 }
 
 TEST_F(PartnerGameOverTheWire, ALengthWordOutsideTheBoundsOrABadBodyEndsTheGameAsALostConnection)
@@ -195,7 +195,7 @@ TEST_F(PartnerGameOverTheWire, EndingTheGameFromThisSideClosesTheConnectionQuiet
     beginGame(result);
     partnerGame.endSession();
     EXPECT_TRUE(SeesClose(partner));
-    EXPECT_TRUE(mainWindow.empty());
+    EXPECT_TRUE(noLoss());
 }
 
 // A user who scores and closes the window at once: the scoring answer still
@@ -228,7 +228,7 @@ TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
             ASSERT_TRUE(failed);
             EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 0));
         }
-        EXPECT_TRUE(mainWindow.empty()) << "a search the user ended is no loss to report";
+        EXPECT_TRUE(noLoss()) << "a search the user ended is no loss to report";
     }
 }
 
@@ -286,7 +286,7 @@ TEST_F(PartnerElsewhere, ASearchDecidedBeforeItListensLeavesTheGamePortToTheNext
     Gate choresHeld;
     const auto watch = std::make_shared<WatchedSearches>();
     const auto chores = std::make_shared<Chores>();
-    PartnerGame game{session, mainWindow.sink(), watchedConnections(watch), chores};
+    ThreadedPartnerGame game{partnerListener, watchedConnections(watch), chores};
     chores->post([&] { choresHeld.wait(); });
 
     ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));

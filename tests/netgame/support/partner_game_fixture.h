@@ -9,6 +9,7 @@
 #include "netgame/partner_game.h"
 #include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
+#include "tests/netgame/support/game_thread.h"
 #include "tests/net/support/raw_partner.h"
 #include "tests/netgame/support/length_word.h"
 #include "tests/netgame/support/far_namespace.h"
@@ -24,6 +25,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <thread>
 
 namespace partner_game_testing {
@@ -123,11 +125,54 @@ inline Answer readAnswer(const SocketHandle& socket)
     return Answer(body.size(), body.data());
 }
 
-struct PartnerGameOverTheWire : testing::Test {
+// The losses the partner game tells, kept for the test to wait on.
+class Losses {
+public:
+    void note()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++count_;
+        }
+        told_.notify_all();
+    }
+    bool wait()
+    {
+        std::unique_lock lock(mutex_);
+        return told_.wait_for(lock, patience, [this] { return count_ > 0; });
+    }
+    // How many were told since the last take.
+    int take()
+    {
+        std::lock_guard lock(mutex_);
+        return std::exchange(count_, 0);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable told_;
+    int count_ = 0;
+};
+
+// What owns the partner game, as the main window does: the partner's answers go
+// to the session, the losses are kept. The listener is an object of its own, so
+// that the game's thread may call it while the test's fixture is destroyed.
+struct PartnerGameOwner {
     SessionTestWindow window;
     GameSession session{window};
-    PostedMessages mainWindow, dialog;
-    PartnerGame partnerGame{session, mainWindow.sink()};
+    Losses losses;
+
+    struct Listener : PartnerGameListener {
+        PartnerGameOwner& owner;
+        explicit Listener(PartnerGameOwner& o) : owner(o) {}
+        void partnerAnswer(const Answer& answer) override { owner.session.postPartnerAnswer(answer); }
+        void partnerLost() override { owner.losses.note(); }
+    } partnerListener{*this};
+};
+
+struct PartnerGameOverTheWire : testing::Test, PartnerGameOwner {
+    PostedMessages dialog;
+    ThreadedPartnerGame partnerGame{partnerListener};
 
     PartnerGameOverTheWire() { session.setPartnerLink(&partnerGame); }
 
@@ -163,19 +208,24 @@ struct PartnerGameOverTheWire : testing::Test {
     void beginGame(std::uint32_t result)
     {
         session.startPartnerGame(result == 1);
+        session.openPartnerReplay();
         ASSERT_TRUE(partnerGame.BeginPartnerGame());
     }
     void deliverAnswer() { ASSERT_TRUE(window.deliverAnswer(session)); }
-    // The loss reaches the main window, once.
+    // The loss is told, once, and the owner ends the game.
     void expectLoss()
     {
-        const std::optional<Message> lost = mainWindow.next();
-        ASSERT_TRUE(lost);
-        EXPECT_EQ(lost->id, msgPartnerLost);
-        EXPECT_TRUE(partnerGame.TakePartnerLost(lost->wParam));
-        EXPECT_FALSE(partnerGame.TakePartnerLost(lost->wParam)) << "told once";
+        ASSERT_TRUE(losses.wait());
+        partnerGame.sync();
+        EXPECT_EQ(losses.take(), 1) << "told once";
         partnerGame.StartTeardown();
         session.onPartnerLost();
+    }
+    // No loss was told of what has been handed over so far.
+    bool noLoss()
+    {
+        partnerGame.sync();
+        return losses.take() == 0;
     }
 };
 

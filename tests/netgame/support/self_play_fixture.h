@@ -59,9 +59,7 @@ struct SelfPlayCopy : MainWindowTest {
 
     bool start(SelfPlayRole role)
     {
-        const WindowHandle handle = main.window().handle();
-        return selfPlay.start(role, main.session(), [handle](const Message& m) { return handle.post(m); },
-                              main.window());
+        return selfPlay.start(role, main.session(), main, main.window());
     }
     // Our copy as the client; the test listens and takes its call.
     void startClient()
@@ -77,6 +75,8 @@ struct SelfPlayCopy : MainWindowTest {
         ASSERT_TRUE(start(SelfPlayRole::server));
         other = CallUntilAnswered(10s);
         ASSERT_TRUE(other.IsOpen());
+        // The window's loop takes the call and sends the command.
+        ASSERT_TRUE(processUntil([this] { return WaitForBytes(other, 0ms); })) << "no init command";
         init = ReceiveUpTo(other, wire::initCommandSize);
         const std::optional<bool> clientFirst = wire::readInitCommand(init);
         ASSERT_TRUE(clientFirst) << "no init command";
