@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -71,7 +72,7 @@ public:
     void post(std::function<void()> task) override
     {
         std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
+        tasks_.push_back({std::move(task), std::this_thread::get_id() != testThread_});
         arrived_.notify_all();
     }
     void after(std::chrono::milliseconds duration, std::function<void()> task) override
@@ -116,20 +117,22 @@ public:
         {
             std::unique_lock lock(mutex_);
             if (!arrived_.wait_for(lock, std::chrono::seconds(60), [this] { return !tasks_.empty(); })) return false;
-            next = std::move(tasks_.front());
+            next = std::move(tasks_.front().run);
             tasks_.pop_front();
         }
         next();
         return true;
     }
     // Runs tasks, waiting for each, until the end of an answer has been taken,
-    // and then what waits already (the pauses that its end began).
+    // and then what that began here (the pauses of its end, the moves they lead
+    // to), but not what a worker has handed over since: the computer's next
+    // answer is the next call's, however soon it comes.
     bool deliverAnswer(GameSession& session)
     {
         const int before = answersReplayed;
         while (answersReplayed == before)
             if (!deliverOne(session)) return false;
-        while (pendingTasks() > 0) deliverOne(session);
+        while (nextIsOwn()) deliverOne(session);
         return true;
     }
 
@@ -144,7 +147,18 @@ private:
 
     std::mutex mutex_;
     std::condition_variable arrived_;
-    std::deque<std::function<void()>> tasks_;
+    struct Task {
+        std::function<void()> run;
+        bool fromWorker;
+    };
+    bool nextIsOwn()
+    {
+        std::lock_guard lock(mutex_);
+        return !tasks_.empty() && !tasks_.front().fromWorker;
+    }
+
+    const std::thread::id testThread_ = std::this_thread::get_id();
+    std::deque<Task> tasks_;
     std::vector<std::chrono::milliseconds> pauses_;
     std::deque<std::function<void()>> heldPauses_;
 };
