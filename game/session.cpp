@@ -370,15 +370,18 @@ void GameSession::postPartnerAnswer(const Answer& answer)
 {
     std::lock_guard lock(replayMutex_);
     if (!partnerReplayOpen_) return;
-    window_.post(replayTasks_.guard([this, answer] {
-        ReplayItem check{0ms, AnswerCheck, 0, answer};
-        if (!replay_.empty() || replayScheduled_) {
-            replay_.push_back(std::move(check));
-            scheduleNextReplayItem();
-        } else {
-            onReplayItem(check);
-        }
-    }));
+    window_.post(replayTasks_.guard([this, answer] { takeInTurn({0ms, AnswerCheck, 0, answer}); }));
+}
+
+// At once when nothing waits for its replay, otherwise behind what does.
+void GameSession::takeInTurn(ReplayItem item)
+{
+    if (replay_.empty() && !replayScheduled_) {
+        onReplayItem(item);
+        return;
+    }
+    replay_.push_back(std::move(item));
+    scheduleNextReplayItem();
 }
 
 void GameSession::onPartnerAnswer(const Answer& answer)
@@ -414,31 +417,21 @@ void GameSession::onComputerAnswer(Answer& answer)
     });
 }
 
-void GameSession::afterReplay(std::function<void()> then)
-{
-    if (replay_.empty() && !replayScheduled_ && !paused_) {
-        then();
-        return;
-    }
-    replay_.push_back({0ms, AnswerThen, 0, {}, std::move(then)});
-    scheduleNextReplayItem();
-}
+void GameSession::afterReplay(std::function<void()> then) { takeInTurn({0ms, AnswerThen, 0, {}, std::move(then)}); }
 
 void GameSession::onReplayItem(const ReplayItem& item)
 {
-    if (item.code == AnswerThen) {
-        if (paused_) waitingForPause_.push_back([this, item] { onReplayItem(item); });
-        else item.then();
-        return;
+    if (paused_) {
+        waitingForPause_.push_back([this, item] { onReplayItem(item); });
+    } else if (item.code == AnswerThen) {
+        item.then();
+    } else if (item.code == AnswerCheck) {
+        onPartnerAnswer(item.toCheck);
+    } else if (staleAnswers_ > 0) {
+        if (item.code == AnswerEnd) --staleAnswers_;
+    } else {
+        onAnswerMove(item.code, item.param);
     }
-    if (item.code == AnswerCheck) {
-        if (paused_) waitingForPause_.push_back([this, item] { onReplayItem(item); });
-        else onPartnerAnswer(item.toCheck);
-        return;
-    }
-    if (paused_) waitingForPause_.push_back([this, item] { onReplayItem(item); });
-    else if (staleAnswers_ > 0) staleAnswers_ -= item.code == AnswerEnd ? 1 : 0;
-    else onAnswerMove(item.code, item.param);
     if (item.code == AnswerEnd) window_.answerReplayed();
 }
 

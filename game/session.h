@@ -186,6 +186,7 @@ private:
     void scheduleNextReplayItem();
     void takeNextReplayItem();
     void dropReplay();
+    void takeInTurn(ReplayItem item);
     void onReplayItem(const ReplayItem& item);
     void onAnswerMove(std::uint32_t code, std::intptr_t param);
     void onPartnerAnswer(const Answer& answer);
