@@ -4,22 +4,13 @@
 #include "game/session.h"
 
 #include "game/answer_check.h"
-#include "game/legal_turns.h"
 #include "game/random.h"
 
+#include <algorithm>
 #include <iostream>
 #include <utility>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-constexpr auto pauseBetweenSteps = 200ms;
-constexpr auto pauseBeforeKick = 600ms;
-constexpr auto pauseBeforeSelfPlayTurn = 100ms;
-constexpr auto pauseAfterSelfPlayGoal = 500ms;
-
-} // namespace
 
 LineSet drawnLinesAt(const Field& field, FieldPoint p)
 {
@@ -31,85 +22,104 @@ LineSet drawnLinesAt(const Field& field, FieldPoint p)
     return lines;
 }
 
-GameSession::GameSession(SessionWindow& window)
-    : window_(window), field_(std::make_unique<Field>())
-{
-}
+void GameSession::Seat::answered(const Answer& answer) { session_.onAnswered(side_, answer); }
+void GameSession::Seat::gone() { session_.onGone(); }
+
+GameSession::GameSession(SessionWindow& window) : window_(window), field_(std::make_unique<Field>()) {}
 
 GameSession::~GameSession() { destroyField(); }
 
 void GameSession::destroyField()
 {
-    closePartnerReplay();
-    dropReplay();
-    stopComputer();
+    dropReplay(Drop::everything);
+    stopPlayers();
+    turnTasks_.revoke();
+    forEachPlayer([](Opponent& player) { player.tellTo(nullptr); });
+    sitting_ = Sitting{};
     field_.reset();
 }
 
-SessionMode GameSession::mode() const
+void GameSession::forEachPlayer(const std::function<void(Opponent&)>& tell) const
 {
-    switch (opponent_.load()) {
-    case Opponent::otherCopy: return SessionMode::selfPlay;
-    case Opponent::partner: return SessionMode::againstPartner;
-    case Opponent::computer: break;
-    }
-    return gameLaidOut_ ? SessionMode::againstComputer : SessionMode::noGameYet;
+    for (Opponent* player : {sitting_.userSide, sitting_.opponent})
+        if (player) tell(*player);
 }
 
-std::int32_t GameSession::stepsLeftInTurn() const
+void GameSession::stopPlayers()
 {
-    if (!field_) return 0;
-    return 3 - static_cast<std::int32_t>((static_cast<std::uint32_t>(field_->phase) + field_->movesMade()) % 3);
+    forEachPlayer([](Opponent& player) { player.stop(); });
 }
 
-GameSession::Turn GameSession::turn() const
+// What the old players were working out, had handed over or had sent for the
+// next game is theirs alone; an opponent's turn under way is over.
+void GameSession::seat(const Sitting& sitting)
 {
-    if (awaitingOpponent_) return Turn::opponent;
-    return penaltyPending_ ? Turn::userKick : Turn::user;
+    stopPlayers();
+    forEachPlayer([](Opponent& player) { player.tellTo(nullptr); });
+    turnTasks_.revoke();
+    dropReplay(Drop::answers);
+    held_.clear();
+    skipToEndOfAnswer_ = false;
+    kicksOwed_ = false;
+    moves_ = Answer{};
+    sitting_ = sitting;
+    if (sitting_.userSide) sitting_.userSide->tellTo(&userSeat_);
+    if (sitting_.opponent) sitting_.opponent->tellTo(&opponentSeat_);
+    if (awaitingOpponent_ && field_ && !field_->ballInGoal()) field_->beginUserTurn();
+    awaitingOpponent_ = false;
+    penaltyPending_ = false;
 }
 
-void GameSession::beginSelfPlay() { opponent_ = Opponent::otherCopy; }
-
-void GameSession::startPartnerGame(bool localFirst)
+bool GameSession::personToMove() const
 {
-    opponent_ = Opponent::partner;
-    startGame(localFirst);
+    return field_ && gameLaidOut_ && !gameOver_ && personPlays() && !awaitingOpponent_;
 }
 
 void GameSession::startGame(bool localFirst)
 {
-    // A new game is never laid out under a search, and what the computer of the
-    // old game posted must not act on the new one: its messages are all posted
-    // once its thread has ended. A partner's messages are never dropped here:
-    // the end still due from the old game is counted, and its first turn of the
-    // new game may already be held.
-    const bool computerWasPlaying = stopComputer();
-    if (computerWasPlaying || !networkGame()) dropReplay();
+    // What the players of the old game work out or have handed over for it must
+    // not act on the new one; answers still to be checked may be the new game's.
+    stopPlayers();
+    turnTasks_.revoke();
+    dropReplay(Drop::moves);
     penaltyPending_ = false;
-    outgoingAnswer_ = Answer{};
+    kicksOwed_ = false;
+    gameOver_ = false;
+    skipToEndOfAnswer_ = false;
+    moves_ = Answer{};
     gameLaidOut_ = true;
     field_->newGame(localFirst);
-    // Set before the notice, which tells who begins as the status line does; the
+    // Set before the notice, which tells who begins as the status line does; a
     // partner may open the game while it is shown, the computer after it.
     awaitingOpponent_ = !localFirst;
-    window_.announceFirstTurn(localFirst);
+    forEachPlayer([](Opponent& player) { player.gameBegins(); });
+    if (personPlays()) window_.announceFirstTurn(localFirst);
     // The window may have been closed while the notice was open.
     if (!field_) return;
-    if (networkGame()) replayHeldAnswers();
-    else if (!localFirst) handOver(false);
+    replayHeldAnswers();
+    askForTurn(sideToMove(), Answer{});
 }
+
 void GameSession::startRandomGame()
 {
     seedRandom(replayableSeed());
     startGame(drawRandom() % 2 == 0);
 }
 
+void GameSession::startNextGame()
+{
+    switch (sitting_.nextFirst) {
+    case NextGameFirst::drawn: startRandomGame(); return;
+    case NextGameFirst::alternating: startGame(!field_->localFirst); return;
+    // On both copies of self-play alike the side that did not make the last move
+    // begins.
+    case NextGameFirst::notTheLastToMove: startGame(endedBy_ == Side::opponent); return;
+    }
+}
+
 void GameSession::restartGame()
 {
-    clearFieldIfDirty([this] {
-        if (networkGame()) startGame(!field_->localFirst);
-        else startRandomGame();
-    });
+    clearFieldIfDirty([this] { startNextGame(); });
 }
 
 void GameSession::clearFieldIfDirty(std::function<void()> then)
@@ -125,215 +135,236 @@ void GameSession::clearFieldIfDirty(std::function<void()> then)
     });
 }
 
-void GameSession::onPointClicked(std::int32_t x, std::int32_t y, bool replayKick)
+bool GameSession::changeSitting(const Sitting& sitting)
 {
-    if (!field_ || (noGameYet() && !selfPlay())) return;
-    // A game that has ended takes no more moves, whoever sends them.
-    if (field_->ballInGoal()) return;
-    const FieldPoint from{field_->x, field_->y}, to{x, y};
-    // Who moved decides the colour of what is drawn (the window reads it).
-    opponentMoving_ = awaitingOpponent_;
-    std::optional<bool> handOverNow;
-    if (penaltyPending_) handOverNow = takeUserKick(from, to);
-    else if (replayKick) handOverNow = takeReplayedKick(to);
-    else handOverNow = takeStep(from, to);
-    if (handOverNow) finishMove(from, to, *handOverNow);
-}
-
-// A step of the user's side, or one of the opponent's being replayed; only the
-// user's own in a partner game is recorded for the partner.
-std::optional<bool> GameSession::takeStep(FieldPoint from, FieldPoint to)
-{
-    Field& field = *field_;
-    const StepResult result = field.step(to.x, to.y);
-    if (result == stepRefused) return std::nullopt;
-    if (networkGame() && !awaitingOpponent_) outgoingAnswer_.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
-    return (result == stepCompletesUserTurn || field.ballInGoal()) && !selfPlay();
-}
-
-// A kick of the user's side: a landing on an entered point is kicked again.
-std::optional<bool> GameSession::takeUserKick(FieldPoint from, FieldPoint to)
-{
-    const KickResult landing = field_->penaltyKick(to.x, to.y);
-    if (landing == kickRefused) return std::nullopt;
-    if (networkGame() && !awaitingOpponent_)
-        outgoingAnswer_.penalty.push_back(directionAndLength(to.x - from.x, to.y - from.y));
-    window_.ClearAim(from, to);
-    if (landing != kickLandedFresh) return false;
-    penaltyPending_ = false;
+    if (!personPlays() || awaitingOpponent_) return false;
+    if (noGameYet()) {
+        seat(sitting);
+        startNextGame();
+        return true;
+    }
+    if (!window_.askRestart()) return false;
+    seat(sitting);
+    restartGame();
     return true;
 }
 
-// A kick of the opponent's being replayed: its answer says where it lands.
-std::optional<bool> GameSession::takeReplayedKick(FieldPoint to)
+void GameSession::onPointClicked(std::int32_t x, std::int32_t y)
 {
-    if (field_->penaltyKick(to.x, to.y) == kickRefused) return std::nullopt;
-    return field_->ballInGoal() && !selfPlay();
+    if (!personToMove()) return;
+    const FieldPoint to{x, y};
+    opponentMoving_ = false;
+    if (penaltyPending_) takeKick(to, true);
+    else takeStep(to, true);
 }
 
-// Whether to hand over was decided first and is done here, before the drawing:
-// once the computer's search runs it works on the Field, so everything the
-// drawing and the goal question need is read before.
-void GameSession::finishMove(FieldPoint from, FieldPoint to, bool handOverNow)
+// A step of the person's, recorded for the player it goes to, or one of a
+// player's being replayed.
+bool GameSession::takeStep(FieldPoint to, bool byPerson)
+{
+    const FieldPoint from{field_->x, field_->y};
+    const StepResult result = field_->step(to.x, to.y);
+    if (result == stepRefused) return false;
+    if (byPerson) moves_.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
+    finishMove(from, to, byPerson ? Side::user : sideToMove(), byPerson && result == stepCompletesUserTurn);
+    return true;
+}
+
+// A kick: a landing on an entered point is kicked again.
+bool GameSession::takeKick(FieldPoint to, bool byPerson)
+{
+    const FieldPoint from{field_->x, field_->y};
+    const KickResult landing = field_->penaltyKick(to.x, to.y);
+    if (landing == kickRefused) return false;
+    kicksOwed_ = false;
+    bool turnDone = false;
+    if (byPerson) {
+        moves_.penalty.push_back(directionAndLength(to.x - from.x, to.y - from.y));
+        window_.ClearAim(from, to);
+        kicksOwed_ = landing != kickLandedFresh;
+        penaltyPending_ = kicksOwed_;
+        turnDone = !kicksOwed_;
+    }
+    finishMove(from, to, byPerson ? Side::user : sideToMove(), turnDone);
+    return true;
+}
+
+// The turn passes, or the game ends, before the move is drawn, so that the
+// status line tells what comes next; the question after a goal comes last.
+void GameSession::finishMove(FieldPoint from, FieldPoint to, Side mover, bool turnDone)
 {
     const Field& field = *field_;
-    const bool topGoal = field.ballInTopGoal(), bottomGoal = field.ballInBottomGoal();
+    const bool topGoal = field.ballInTopGoal(), goal = field.ballInGoal();
     const LineSet lines = drawnLinesAt(field, from);
-    if (handOverNow) handOver(topGoal || bottomGoal);
+    if (goal) endGame(mover, mover == Side::user ? moves_ : replaying_);
+    else if (turnDone) passTurn(Side::opponent, std::exchange(moves_, Answer{}));
     window_.DrawMove(from, to, lines);
     fieldDirty_ = true;
-    ShowGoal(topGoal, bottomGoal);
+    if (goal) afterGoal(topGoal);
 }
 
-void GameSession::ShowGoal(bool topGoal, bool bottomGoal)
+void GameSession::passTurn(Side to, const Answer& last)
 {
-    if (!topGoal && !bottomGoal) return;
-    if (networkGame()) staleAnswers_ = 1;
-    if (selfPlay()) {
-        layOutNextSelfPlayGame(bottomGoal ? "a goal for this copy" : "a goal for the other copy");
+    awaitingOpponent_ = to == Side::opponent;
+    moves_ = Answer{};
+    if (!playerOf(to)) return;
+    const std::chrono::milliseconds pause = to == Side::opponent ? sitting_.pace.beforeOpponentTurn : 0ms;
+    if (pause == 0ms) {
+        askForTurn(to, last);
+        return;
+    }
+    window_.after(pause, turnTasks_.guard([this, to, last] { askForTurn(to, last); }));
+}
+
+void GameSession::askForTurn(Side side, const Answer& last)
+{
+    Opponent* player = playerOf(side);
+    if (!player || !field_) return;
+    if (kicksOwed_) player->yourKicks(*field_, last);
+    else player->yourTurn(*field_, last);
+}
+
+// Each player hears what the other side did since its own last answer.
+void GameSession::endGame(Side endedBy, const Answer& last)
+{
+    gameOver_ = true;
+    endedBy_ = endedBy;
+    turnTasks_.revoke();
+    for (const Side side : {Side::user, Side::opponent}) {
+        Opponent* player = playerOf(side);
+        if (!player) continue;
+        const bool byThisPlayer = side == endedBy;
+        player->gameOver(byThisPlayer ? Answer{} : last, byThisPlayer);
+    }
+}
+
+void GameSession::afterGoal(bool topGoal)
+{
+    if (!personPlays()) {
+        layOutNextGameOnItsOwn(topGoal ? "a goal for the other copy" : "a goal for this copy");
         return;
     }
     if (window_.askPlayAgain(topGoal)) restartGame();
     else window_.closeMainWindow();
 }
 
-// The copy whose computer made the last move is still replaying it (awaitingOpponent
-// set), the other is not; so on both copies alike the other side makes the first
-// turn of the next game.
-void GameSession::layOutNextSelfPlayGame(const char* why)
+void GameSession::layOutNextGameOnItsOwn(const char* why)
 {
-    std::cerr << "quillet: self-play game " << ++selfPlayGames_ << " over, " << why << '\n';
-    selfPlayBlocked_ = false;
-    selfPlayKicksDue_ = false;
-    pauseThen(pauseAfterSelfPlayGoal, [this, localFirst = awaitingOpponent_.load()] {
-        window_.DrawEmptyField();
-        window_.showWholeField();
-        field_->newGame(localFirst);
-    });
-}
-
-void GameSession::pauseThen(std::chrono::milliseconds duration, std::function<void()> then)
-{
-    paused_ = true;
-    window_.after(duration, [this, then = std::move(then)] {
-        paused_ = false;
-        if (field_) then();
-        replayWaitingMessages();
-    });
-}
-
-void GameSession::replayWaitingMessages()
-{
-    while (!paused_ && !waitingForPause_.empty()) {
-        const std::function<void()> next = std::move(waitingForPause_.front());
-        waitingForPause_.pop_front();
-        next();
-    }
-}
-
-// There is no user to kick in self-play. A doPen of the other copy's computer
-// (this copy waits for it) makes the local computer kick in its next answer; a
-// doPen right after a doPen means that neither side can move or kick any more.
-void GameSession::onSelfPlayBlocked()
-{
-    if (selfPlayBlocked_) {
-        layOutNextSelfPlayGame("neither side could move or kick");
-        return;
-    }
-    selfPlayBlocked_ = true;
-    selfPlayKicksDue_ = !awaitingOpponent_;
-}
-
-void GameSession::startSelfPlayGame(bool localFirst)
-{
-    if (!field_) return;
-    gameLaidOut_ = true;
-    field_->newGame(localFirst);
-    if (!localFirst) handOver(false);
-}
-
-void GameSession::handOver(bool gameOver)
-{
-    Field& field = *field_;
-    if (!networkGame()) {
-        if (gameOver) return;
-        awaitingOpponent_ = true;
-        startComputer(false);
-        return;
-    }
-    if (!gameOver && listLegalTurns(field).empty()) {
-        penaltyPending_ = true;
-        return;
-    }
-    awaitingOpponent_ = true;
-    if (partner_) partner_->send(outgoingAnswer_);
-    outgoingAnswer_ = Answer{};
+    std::cerr << "quillet: self-play game " << ++gamesOnTheirOwn_ << " over, " << why << '\n';
+    window_.after(sitting_.pace.beforeNextGame, turnTasks_.guard([this] {
+                      window_.DrawEmptyField();
+                      window_.showWholeField();
+                      startNextGame();
+                  }));
 }
 
 void GameSession::undoLastStep()
 {
-    if (!field_ || !field_->undo(true)) return;
-    if (networkGame() && !outgoingAnswer_.steps.empty()) outgoingAnswer_.steps.pop_back();
+    if (!personToMove() || !field_->undo(true)) return;
+    if (!moves_.steps.empty()) moves_.steps.pop_back();
 }
 
 void GameSession::resumeUserTurn(const Field& position, bool kickDue)
 {
-    if (!field_ || networkGame() || selfPlay()) return;
-    stopComputer();
-    dropReplay();
+    if (!field_ || !personPlays()) return;
+    stopPlayers();
+    turnTasks_.revoke();
+    dropReplay(Drop::answers);
     field_->copyPositionFrom(position);
     awaitingOpponent_ = false;
     penaltyPending_ = kickDue;
+    kicksOwed_ = kickDue;
+    gameOver_ = false;
+    skipToEndOfAnswer_ = false;
+    moves_ = Answer{};
     fieldDirty_ = true;
 }
 
-void GameSession::playWithComputer()
+bool GameSession::stopOpponent()
 {
-    if (selfPlay() || awaitingOpponent_) return;
-    if (noGameYet()) {
-        startRandomGame();
-        return;
+    if (!sitting_.opponent) return false;
+    const bool wasThinking = sitting_.opponent->thinking();
+    sitting_.opponent->stop();
+    return wasThinking;
+}
+
+void GameSession::onAnswered(Side side, const Answer& answer) { takeInTurn({0ms, Item::check, side, 0, answer}); }
+
+void GameSession::onGone()
+{
+    afterReplay([this] { window_.opponentGone(); });
+}
+
+void GameSession::afterReplay(std::function<void()> then)
+{
+    takeInTurn({0ms, Item::then, Side::user, 0, {}, std::move(then)});
+}
+
+// An answer is checked when its turn comes, behind what was handed over before
+// it, against the position it was made in.
+bool GameSession::checkAnswer(Side side, const Answer& answer)
+{
+    Opponent* player = playerOf(side);
+    if (!player || !field_) return false;
+    if (gameOver_) {
+        held_.emplace_back(side, answer);
+        return false;
     }
-    if (!window_.askRestart()) return;
-    if (networkGame()) {
-        endPartnerGame();
-        if (partner_) partner_->endSession();
+    if (side != sideToMove()) {
+        refuse(side, "an answer out of turn");
+        return false;
     }
-    restartGame();
+    if (!player->answersFromOutside()) return true;
+    // After a doPen the other side owes its kicks.
+    const std::optional<std::string> fault =
+        kicksOwed_ ? findKicksAnswerFault(*field_, answer) : findAnswerFault(*field_, answer);
+    if (!fault) return true;
+    refuse(side, *fault);
+    return false;
 }
 
-void GameSession::startComputer(bool kicksOnly)
+void GameSession::refuse(Side side, const std::string& reason)
 {
-    ++computerSearch_;
-    auto ready = [this](Answer answer) { onComputerAnswer(answer); };
-    if (kicksOnly) computer_.startKicks(*field_, std::move(ready));
-    else computer_.startTurn(*field_, selfPlay() ? Strength::Classic : strength_, std::move(ready));
+    std::cerr << "quillet: the partner's answer is refused: " << reason << '\n';
+    dropReplay(Drop::answers);
+    held_.clear();
+    if (Opponent* player = playerOf(side)) player->refuse(reason);
 }
 
-// What a search stopped had handed over is of no search in hand.
-bool GameSession::stopComputer()
+void GameSession::replayHeldAnswers()
 {
-    const bool wasSearching = computer_.stop();
-    ++computerSearch_;
-    return wasSearching;
+    while (!held_.empty() && field_ && !gameOver_) {
+        const auto [side, answer] = std::move(held_.front());
+        held_.pop_front();
+        if (checkAnswer(side, answer)) queueReplay(side, answer);
+    }
 }
 
-void GameSession::postAnswer(const Answer& answer, bool computerNext) { queueReplay(answer, computerNext); }
-
-// The items of one answer follow each other as they are taken: the steps 200 ms
-// apart and each kick 600 ms after what came before (self-play without pauses),
-// the answer's end at once.
-void GameSession::queueReplay(const Answer& answer, bool computerNext)
+// The items of one answer follow each other as they are taken: the steps and
+// each kick after their pauses, the answer's end at once.
+void GameSession::queueReplay(Side side, const Answer& answer)
 {
-    const auto paced = [this](std::chrono::milliseconds pause) { return selfPlay() ? 0ms : pause; };
+    const ReplayPace& pace = sitting_.pace;
     if (answer.doPen == 1) {
-        replay_.push_back({0ms, AnswerPenalty, 0});
+        replay_.push_back({0ms, Item::blocked, side, 0, answer});
     } else if (answer.status == 0) {
         for (std::size_t i = 0; i < answer.steps.size(); ++i)
-            replay_.push_back({i > 0 ? paced(pauseBetweenSteps) : 0ms, AnswerStep, answer.steps[i]});
-        for (const Kick& kick : answer.penalty) replay_.push_back({paced(pauseBeforeKick), AnswerKick, packKick(kick)});
+            replay_.push_back({i > 0 ? pace.betweenSteps : 0ms, Item::step, side, i, answer});
+        for (std::size_t i = 0; i < answer.penalty.size(); ++i)
+            replay_.push_back({pace.beforeKick, Item::kick, side, i, answer});
     }
-    replay_.push_back({0ms, AnswerEnd, computerNext ? localComputerNext : userSideNext});
+    replay_.push_back({0ms, Item::end, side, 0, answer});
+    scheduleNextReplayItem();
+}
+
+// At once when nothing waits for its replay, otherwise behind what does.
+void GameSession::takeInTurn(ReplayItem item)
+{
+    if (replay_.empty() && !replayScheduled_) {
+        onReplayItem(item);
+        return;
+    }
+    replay_.push_back(std::move(item));
     scheduleNextReplayItem();
 }
 
@@ -353,195 +384,81 @@ void GameSession::takeNextReplayItem()
 {
     replayScheduled_ = false;
     if (replay_.empty()) return;
-    const ReplayItem item = replay_.front();
+    const ReplayItem item = std::move(replay_.front());
     replay_.pop_front();
     scheduleNextReplayItem();
     onReplayItem(item);
 }
 
-void GameSession::dropReplay()
+void GameSession::dropReplay(Drop what)
 {
-    replay_.clear();
+    const auto dropped = [what](const ReplayItem& item) {
+        switch (what) {
+        case Drop::moves: return item.item != Item::check && item.item != Item::then;
+        case Drop::answers: return item.item != Item::then;
+        case Drop::everything: return true;
+        }
+        return true;
+    };
+    replay_.erase(std::remove_if(replay_.begin(), replay_.end(), dropped), replay_.end());
     replayTasks_.revoke();
     replayScheduled_ = false;
-}
-
-void GameSession::postPartnerAnswer(const Answer& answer)
-{
-    std::lock_guard lock(replayMutex_);
-    if (!partnerReplayOpen_) return;
-    window_.post(replayTasks_.guard([this, answer] { takeInTurn({0ms, AnswerCheck, 0, answer}); }));
-}
-
-// At once when nothing waits for its replay, otherwise behind what does.
-void GameSession::takeInTurn(ReplayItem item)
-{
-    if (replay_.empty() && !replayScheduled_) {
-        onReplayItem(item);
-        return;
-    }
-    replay_.push_back(std::move(item));
     scheduleNextReplayItem();
 }
 
-void GameSession::onPartnerAnswer(const Answer& answer)
-{
-    {
-        std::lock_guard lock(replayMutex_);
-        if (!partnerReplayOpen_) return;
-    }
-    // In self-play the local computer answers the other copy's answer.
-    if (checkPartnerAnswer(answer)) queueReplay(answer, selfPlay());
-}
-
-void GameSession::openPartnerReplay()
-{
-    std::lock_guard lock(replayMutex_);
-    partnerReplayOpen_ = true;
-}
-
-void GameSession::closePartnerReplay()
-{
-    std::lock_guard lock(replayMutex_);
-    partnerReplayOpen_ = false;
-}
-
-// In self-play the answer is replayed here before it goes out, so that the other
-// copy's reply is always replayed after it.
-void GameSession::onComputerAnswer(Answer& answer)
-{
-    window_.post([this, answer, search = computerSearch_.load()] {
-        if (search != computerSearch_ || !field_) return;
-        queueReplay(answer, false);
-        if (selfPlay() && partner_) partner_->send(answer);
-    });
-}
-
-void GameSession::afterReplay(std::function<void()> then) { takeInTurn({0ms, AnswerThen, 0, {}, std::move(then)}); }
-
 void GameSession::onReplayItem(const ReplayItem& item)
 {
-    if (paused_) {
-        waitingForPause_.push_back([this, item] { onReplayItem(item); });
-    } else if (item.code == AnswerThen) {
-        item.then();
-    } else if (item.code == AnswerCheck) {
-        onPartnerAnswer(item.toCheck);
-    } else if (staleAnswers_ > 0) {
-        if (item.code == AnswerEnd) --staleAnswers_;
+    switch (item.item) {
+    case Item::then: item.then(); return;
+    case Item::check:
+        if (checkAnswer(item.side, item.answer)) queueReplay(item.side, item.answer);
+        return;
+    default: break;
+    }
+    if (skipToEndOfAnswer_) {
+        if (item.item == Item::end) skipToEndOfAnswer_ = false;
     } else {
-        onAnswerMove(item.code, item.param);
+        replayMove(item);
     }
-    if (item.code == AnswerEnd) window_.answerReplayed();
+    if (item.item == Item::end) window_.answerReplayed();
 }
 
-bool GameSession::checkPartnerAnswer(const Answer& answer)
+void GameSession::replayMove(const ReplayItem& item)
 {
-    if ((!networkGame() && !selfPlay()) || !field_) return false;
-    if (staleAnswers_ > 0) {
-        if (isGoalReply(answer)) return true;
-        refusePartner("moves after the goal");
-        return false;
-    }
-    if (field_->ballInGoal()) {
-        held_.push_back(answer);
-        return false;
-    }
-    // In self-play awaitingOpponent is set while the local computer plays.
-    if (awaitingOpponent_.load() == selfPlay()) {
-        refusePartner("an answer out of turn");
-        return false;
-    }
-    // After a doPen of the local computer the other copy owes its kicks.
-    const std::optional<std::string> fault =
-        selfPlay() && selfPlayBlocked_ ? findKicksAnswerFault(*field_, answer) : findAnswerFault(*field_, answer);
-    if (!fault) return true;
-    refusePartner(*fault);
-    return false;
-}
-
-void GameSession::replayHeldAnswers()
-{
-    while (!held_.empty() && networkGame() && field_ && !field_->ballInGoal()) {
-        const Answer answer = std::move(held_.front());
-        held_.pop_front();
-        if (checkPartnerAnswer(answer)) queueReplay(answer, false);
-    }
-}
-
-void GameSession::refusePartner(const std::string& reason)
-{
-    std::cerr << "quillet: the partner's answer is refused: " << reason << '\n';
-    dropPartnerReplay();
-    if (partner_) partner_->partnerFault(reason);
-}
-
-// Nothing more of the partner's is replayed: not what it hands over from now on,
-// not what waits for its replay, not what is held for the next game.
-void GameSession::dropPartnerReplay()
-{
-    closePartnerReplay();
-    dropReplay();
-    held_.clear();
-}
-
-void GameSession::onAnswerMove(std::uint32_t code, std::intptr_t param)
-{
-    if (!field_ || (!awaitingOpponent_ && !selfPlay())) return;
+    if (!field_ || gameOver_ || item.side != sideToMove()) return;
     const Field& field = *field_;
-    if (code == AnswerStep || code == AnswerKick) selfPlayBlocked_ = false;
-    switch (code) {
-    case AnswerPenalty:
-        if (selfPlay()) onSelfPlayBlocked();
-        else penaltyPending_ = true;
-        break;
-    // Out-of-range values are dropped before any arithmetic on them.
-    case AnswerStep: {
-        if (param < 0 || param > 8) break;
-        const auto d = static_cast<Direction>(param);
-        if (!isStepDirection(d)) break;
-        onPointClicked(field.x + dxOf(d), field.y + dyOf(d), false);
-        break;
-    }
-    case AnswerKick: {
-        const Kick kick = unpackKick(param);
-        if (!isStepDirection(kick.direction) || kick.length < 1 || kick.length > longestKick) break;
-        onPointClicked(field.x + kick.length * dxOf(kick.direction), field.y + kick.length * dyOf(kick.direction), true);
-        break;
-    }
-    case AnswerEnd:
-        if (param != userSideNext) {
-            pauseThen(pauseBeforeSelfPlayTurn, [this] {
-                if (std::exchange(selfPlayKicksDue_, false)) {
-                    awaitingOpponent_ = true;
-                    startComputer(true);
-                } else {
-                    handOver(false);
-                }
-            });
-        } else {
-            awaitingOpponent_ = false;
+    opponentMoving_ = item.side == Side::opponent;
+    replaying_ = item.answer;
+    const Side other = item.side == Side::user ? Side::opponent : Side::user;
+    switch (item.item) {
+    case Item::blocked:
+        // A doPen right after a doPen: neither side can move or kick any more.
+        if (kicksOwed_) {
+            endGame(item.side, item.answer);
+            layOutNextGameOnItsOwn("neither side could move or kick");
+            break;
         }
+        kicksOwed_ = true;
+        if (!playerOf(other)) penaltyPending_ = true;
         break;
-    default:
+    // Values out of range are dropped before any arithmetic on them.
+    case Item::step: {
+        if (item.index >= item.answer.steps.size()) break;
+        const Direction d = item.answer.steps[item.index];
+        if (!isStepDirection(d)) break;
+        takeStep({field.x + dxOf(d), field.y + dyOf(d)}, false);
         break;
     }
-}
-
-void GameSession::onPartnerLost()
-{
-    if (!networkGame()) return;
-    endPartnerGame();
-}
-
-// The position stays and play goes on against the computer; an opponent's turn
-// that was under way is over, and the user's side begins a whole turn.
-void GameSession::endPartnerGame()
-{
-    dropPartnerReplay();
-    staleAnswers_ = 0;
-    if (awaitingOpponent_ && field_ && !field_->ballInGoal()) field_->beginUserTurn();
-    awaitingOpponent_ = false;
-    penaltyPending_ = false;
-    opponent_ = Opponent::computer;
+    case Item::kick: {
+        if (item.index >= item.answer.penalty.size()) break;
+        const Kick kick = item.answer.penalty[item.index];
+        if (!isStepDirection(kick.direction) || kick.length < 1 || kick.length > longestKick) break;
+        takeKick({field.x + kick.length * dxOf(kick.direction), field.y + kick.length * dyOf(kick.direction)}, false);
+        break;
+    }
+    case Item::end: passTurn(other, item.answer); break;
+    default: break;
+    }
+    // The rest of an answer that ended the game is of no game.
+    if (gameOver_ && item.item != Item::end) skipToEndOfAnswer_ = true;
 }

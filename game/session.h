@@ -2,63 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-#include "ai/computer_player.h"
-#include "ai/strength.h"
 #include "game/answer.h"
 #include "game/field.h"
 #include "game/session_window.h"
+#include "game/sitting.h"
 
-#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
-
-// The codes of the answer messages (their wParam) and what their lParam holds.
-enum AnswerCode : std::uint32_t {
-    AnswerPenalty = 0,  // the opponent cannot move: the user's side must kick
-    AnswerStep = 1,     // lParam: the step's direction
-    AnswerKick = 2,     // lParam: packKick of the kick
-    AnswerEnd = 3,      // lParam: an AnswerEndNext
-    AnswerCheck = 4,    // a partner's answer, checked whole before its moves
-    AnswerThen = 5,     // what waits for the replay of everything handed over before it
-};
-
-// Who moves after an answer, in AnswerEnd's lParam.
-enum AnswerEndNext : std::intptr_t {
-    userSideNext = 0,            // the user's side (in self-play, the other copy) may move
-    localComputerNext = 1,       // self-play: the local computer player answers
-};
-
-// AnswerKick's lParam holds the whole kick, direction in the low 32 bits and length
-// in the high 32, so that no received value is cut down to a legal-looking one.
-static_assert(sizeof(std::intptr_t) >= 8, "a kick is packed into 64 bits");
-constexpr std::intptr_t packKick(const Kick& kick)
-{
-    return static_cast<std::intptr_t>(std::uint64_t(static_cast<std::uint32_t>(kick.length)) << 32 |
-                                      static_cast<std::uint32_t>(kick.direction));
-}
-constexpr Kick unpackKick(std::intptr_t param)
-{
-    const auto bits = static_cast<std::uint64_t>(param);
-    return {static_cast<Direction>(static_cast<std::uint32_t>(bits)), static_cast<std::int32_t>(bits >> 32)};
-}
 
 // The lines drawn between a point and its eight neighbours.
 LineSet drawnLinesAt(const Field& field, FieldPoint point);
 
-// Whom the user's side plays: nobody yet (no game has been laid out since
-// start-up), the computer, a partner over the network, or, in self-play, the
-// other copy (the local computer playing this copy's side).
-enum class SessionMode : std::uint8_t { noGameYet, againstComputer, againstPartner, selfPlay };
-
-// The flow of play around the one Field: whose move it is, the user's clicks,
-// the replay of the opponent's answers, the end of a game and the next one. It
-// runs on the GUI thread, except onComputerAnswer and postPartnerAnswer, which
-// only hand their answer to it.
+// The flow of play around the one Field, on the game's thread: whose move it is,
+// the person's clicks, the replay of the players' answers, the end of a game and
+// the next one. The players are the sitting's (see Sitting): the session tells
+// them the game and replays what they answer, and never asks which kind they are.
 class GameSession {
 public:
     explicit GameSession(SessionWindow& window);
@@ -68,176 +30,142 @@ public:
 
     // The position; none after destroyField.
     Field* field() { return field_.get(); }
-    ComputerPlayer& computer() { return computer_; }
-    const ComputerPlayer& computer() const { return computer_; }
-    // Stops a running search and frees the Field; the session does nothing after it.
+    const Field* field() const { return field_.get(); }
+    // Stops the players and frees the Field; the session does nothing after it.
     void destroyField();
-    void setPartnerLink(PartnerLink* partner) { partner_ = partner; }
 
-    // What the session is: read from any thread, changed only through the
-    // transitions below and the session's own flow.
-    SessionMode mode() const;
-    bool networkGame() const { return opponent_ == Opponent::partner; }
-    bool selfPlay() const { return opponent_ == Opponent::otherCopy; }
+    // The players from now on. The position stays; what the old ones were working
+    // out or had handed over is dropped, and where one of them was to move the
+    // user's side begins a whole turn.
+    void seat(const Sitting& sitting);
+    const Opponent& opponent() const { return *sitting_.opponent; }
+    // The person at this computer plays the user's side (else a player does:
+    // self-play).
+    bool personPlays() const { return sitting_.userSide == nullptr; }
     bool noGameYet() const { return !gameLaidOut_; }
-    bool fieldDirty() const { return fieldDirty_; }
-    // The steps the side to move has left in its turn (1..3); a kick counts as a
-    // whole turn.
-    std::int32_t stepsLeftInTurn() const;
 
-    // Self-play, at start-up: the other copy is the opponent for the whole run.
-    void beginSelfPlay();
-    // A partner game has been agreed (the connect dialog): its first game is laid
-    // out with the local player or the partner first.
-    void startPartnerGame(bool localFirst);
-
-    // Whose move it is within a game: the opponent's (the window takes no input
-    // on the field then), or the user's side's, which may owe a kick. Changed only
-    // by the flow of play.
-    enum class Turn : std::uint8_t { user, userKick, opponent };
-    Turn turn() const;
+    // Within a game: the side across the field is to move (the window takes no
+    // input on the field then), or the user's side, which may owe a kick.
     bool awaitingOpponent() const { return awaitingOpponent_; }
     bool penaltyPending() const { return penaltyPending_; }
-    // The level of the computer's turns against the user, from its next turn on;
-    // self-play always plays Classic.
-    Strength strength() const { return strength_; }
-    void setStrength(Strength strength) { strength_ = strength; }
+    // The person may step or kick now.
+    bool personToMove() const;
+    // The move being drawn, or drawn last, is the side's across the field. The
+    // window asks while it draws the move, when the turn may already have passed.
+    bool opponentMoving() const { return opponentMoving_; }
 
     void startGame(bool localFirst);
     void startRandomGame();
-    // The next game, once the field is empty and revealed.
+    // The next game, once the field is empty and revealed; its first side as the
+    // sitting says.
     void restartGame();
     // Empties and reveals the field if a game has been played on it; then runs
     // once it is shown (at once on a clean field).
     void clearFieldIfDirty(std::function<void()> then);
-    void onPointClicked(std::int32_t x, std::int32_t y, bool replayKick);
-    // GUI thread: whether the move onPointClicked applies, or applied last, is the
-    // opponent's (in self-play the local computer's). The window asks while it
-    // draws the move, when a hand-over may already have passed the turn on.
-    bool opponentMoving() const { return opponentMoving_; }
-    void handOver(bool gameOver);
+    // The person's step or kick at a point; refused ones change nothing.
+    void onPointClicked(std::int32_t x, std::int32_t y);
     void undoLastStep();
-    // Against the computer: a turn taken back or played again. A search or a
-    // replay of the computer's is stopped and dropped, and the user is to move
-    // in the position, kicking when kickDue.
+    // A turn taken back or played again: whatever a player works out or replays
+    // is dropped, and the person is to move in position, kicking when kickDue.
     void resumeUserTurn(const Field& position, bool kickDue);
-    // Stops a search of the computer's in hand; what it found is dropped. True
-    // when one was under way.
-    bool stopComputer();
-    // The play-with-the-computer command.
-    void playWithComputer();
+    // The player across the field stops what it works out; true when it was.
+    bool stopOpponent();
+    // A new sitting, with a game laid out for it (after asking, if one is under
+    // way). False when the person is not to move or says no.
+    bool changeSitting(const Sitting& sitting);
 
-    // Self-play, GUI thread: the first game, as the init command says. The local
-    // player's side is the other copy's computer: it moves first exactly when
-    // localFirst, otherwise the local computer starts.
-    void startSelfPlayGame(bool localFirst);
-
-    // GUI thread: the computer's answer is replayed move by move, paced by the
-    // window's timers; computerNext: in self-play the local computer answers it.
-    void postAnswer(const Answer& answer, bool computerNext);
-    // The computer player's thread: its answer, handed to the GUI thread.
-    void onComputerAnswer(Answer& answer);
-    void onPartnerLost();
-    // GUI thread: then runs once every answer handed over so far has been replayed
-    // (at once when none waits), in order with them: the loss of a partner that
-    // closed right after its last answer is told after that answer is seen.
+    // Then runs once every answer handed over so far has been replayed (at once
+    // when none waits), in order with them: the loss of a partner that closed
+    // right after its last answer is told after that answer is seen.
     void afterReplay(std::function<void()> then);
 
-    // Any thread: the partner's answer (in self-play the other copy's), mirrored
-    // into this copy's view. It is handed to the GUI thread, checked whole there
-    // and replayed like the computer's, and only while the replay is open; an
-    // answer the rules refuse goes to the PartnerLink's partnerFault.
-    void postPartnerAnswer(const Answer& answer);
-    // A partner game or self-play begins: its answers are replayed from now on.
-    void openPartnerReplay();
-    // Any thread: nothing more of the partner's is handed over.
-    void closePartnerReplay();
-
 private:
-    // One move of an answer in its replay, after its pause; or a partner's
-    // answer, whose check waits its turn behind what was replayed before it.
+    enum class Side : std::uint8_t { user, opponent };
+    // What a seat's player tells the session, tagged with its side.
+    class Seat final : public OpponentEvents {
+    public:
+        Seat(GameSession& session, Side side) : session_(session), side_(side) {}
+        void answered(const Answer& answer) override;
+        void gone() override;
+
+    private:
+        GameSession& session_;
+        const Side side_;
+    };
+    // One move of an answer in its replay, after its pause; an answer whose check
+    // waits its turn behind what was replayed before it; or what waits for the
+    // replay of everything before it.
+    enum class Item : std::uint8_t { check, blocked, step, kick, end, then };
     struct ReplayItem {
         std::chrono::milliseconds pauseBefore;
-        std::uint32_t code;
-        std::intptr_t param;
-        Answer toCheck{};
+        Item item;
+        Side side;
+        std::size_t index = 0;   // of the step or the kick in answer
+        Answer answer{};
         std::function<void()> then{};
     };
 
-    // The moves onPointClicked takes: each tells whether the turn passes after
-    // it, or nothing when the rules refuse it (and nothing changed).
-    std::optional<bool> takeStep(FieldPoint from, FieldPoint to);
-    std::optional<bool> takeUserKick(FieldPoint from, FieldPoint to);
-    std::optional<bool> takeReplayedKick(FieldPoint to);
-    void startComputer(bool kicksOnly);
-    void finishMove(FieldPoint from, FieldPoint to, bool handOverNow);
-    void ShowGoal(bool topGoal, bool bottomGoal);
-    // Self-play: after a goal, and when neither computer can move or kick any more.
-    void layOutNextSelfPlayGame(const char* why);
-    void onSelfPlayBlocked();
-    // GUI thread: a pause of the session's own, after which then runs; the answer
-    // messages that arrive meanwhile wait for it, in their order.
-    void pauseThen(std::chrono::milliseconds duration, std::function<void()> then);
-    void replayWaitingMessages();
-    // The replay: each move is taken in a task of its own, after its pause, so
-    // that the window goes on between them; a question a move opens lets the
-    // next ones come as a posted message would.
-    void queueReplay(const Answer& answer, bool computerNext);
+    Opponent* playerOf(Side side) const { return side == Side::user ? sitting_.userSide : sitting_.opponent; }
+    Side sideToMove() const { return awaitingOpponent_ ? Side::opponent : Side::user; }
+    void forEachPlayer(const std::function<void(Opponent&)>& tell) const;
+    void stopPlayers();
+
+    // The person's moves, and the replayed ones: each tells whether it was taken.
+    bool takeStep(FieldPoint to, bool byPerson);
+    bool takeKick(FieldPoint to, bool byPerson);
+    void finishMove(FieldPoint from, FieldPoint to, Side mover, bool turnDone);
+    // The turn passes to side; last is what the other side did since.
+    void passTurn(Side to, const Answer& last);
+    void askForTurn(Side side, const Answer& last);
+    void endGame(Side endedBy, const Answer& last);
+    void afterGoal(bool topGoal);
+    // No person is asked: the next game follows after the sitting's pause.
+    void layOutNextGameOnItsOwn(const char* why);
+    void startNextGame();
+
+    void onAnswered(Side side, const Answer& answer);
+    void onGone();
+    bool checkAnswer(Side side, const Answer& answer);
+    void refuse(Side side, const std::string& reason);
+    void replayHeldAnswers();
+    void queueReplay(Side side, const Answer& answer);
+    void takeInTurn(ReplayItem item);
     void scheduleNextReplayItem();
     void takeNextReplayItem();
-    void dropReplay();
-    void takeInTurn(ReplayItem item);
     void onReplayItem(const ReplayItem& item);
-    void onAnswerMove(std::uint32_t code, std::intptr_t param);
-    void onPartnerAnswer(const Answer& answer);
-    // Whether a partner's answer is replayed now; held ones wait for the next game.
-    bool checkPartnerAnswer(const Answer& answer);
-    void replayHeldAnswers();
-    // The partner broke the protocol: the game with it ends as if it were lost.
-    void refusePartner(const std::string& reason);
-    void dropPartnerReplay();
-    void endPartnerGame();
-
-    enum class Opponent : std::uint8_t { computer, partner, otherCopy };
-    std::atomic<Opponent> opponent_{Opponent::computer};
-    Strength strength_ = Strength::Classic;
-    // A partner game's turn of the user's side, collected move by move and sent
-    // whole at the hand-over.
-    Answer outgoingAnswer_;
-    std::atomic<bool> gameLaidOut_{false};
-    std::atomic<bool> awaitingOpponent_{false};
-    std::atomic<bool> penaltyPending_{false};
-    std::atomic<bool> fieldDirty_{false};
+    void replayMove(const ReplayItem& item);
+    // Drops what waits for its replay: the moves of answers, or the answers still
+    // to be checked as well, or also what waits for the replay.
+    enum class Drop : std::uint8_t { moves, answers, everything };
+    void dropReplay(Drop what);
 
     SessionWindow& window_;
     std::unique_ptr<Field> field_;
-    ComputerPlayer computer_;
-    PartnerLink* partner_ = nullptr;
-    // After a goal in a partner game one answer end is still due from the game
-    // that ended (the rest of the scoring answer, or the reply to it); it is
-    // dropped. What the partner sends after it already belongs to the next game
-    // and is held until that game is laid out here.
-    std::int32_t staleAnswers_ = 0;
+    Sitting sitting_;
+    Seat userSeat_{*this, Side::user};
+    Seat opponentSeat_{*this, Side::opponent};
+
+    bool gameLaidOut_ = false;
+    bool awaitingOpponent_ = false;
+    bool penaltyPending_ = false;
+    bool fieldDirty_ = false;
     bool opponentMoving_ = false;
-    // A partner's answers that came for the next game before it was laid out.
-    std::deque<Answer> held_;
+    // The side to move owes kicks: the answer before was a doPen.
+    bool kicksOwed_ = false;
+    // What the side moving now has done in its turn, for the player it goes to.
+    Answer moves_;
+    // The game has ended (a goal, or neither side can move) and the next is not
+    // laid out yet; the rest of the answer being replayed is dropped.
+    bool gameOver_ = false;
+    bool skipToEndOfAnswer_ = false;
+    Side endedBy_ = Side::user;
+    // The answer whose moves are being replayed.
+    Answer replaying_;
+    std::int32_t gamesOnTheirOwn_ = 0;
+    // Answers that came for the next game before it was laid out.
+    std::deque<std::pair<Side, Answer>> held_;
     std::deque<ReplayItem> replay_;
     bool replayScheduled_ = false;
     TaskGuard replayTasks_;
-    // Counts the computer's searches, so that an answer of one that was stopped
-    // is told apart from the answer of the search in hand.
-    std::atomic<std::uint64_t> computerSearch_{0};
-    // GUI thread: a pause of the session's own is running, and what arrived meanwhile.
-    bool paused_ = false;
-    std::deque<std::function<void()>> waitingForPause_;
-
-    // Self-play, GUI thread: the answer replayed last was a doPen; the other
-    // copy's computer is blocked, so the local one kicks in its next answer.
-    bool selfPlayBlocked_ = false;
-    bool selfPlayKicksDue_ = false;
-    std::int32_t selfPlayGames_ = 0;
-
-    // The partner's replay: open while a partner game runs.
-    std::mutex replayMutex_;
-    bool partnerReplayOpen_ = false;
+    TaskGuard turnTasks_;
 };

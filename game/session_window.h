@@ -47,9 +47,11 @@ public:
     virtual bool askRestart() = 0;
     virtual void closeMainWindow() = 0;
 
-    // GUI thread: the end of an opponent's answer has been taken (its replay is
-    // over, or waits for a pause of the session's own).
+    // GUI thread: the end of an opponent's answer has been taken.
     virtual void answerReplayed() = 0;
+    // GUI thread: the player across the field is gone, and what it handed over
+    // before has been replayed; the window seats another.
+    virtual void opponentGone() = 0;
 };
 
 // The connection to the other copy of a partner or self-play game.

@@ -14,7 +14,7 @@ std::optional<FieldPoint> FieldInput::ball() const
     return FieldPoint{field->x, field->y};
 }
 
-void FieldInput::stepTo(FieldPoint point) { session_.onPointClicked(point.x, point.y, false); }
+void FieldInput::stepTo(FieldPoint point) { session_.onPointClicked(point.x, point.y); }
 
 void FieldInput::takeBackStep()
 {

@@ -13,8 +13,8 @@ void HintPreview::request()
 {
     clear();
     const Field* field = session_.field();
-    if (!field || session_.noGameYet() || session_.selfPlay() || session_.awaitingOpponent() || field->ballInGoal()) return;
-    computer_.startHint(*field, session_.penaltyPending(), session_.strength(),
+    if (!session_.personToMove() || field->ballInGoal()) return;
+    computer_.startHint(*field, session_.penaltyPending(), level_.strength(),
                         [this](std::optional<Answer> hint) {
                             if (!hint) return;
                             {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ai/computer_opponent.h"
 #include "ai/computer_player.h"
 #include "game/session_window.h"
 #include "platform/message_port.h"
@@ -20,12 +21,14 @@ class GameSession;
 // The squares are inverted, so that they
 // go again without a trace, and the aiming preview may cross them. They stay
 // until the user moves, the hint is asked again or the game changes. GUI thread
-// only; the search runs on the session's computer player, and only the hint's
-// ready, on the player's worker, hands the hint over.
+// only; the search runs on the window's computer player, at the level of the
+// computer the user plays, and only the hint's ready, on the player's worker,
+// hands the hint over.
 class HintPreview {
 public:
-    HintPreview(GameSession& session, ComputerPlayer& computer, FieldRenderer& renderer, WindowHandle window)
-        : session_(session), computer_(computer), renderer_(renderer), window_(window)
+    HintPreview(GameSession& session, ComputerPlayer& computer, const ComputerOpponent& level,
+                FieldRenderer& renderer, WindowHandle window)
+        : session_(session), computer_(computer), level_(level), renderer_(renderer), window_(window)
     {
     }
     ~HintPreview() { computer_.stopHint(); }
@@ -51,6 +54,7 @@ private:
 
     GameSession& session_;
     ComputerPlayer& computer_;
+    const ComputerOpponent& level_;
     FieldRenderer& renderer_;
     WindowHandle window_;
     std::mutex mutex_;

@@ -22,7 +22,7 @@ MainWindow::MainWindow(PartnerConnections partnerConnections)
 {
     window_.setTitle(loadText(textTitle));
     window_.setIcon(LoadProgramIcon());
-    session_.setPartnerLink(&partnerGame_);
+    session_.seat(computerSitting());
 }
 
 MainWindow::~MainWindow()
@@ -50,7 +50,7 @@ void MainWindow::CreateDrawing()
     input_ = std::make_unique<FieldInput>(session_, *renderer_);
     mouse_ = std::make_unique<MouseInput>(*input_, *renderer_);
     keyboard_ = std::make_unique<KeyboardInput>(session_, *input_);
-    hint_ = std::make_unique<HintPreview>(session_, session_.computer(), *renderer_, handle_);
+    hint_ = std::make_unique<HintPreview>(session_, computer_, computerOpponent_, *renderer_, handle_);
     forwardKeyPresses(window_);
     const Colour margin = renderer_->objects().backgroundBrush.colour;
     window_.setMarginColour(QColor(margin.red, margin.green, margin.blue));
@@ -92,7 +92,7 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     // While the field is revealed the user's input is not taken (what is posted
     // waits for the reveal's end).
     const bool inputTaken = !reveal_.running();
-    const bool mouseTaken = inputTaken && mouse_ && !session_.selfPlay() && !session_.awaitingOpponent();
+    const bool mouseTaken = inputTaken && mouse_ && session_.personToMove();
     // A hint shows until the user acts on the field; its squares go before the
     // move is drawn.
     const bool userActs =
@@ -151,23 +151,29 @@ void MainWindow::OnCommand(std::uint32_t id)
     case commandHint:
         if (hint_) hint_->request();
         break;
-    case commandPlayWithComputer: session_.playWithComputer(); break;
+    case commandPlayWithComputer: playWithComputer(); break;
     case commandConnect: ConnectToPartner(); break;
-    case commandStrengthBeginner: session_.setStrength(Strength::Beginner); break;
-    case commandStrengthClassic: session_.setStrength(Strength::Classic); break;
-    case commandStrengthStrong: session_.setStrength(Strength::Strong); break;
-    case commandStrengthMaster: session_.setStrength(Strength::Master); break;
+    case commandStrengthBeginner: computerOpponent_.setStrength(Strength::Beginner); break;
+    case commandStrengthClassic: computerOpponent_.setStrength(Strength::Classic); break;
+    case commandStrengthStrong: computerOpponent_.setStrength(Strength::Strong); break;
+    case commandStrengthMaster: computerOpponent_.setStrength(Strength::Master); break;
     case commandFullScreen: window_.setFullScreen(!window_.isFullScreen()); break;
-    case commandStrengthGrandmaster: session_.setStrength(Strength::Grandmaster); break;
+    case commandStrengthGrandmaster: computerOpponent_.setStrength(Strength::Grandmaster); break;
     default: break;
     }
 }
 
 // In self-play the game port belongs to the self-play peer, and there is no user
 // to play a partner.
+void MainWindow::playWithComputer()
+{
+    const bool partnerGame = session_.opponent().kind() == OpponentKind::partner;
+    if (session_.changeSitting(computerSitting()) && partnerGame) partnerGame_.endSession();
+}
+
 void MainWindow::ConnectToPartner()
 {
-    if (session_.selfPlay()) return;
+    if (!session_.personPlays()) return;
     // The search as the dialog runs it, which remembers whom the user named.
     struct NamingSearch : PartnerSearchControl {
         PartnerSearchControl& search;
@@ -185,29 +191,38 @@ void MainWindow::ConnectToPartner()
     if (result != connectLocalFirst && result != connectPartnerFirst) return;
     partnerName_ = QString::fromStdString(search.named);
     session_.clearFieldIfDirty([this, localFirst = result == connectLocalFirst] {
-        session_.startPartnerGame(localFirst);
-        session_.openPartnerReplay();
+        partnerOpponent_.begin();
+        session_.seat(partnerSitting());
+        session_.startGame(localFirst);
         partnerGame_.BeginPartnerGame();
     });
 }
 
-void MainWindow::partnerAnswer(const Answer& answer) { session_.postPartnerAnswer(answer); }
+void MainWindow::partnerAnswer(const Answer& answer) { partnerOpponent_.receive(answer); }
 
+// The session tells a partner's loss once what it handed over has been replayed;
+// a search lost before any game is told the same way.
 void MainWindow::partnerLost()
 {
-    session_.afterReplay([this] {
-        CenteredMessageBox(&window_, sharedTexts.partnerLost, std::nullopt, boxOk | boxIconInformation);
-        partnerGame_.StartTeardown();
-        session_.onPartnerLost();
-        // The turns kept were the partner game's; the computer's game begins here.
-        turns_.clear();
-        noteUserTurn();
-    });
+    if (&session_.opponent() == &partnerOpponent_) partnerOpponent_.lost();
+    else session_.afterReplay([this] { opponentGone(); });
+}
+
+void MainWindow::opponentGone()
+{
+    CenteredMessageBox(&window_, sharedTexts.partnerLost, std::nullopt, boxOk | boxIconInformation);
+    partnerGame_.StartTeardown();
+    if (&session_.opponent() != &partnerOpponent_) return;
+    session_.seat(computerSitting());
+    // The turns kept were the partner game's; the computer's game begins here.
+    turns_.clear();
+    noteUserTurn();
 }
 
 bool MainWindow::againstTheComputer()
 {
-    return session_.field() && !session_.networkGame() && !session_.selfPlay() && !session_.noGameYet();
+    return session_.field() && session_.personPlays() && session_.opponent().kind() == OpponentKind::computer &&
+           !session_.noGameYet();
 }
 
 // The user is to move once the computer's answer has been replayed whole.
@@ -260,14 +275,15 @@ void MainWindow::shutDown()
     QCoreApplication::exit(0);
 }
 
-// In self-play the opponent's moves are this copy's own computer's.
+// Own moves are the person's, or in self-play this copy's computer's (it plays
+// the side across the field, the other copy the user's side).
 void MainWindow::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom)
 {
-    const Mover side = session_.opponentMoving() == session_.selfPlay() ? Mover::own : Mover::other;
+    const Mover side = session_.opponentMoving() != session_.personPlays() ? Mover::own : Mover::other;
     renderer_->DrawMove(from, to, linesAtFrom, side);
     if (isGoalMouth(to.x, to.y)) {
         Tally& tally = tallies_[tallyKey()];
-        ++(((to.y == topGoalY) != session_.selfPlay()) ? tally.own : tally.other);
+        ++(((to.y == topGoalY) == session_.personPlays()) ? tally.own : tally.other);
     }
     refreshStatus();
 }
@@ -340,29 +356,24 @@ void MainWindow::after(std::chrono::milliseconds duration, std::function<void()>
     });
 }
 
-Opponent MainWindow::opponentNow() const
-{
-    return session_.selfPlay() ? Opponent::otherCopy : session_.networkGame() ? Opponent::partner : Opponent::computer;
-}
-
 // A partner is told apart by the name the user gave it.
-std::pair<Opponent, QString> MainWindow::tallyKey() const
+std::pair<OpponentKind, QString> MainWindow::tallyKey() const
 {
-    const Opponent opponent = opponentNow();
-    return {opponent, opponent == Opponent::partner ? partnerName_ : QString()};
+    const OpponentKind opponent = session_.opponent().kind();
+    return {opponent, opponent == OpponentKind::partner ? partnerName_ : QString()};
 }
 
 PlayState MainWindow::playState()
 {
     PlayState s;
-    s.opponent = opponentNow();
+    s.opponent = session_.opponent().kind();
     s.gameLaidOut = !session_.noGameYet();
     s.opponentToMove = session_.awaitingOpponent();
     s.kickDue = session_.penaltyPending();
-    s.strength = session_.strength();
+    s.strength = computerOpponent_.strength();
     s.partnerName = partnerName_;
     const Field* field = session_.field();
-    s.computerThinking = session_.computer().thinking();
+    s.computerThinking = computer_.thinking();
     // Steps are counted only in the user's turn.
     if (field && !s.opponentToMove) s.stepsTaken = field->stepsTakenInTurn();
     if (renderer_) {

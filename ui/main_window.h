@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ai/computer_opponent.h"
+#include "ai/computer_player.h"
 #include "game/session.h"
 #include "game/turn_undo.h"
 #include "netgame/partner_game.h"
+#include "netgame/remote_opponent.h"
 #include "platform/window.h"
 #include "ui/field_renderer.h"
 #include "ui/field_input.h"
@@ -36,6 +39,8 @@ public:
 
     Window& window() { return window_; }
     GameSession& session() { return session_; }
+    // The computer's workers, for every computer player of the window and the hint.
+    ComputerPlayer& computerPlayer() { return computer_; }
     PartnerGame& partnerGame() { return partnerGame_; }
     FieldRenderer* renderer() { return renderer_.get(); }
     HintPreview* hint() { return hint_.get(); }
@@ -66,13 +71,15 @@ public:
     bool askRestart() override;
     void closeMainWindow() override;
     void answerReplayed() override;
+    // The partner is gone: the user is told, the connections are closed, and
+    // play goes on against the computer.
+    void opponentGone() override;
     // GameLoop
     void post(std::function<void()> task) override;
     void after(std::chrono::milliseconds duration, std::function<void()> task) override;
     // PartnerGameListener
     void partnerAnswer(const Answer& answer) override;
-    // The partner game is lost: the user is told, the connections are closed,
-    // and play goes on against the computer.
+    // The partner search or game is lost: see opponentGone.
     void partnerLost() override;
 
 private:
@@ -84,14 +91,16 @@ private:
     void redoTurn();
     void resumeTurn(const TurnStart<MoveRecord>* start);
     void enableMenuItems();
+    void playWithComputer();
     void ConnectToPartner();
     void shutDown();
     // The field laid out anew for the client area's size, centred in it.
     void FollowClientSize();
     void refreshStatus();
     void runPostedTask();
-    Opponent opponentNow() const;
-    std::pair<Opponent, QString> tallyKey() const;
+    Sitting computerSitting() { return {&computerOpponent_, nullptr, paceForAPerson, NextGameFirst::drawn}; }
+    Sitting partnerSitting() { return {&partnerOpponent_, nullptr, paceForAPerson, NextGameFirst::alternating}; }
+    std::pair<OpponentKind, QString> tallyKey() const;
 
     Pauses pauses_{paceFromEnvironment()};
     // The tasks posted to the game's loop, each woken by a msgTask of its own, so
@@ -102,12 +111,16 @@ private:
     std::int32_t smallestCell_ = smallestUsableCell;
     // The partner of the last partner game, as the user named it.
     QString partnerName_;
-    std::map<std::pair<Opponent, QString>, Tally> tallies_;
+    std::map<std::pair<OpponentKind, QString>, Tally> tallies_;
     QSize fittedNonClient_;
     Window window_;
     WindowHandle handle_;
+    // Before the session, which stops its players when it goes.
+    ComputerPlayer computer_;
+    ComputerOpponent computerOpponent_{computer_, *this};
     GameSession session_;
     PartnerGame partnerGame_;
+    PartnerOpponent partnerOpponent_{partnerGame_};
     // Where the connect dialog's partner finders end, joined with the window: a
     // daemon that hangs holds this thread, never the GUI thread or the partner
     // game's chores.

@@ -4,6 +4,7 @@
 #include "ui/self_play.h"
 
 #include "game/session.h"
+#include "game/sitting.h"
 #include "net/client.h"
 #include "net/network_error.h"
 #include "net/server.h"
@@ -20,7 +21,7 @@ SelfPlayRole selfPlayRoleOf(const QStringList& arguments)
     return SelfPlayRole::none;
 }
 
-bool SelfPlay::start(SelfPlayRole role, GameSession& session, GameLoop& loop, Window& owner)
+bool SelfPlay::start(SelfPlayRole role, GameSession& session, ComputerPlayer& computer, GameLoop& loop, Window& owner)
 {
     if (role == SelfPlayRole::none) return true;
     // The box opens after the event that found the fault, without a loop of its
@@ -43,8 +44,8 @@ bool SelfPlay::start(SelfPlayRole role, GameSession& session, GameLoop& loop, Wi
                                                    nullptr);
     };
     SelfPlayEvents events{
-        [&session](bool localFirst) { session.startSelfPlayGame(localFirst); },
-        [&session](const Answer& answer) { session.postPartnerAnswer(answer); },
+        [&session](bool localFirst) { session.startGame(localFirst); },
+        [this](const Answer& answer) { otherCopy_->receive(answer); },
         showFailure,
     };
     try {
@@ -55,15 +56,17 @@ bool SelfPlay::start(SelfPlayRole role, GameSession& session, GameLoop& loop, Wi
         return false;
     }
     // Before the loop runs the peer's first event.
-    session_ = &session;
-    session.setPartnerLink(exchange_.get());
-    session.beginSelfPlay();
-    session.openPartnerReplay();
+    otherCopy_ = std::make_unique<OtherCopyOpponent>(*exchange_);
+    localComputer_ = std::make_unique<ComputerOpponent>(computer, loop, Strength::Classic);
+    session.seat({localComputer_.get(), otherCopy_.get(), paceBetweenComputers, NextGameFirst::notTheLastToMove});
     return true;
 }
 
+// The session has let its players go by now (destroyField), and the computer's
+// workers are still there to be stopped.
 void SelfPlay::shutDown()
 {
+    localComputer_.reset();
+    otherCopy_.reset();
     exchange_.reset();
-    if (session_) session_->setPartnerLink(nullptr);
 }

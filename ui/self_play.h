@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ai/computer_opponent.h"
+#include "netgame/remote_opponent.h"
 #include "netgame/self_play_exchange.h"
 
 #include <QStringList>
@@ -24,16 +26,19 @@ SelfPlayRole selfPlayRoleOf(const QStringList& arguments);
 // Server, and its boxes. Owned by the start-up; GUI thread.
 class SelfPlay {
 public:
-    // At start-up: sets the session up for self-play in role and creates the
+    // At start-up: seats the other copy on the user's side and this copy's
+    // computer (Classic, on computer's workers) across the field, and creates the
     // self-play peer, which lives until shutDown. False, after the box "Cannot
     // connect to peer: " over owner, when the transport cannot be set up.
     // The exchange's events run on loop, the main window's.
-    bool start(SelfPlayRole role, GameSession& session, GameLoop& loop, Window& owner);
-    // After the window loop, before the session goes: deletes the peer, which
-    // closes its connection.
+    bool start(SelfPlayRole role, GameSession& session, ComputerPlayer& computer, GameLoop& loop, Window& owner);
+    // After the window loop, once the session's Field is destroyed and before the
+    // computer's workers go: deletes the players and the peer, which closes its
+    // connection.
     void shutDown();
 
 private:
-    GameSession* session_ = nullptr;
     std::unique_ptr<SelfPlayExchange> exchange_;
+    std::unique_ptr<OtherCopyOpponent> otherCopy_;
+    std::unique_ptr<ComputerOpponent> localComputer_;
 };

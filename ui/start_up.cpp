@@ -19,7 +19,7 @@ StartUpHooks selfPlayHooks()
     StartUpHooks hooks;
     auto selfPlay = std::make_shared<SelfPlay>();
     hooks.startSelfPlay = [selfPlay](const QStringList& arguments, MainWindow& main) {
-        return selfPlay->start(selfPlayRoleOf(arguments), main.session(), main, main.window());
+        return selfPlay->start(selfPlayRoleOf(arguments), main.session(), main.computerPlayer(), main, main.window());
     };
     hooks.afterWindowLoop = [selfPlay] { selfPlay->shutDown(); };
     return hooks;
@@ -35,13 +35,13 @@ int runGame(const StartUpHooks& hooks)
     // The first click after start-up steps: a game against the computer is laid
     // out as the first Play with PC does, once the loop has revealed the field.
     main.RevealField([&main] {
-        if (!main.session().selfPlay()) main.window().send({msgCommand, commandPlayWithComputer, 0});
+        if (main.session().personPlays()) main.window().send({msgCommand, commandPlayWithComputer, 0});
     });
     const int exitCode = main.window().destroyed() ? 0 : QApplication::exec();
     closeMessageBoxes();
+    main.session().destroyField();
     if (hooks.afterWindowLoop) hooks.afterWindowLoop();
     // The partner's connection closes here, so that the partner learns of the end.
     main.partnerGame().ShutDown();
-    main.session().closePartnerReplay();
     return exitCode;
 }

@@ -30,7 +30,7 @@ QString selfPlayMessage(const PlayState& s)
 
 QString opponentsTurn(const PlayState& s)
 {
-    if (s.opponent == Opponent::computer) {
+    if (s.opponent == OpponentKind::computer) {
         if (s.opponentKicking) return loadText(textStatusComputerKicks);
         return loadText(s.computerThinking ? textStatusComputerThinking : textStatusComputerMoves);
     }
@@ -41,13 +41,13 @@ QString opponentsTurn(const PlayState& s)
 
 QString message(const PlayState& s)
 {
-    if (s.opponent == Opponent::otherCopy) return selfPlayMessage(s);
+    if (s.opponent == OpponentKind::otherCopy) return selfPlayMessage(s);
     // Start-up lays a game out as soon as the field is shown: until then there is
     // nothing to tell.
     if (!s.gameLaidOut) return {};
     if (s.goalAtTop) {
         if (*s.goalAtTop) return loadText(textStatusYouScored);
-        return loadText(s.opponent == Opponent::computer ? textStatusComputerScored : textStatusPartnerScored);
+        return loadText(s.opponent == OpponentKind::computer ? textStatusComputerScored : textStatusPartnerScored);
     }
     if (s.opponentToMove) return opponentsTurn(s);
     if (s.kickDue) return loadText(textStatusYourKick);
@@ -59,15 +59,15 @@ QString detail(const PlayState& s)
 {
     const Tally& t = s.tally;
     switch (s.opponent) {
-    case Opponent::computer:
+    case OpponentKind::computer:
         return loadText(textStatusLevel).arg(levelName(s.strength)) + "    " +
                loadText(textStatusScore).arg(t.own).arg(t.other).arg(loadText(textComputer));
-    case Opponent::partner:
+    case OpponentKind::partner:
         return loadText(textStatusScore)
             .arg(t.own)
             .arg(t.other)
             .arg(s.partnerName.isEmpty() ? loadText(textPartner) : s.partnerName);
-    case Opponent::otherCopy: return loadText(textStatusSelfPlayScore).arg(t.own).arg(t.other);
+    case OpponentKind::otherCopy: return loadText(textStatusSelfPlayScore).arg(t.own).arg(t.other);
     }
     return {};
 }

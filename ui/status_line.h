@@ -3,14 +3,12 @@
 
 #pragma once
 #include "ai/strength.h"
+#include "game/opponent.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <optional>
-
-// Who plays against this copy's own side.
-enum class Opponent { computer, partner, otherCopy };
 
 // The goals of this sitting against one opponent, kept while the program runs.
 struct Tally {
@@ -20,7 +18,7 @@ struct Tally {
 
 // What the status line tells, as the window finds it.
 struct PlayState {
-    Opponent opponent = Opponent::computer;
+    OpponentKind opponent = OpponentKind::computer;
     bool gameLaidOut = false;
     bool opponentToMove = false;     // in self-play: this copy's computer
     bool kickDue = false;            // the own side must kick
