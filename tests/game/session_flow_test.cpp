@@ -36,7 +36,6 @@ TEST_F(SessionFlow, UserFirstHandsOverAfterTheThirdStepAndTheAnswerIsReplayed)
     EXPECT_EQ(window.moves[2].from, (FieldPoint{11, 13}));
     EXPECT_EQ(window.moves[2].to, (FieldPoint{11, 12}));
     EXPECT_EQ(window.moves[2].lines, LineSet(1u << up | 1u << down)) << "the lines at the old point";
-    EXPECT_TRUE(session.fieldDirty());
 
     ASSERT_TRUE(window.deliverAnswer(session));
     EXPECT_FALSE(session.awaitingOpponent());
@@ -76,14 +75,16 @@ TEST_F(SessionFlow, TheComputerPlaysAtTheChosenStrengthAndSelfPlayAtClassic)
         {Strength::Strong, false, strongDepth},
         {Strength::Beginner, true, 3},
     };
-    // Self-play, once begun, lasts for the run: its case comes last.
+    // Self-play's computer is one of its own, made at Classic.
+    ComputerOpponent selfPlayComputer{computerPlayer, window};
     for (const Case& c : cases) {
-        session.setStrength(c.strength);
-        if (c.selfPlay) session.beginSelfPlay();
+        computer.setStrength(c.strength);
+        if (c.selfPlay) session.seat({&selfPlayComputer, &otherCopy, paceBetweenComputers, NextGameFirst::notTheLastToMove});
         session.startGame(false);
         ASSERT_TRUE(window.deliverAnswer(session)) << strengthName(c.strength);
-        EXPECT_EQ(session.computer().searchDepth(), c.depth) << strengthName(c.strength) << (c.selfPlay ? " in self-play" : "");
+        EXPECT_EQ(computerPlayer.searchDepth(), c.depth) << strengthName(c.strength) << (c.selfPlay ? " in self-play" : "");
     }
+    session.destroyField();  // before selfPlayComputer goes
 }
 
 // Each move of an answer is replayed in a task of its own, after its pause on
@@ -111,12 +112,10 @@ TEST_F(SessionFlow, AnAnswerIsReplayedMoveByMoveWithItsPauses)
     };
     for (const Case& c : cases) {
         SessionFixture f;
-        if (c.selfPlay) f.session.beginSelfPlay();
-        f.session.startGame(true);
+        if (c.selfPlay) f.localComputerToMoveInSelfPlay();
+        else f.computerToMove();
         f.placeBall({11, 22});
-        f.session.handOver(false);
-        f.stopTheComputer();
-        f.session.postAnswer(c.answer, false);
+        f.scripted.play(c.answer);
         EXPECT_TRUE(f.window.moves.empty()) << c.name << ": nothing is replayed before the loop runs";
         for (std::size_t taken = 0; taken < c.moves; ++taken) {
             ASSERT_TRUE(f.window.deliverOne(f.session)) << c.name;
@@ -156,7 +155,7 @@ TEST_F(SessionFlow, AReplayedMoveOutOfRangeMovesNothing)
         Answer answer;
         answer.steps = c.steps;
         answer.penalty = c.kicks;
-        f.session.postAnswer(answer, false);
+        f.scripted.play(answer);
         ASSERT_TRUE(f.window.deliverAnswer(f.session)) << c.name;
         EXPECT_EQ(f.ball(), (FieldPoint{kickOffX, kickOffY})) << c.name;
         EXPECT_EQ(f.field().movesMade(), 0u) << c.name;
@@ -183,6 +182,7 @@ TEST_F(SessionFlow, AGoalEndsTheGameAtOnceWhoeverMovesAndWhicheverStepItIs)
         for (const bool again : {false, true}) {
             SessionFixture f;
             f.window.playAgain = again;
+            f.seatScripted();
             if (c.byComputer) f.computerToMove();
             else f.session.startGame(true);
             f.placeBall(c.path[0]);
@@ -190,7 +190,7 @@ TEST_F(SessionFlow, AGoalEndsTheGameAtOnceWhoeverMovesAndWhicheverStepItIs)
                 Answer answer;
                 for (std::size_t i = 1; i < c.path.size(); ++i)
                     answer.steps.push_back(directionOf(c.path[i].x - c.path[i - 1].x, c.path[i].y - c.path[i - 1].y));
-                f.session.postAnswer(answer, false);
+                f.scripted.play(answer);
                 for (std::size_t i = 1; i < c.path.size(); ++i) ASSERT_TRUE(f.window.deliverOne(f.session));
             } else {
                 for (std::size_t i = 1; i < c.path.size(); ++i) f.click(c.path[i]);
@@ -201,13 +201,10 @@ TEST_F(SessionFlow, AGoalEndsTheGameAtOnceWhoeverMovesAndWhicheverStepItIs)
                 EXPECT_EQ(f.window.closes, 0) << c.name;
                 EXPECT_EQ(f.window.announcements.size(), 2u) << c.name << ": a new game";
                 EXPECT_EQ((std::pair{f.window.emptyFields, f.window.reveals}), (std::pair{1, 1})) << c.name;
-                EXPECT_FALSE(f.session.fieldDirty()) << c.name;
                 // The old answer's end, still on its way, must not act on the new game.
-                if (f.session.awaitingOpponent()) {
-                    ASSERT_TRUE(f.window.deliverAnswer(f.session));
-                }
-                EXPECT_FALSE(f.session.awaitingOpponent()) << c.name;
-                EXPECT_EQ(f.field().movesMade(), f.field().localFirst ? 0u : 3u) << c.name;
+                while (f.window.pendingTasks() > 0) ASSERT_TRUE(f.window.deliverOne(f.session));
+                EXPECT_EQ(f.session.awaitingOpponent(), !f.field().localFirst) << c.name;
+                EXPECT_EQ(f.field().movesMade(), 0u) << c.name;
             } else {
                 EXPECT_EQ(f.window.closes, 1) << c.name;
                 EXPECT_EQ(f.window.announcements.size(), 1u) << c.name;
@@ -222,7 +219,7 @@ TEST_F(SessionFlow, ABlockedComputerPutsTheUserIntoTheKickStateUntilAKickLandsOn
     computerToMove();
     Answer blocked;
     blocked.doPen = 1;
-    session.postAnswer(blocked, false);
+    scripted.play(blocked);
     ASSERT_TRUE(window.deliverAnswer(session));
     EXPECT_TRUE(session.penaltyPending());
     EXPECT_FALSE(session.awaitingOpponent());
@@ -241,7 +238,9 @@ TEST_F(SessionFlow, ABlockedComputerPutsTheUserIntoTheKickStateUntilAKickLandsOn
     EXPECT_EQ(window.aimsCleared, cleared);
     ASSERT_EQ(window.moves.size(), 2u);
     EXPECT_EQ(window.moves[1].to, (FieldPoint{17, 3}));
-    ASSERT_TRUE(window.deliverAnswer(session));
+    ASSERT_EQ(scripted.asked.size(), 2u);
+    EXPECT_FALSE(scripted.asked[1].kicks) << "the computer's next turn is an ordinary one";
+    EXPECT_EQ(scripted.asked[1].last.penalty.size(), 2u) << "it hears both kicks";
 }
 
 TEST_F(SessionFlow, TakeBacksStayWithinTheUsersTurn)
@@ -261,10 +260,10 @@ TEST_F(SessionFlow, TakeBacksStayWithinTheUsersTurn)
 
 TEST_F(SessionFlow, EveryGameStartsWithoutAPendingKick)
 {
-    session.startGame(false);  // the partner opens, and is blocked
+    computerToMove();  // and it is blocked
     Answer blocked;
     blocked.doPen = 1;
-    session.postAnswer(blocked, false);
+    scripted.play(blocked);
     ASSERT_TRUE(window.deliverAnswer(session));
     ASSERT_TRUE(session.penaltyPending());
     session.startGame(true);
@@ -275,7 +274,7 @@ TEST_F(SessionFlow, AGameLaidOutDuringASearchStopsItAndIgnoresWhatItPosted)
 {
     session.startGame(false);
     session.startGame(true);
-    EXPECT_FALSE(session.computer().stop()) << "the search has been stopped already";
+    EXPECT_FALSE(computerPlayer.stop()) << "the search has been stopped already";
     while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_FALSE(session.awaitingOpponent());
     EXPECT_EQ(field().movesMade(), 0u);
@@ -287,8 +286,9 @@ TEST_F(SessionFlow, AGameLaidOutDuringASearchStopsItAndIgnoresWhatItPosted)
 // moves nothing once the Field is gone.
 TEST(SessionShutdown, DuringASearchWaitsForItAndNothingIsReplayed)
 {
-    SessionTestWindow window;
-    GameSession session(window);
+    SessionFixture f;
+    SessionTestWindow& window = f.window;
+    GameSession& session = f.session;
     session.startGame(false);
     session.destroyField();
     EXPECT_EQ(session.field(), nullptr);
@@ -296,77 +296,80 @@ TEST(SessionShutdown, DuringASearchWaitsForItAndNothingIsReplayed)
     EXPECT_TRUE(window.moves.empty());
 }
 
-TEST_F(SessionFlow, TheModeIsTheComputerOnceAGameIsLaidOutAndSelfPlayForTheRun)
+TEST_F(SessionFlow, ThePersonPlaysOnceAGameIsLaidOutAndNotInSelfPlay)
 {
-    EXPECT_EQ(session.mode(), SessionMode::noGameYet);
     EXPECT_TRUE(session.noGameYet());
+    EXPECT_FALSE(session.personToMove()) << "before the first game";
     session.startGame(true);
-    EXPECT_EQ(session.mode(), SessionMode::againstComputer);
+    EXPECT_EQ(session.opponent().kind(), OpponentKind::computer);
+    EXPECT_TRUE(session.personToMove());
     EXPECT_FALSE(session.noGameYet());
 
     SessionFixture other;
-    other.session.beginSelfPlay();
-    EXPECT_EQ(other.session.mode(), SessionMode::selfPlay);
+    other.seatSelfPlay();
+    EXPECT_FALSE(other.session.personPlays());
     EXPECT_TRUE(other.session.noGameYet()) << "until the init command lays the first game out";
-    other.session.startSelfPlayGame(true);
-    EXPECT_EQ(other.session.mode(), SessionMode::selfPlay);
+    other.session.startGame(true);
     EXPECT_FALSE(other.session.noGameYet());
+    EXPECT_FALSE(other.session.personToMove()) << "the other copy plays the user's side";
+    EXPECT_EQ(other.otherCopy.asked.size(), 1u) << "and is asked for its turn";
 }
 
-// In self-play, the local computer's answer that scores, posted for its replay.
+// In self-play, the local computer's answer that scores, handed over for its replay.
 void postALocalGoal(SessionFixture& f)
 {
     f.localComputerToMoveInSelfPlay();
     f.placeBall({11, 29});
     Answer goal;
     goal.steps = {down};
-    f.session.postAnswer(goal, false);
+    f.scripted.play(goal);
 }
 
 // The window goes on during self-play's pauses; what the other copy sends meanwhile
-// waits for their end, so that nothing of it acts on the game that has ended or
-// before the local computer's turn has begun.
+// is held for the next game, so that nothing of it acts on the game that has ended,
+// and the local computer is asked for its turn only after its pause.
 TEST_F(SessionFlow, InSelfPlayWhatArrivesDuringAPauseWaitsForItsEnd)
 {
     window.holdPauses = true;
     postALocalGoal(*this);
     Answer nextGamesTurn;
     nextGamesTurn.steps = {up, up, up};
-    session.postAnswer(nextGamesTurn, true);
+    otherCopy.play(nextGamesTurn);
     while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_EQ(window.pauses(), std::vector{500ms}) << "the goal's pause runs, nothing else has happened";
     EXPECT_EQ(window.emptyFields, 0) << "the next game waits for the pause";
     EXPECT_EQ(window.moves.size(), 1u);
+    ASSERT_EQ(otherCopy.gameOvers.size(), 1u);
+    EXPECT_EQ(otherCopy.gameOvers[0].last.steps, std::vector<Direction>{down}) << "the other copy hears the goal";
 
     window.runPauses();
     EXPECT_EQ(window.emptyFields, 1);
+    while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_EQ(window.moves.size(), 4u) << "the other copy's turn is replayed on the new game";
     EXPECT_EQ(ball(), (FieldPoint{11, 12}));
     EXPECT_EQ(window.pauses(), (std::vector{500ms, 100ms}));
-    EXPECT_FALSE(session.awaitingOpponent()) << "the local computer starts only after its pause";
+    const std::size_t asked = scripted.asked.size();
     window.runPauses();
-    EXPECT_TRUE(session.awaitingOpponent()) << "the local computer answers";
-    ASSERT_TRUE(window.deliverAnswer(session));
+    EXPECT_EQ(scripted.asked.size(), asked + 1) << "the local computer is asked after its pause";
+    EXPECT_TRUE(session.awaitingOpponent());
 }
 
 TEST_F(SessionFlow, InSelfPlayAGoalLaysOutTheNextGameWithoutAQuestion)
 {
     postALocalGoal(*this);
-    ASSERT_TRUE(window.deliverAnswer(session));
+    while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_TRUE(window.goalQuestions.empty());
     EXPECT_EQ(window.pauses(), std::vector{500ms});
     EXPECT_EQ((std::pair{window.emptyFields, window.wholeFieldShows}), (std::pair{1, 1}));
     EXPECT_EQ(ball(), (FieldPoint{11, 15}));
     EXPECT_TRUE(field().localFirst) << "the side that conceded opens the next game";
-    EXPECT_TRUE(session.fieldDirty());
 
     Answer otherCopysTurn;
     otherCopysTurn.steps = {up, up, up};
-    session.postAnswer(otherCopysTurn, true);
+    otherCopy.play(otherCopysTurn);
     ASSERT_TRUE(window.deliverAnswer(session));
     EXPECT_EQ(window.pauses().back(), 100ms);
     EXPECT_TRUE(session.awaitingOpponent()) << "the local computer answers next";
-    ASSERT_TRUE(window.deliverAnswer(session));
 }
 
 // The ball on (11, 12) with every neighbour entered: the side to move is blocked,
@@ -386,10 +389,10 @@ Answer doPen()
 
 TEST_F(SessionFlow, InSelfPlayTheOtherCopysBlockedComputerIsAnsweredWithKicks)
 {
-    session.beginSelfPlay();
-    session.startSelfPlayGame(true);
+    session.seat({&computer, &otherCopy, paceBetweenComputers, NextGameFirst::notTheLastToMove});
+    session.startGame(true);
     blockTheBall(*this);
-    session.postAnswer(doPen(), true);
+    otherCopy.play(doPen());
     ASSERT_TRUE(window.deliverAnswer(session));
     EXPECT_FALSE(session.penaltyPending()) << "there is no user to kick";
     EXPECT_TRUE(session.awaitingOpponent()) << "the local computer plans its kicks";
@@ -398,35 +401,39 @@ TEST_F(SessionFlow, InSelfPlayTheOtherCopysBlockedComputerIsAnsweredWithKicks)
     EXPECT_EQ(window.moves.front().from, (FieldPoint{11, 12}));
     EXPECT_EQ(field().history.back().kind, EntryKind::KickPoint) << "the answer is kicks, not steps";
     EXPECT_FALSE(session.awaitingOpponent());
+    ASSERT_EQ(otherCopy.asked.size(), 2u);
+    EXPECT_FALSE(otherCopy.asked[1].last.penalty.empty()) << "the kicks go to the other copy";
 }
 
 TEST_F(SessionFlow, InSelfPlayTwoDoPensInARowLayOutTheNextGameWithTheFirstBlockedSideOpening)
 {
     localComputerToMoveInSelfPlay();
     blockTheBall(*this);  // the local computer finds itself blocked
-    session.postAnswer(doPen(), false);
-    ASSERT_TRUE(window.deliverAnswer(session));
+    scripted.play(doPen());
+    while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_FALSE(session.awaitingOpponent());
+    ASSERT_EQ(otherCopy.asked.size(), 1u);
+    EXPECT_TRUE(otherCopy.asked[0].kicks) << "the other copy owes the kicks";
+    EXPECT_EQ(otherCopy.asked[0].last, doPen()) << "and hears the block";
     EXPECT_EQ(window.emptyFields, 0);
 
-    session.postAnswer(doPen(), true);  // the other copy's computer cannot kick either
-    ASSERT_TRUE(window.deliverOne(session));
+    window.holdPauses = true;
+    otherCopy.play(doPen());  // the other copy's computer cannot kick either
+    while (window.pendingTasks() > 0) ASSERT_TRUE(window.deliverOne(session));
     EXPECT_EQ(window.emptyFields, 0) << "the next game waits for the pause";
-    ASSERT_TRUE(window.deliverOne(session));  // the answer's end waits for it too
-    ASSERT_TRUE(window.deliverOne(session));  // the pause is over
+    EXPECT_TRUE(otherCopy.gameOvers.at(0).byThisPlayer);
+    window.runPauses();
     EXPECT_EQ(window.emptyFields, 1);
     EXPECT_EQ(ball(), (FieldPoint{11, 15}));
     EXPECT_FALSE(field().localFirst) << "the local computer, blocked first, opens the next game";
-    ASSERT_TRUE(window.deliverOne(session));
     EXPECT_TRUE(session.awaitingOpponent());
-    ASSERT_TRUE(window.deliverAnswer(session));
-    EXPECT_EQ(field().movesMade(), 3u) << "an ordinary turn from the kick-off";
-    EXPECT_EQ(window.pauses(), (std::vector{500ms, 100ms}));
+    EXPECT_EQ(window.pauses(), (std::vector{500ms}));
 }
 
-TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
+TEST_F(SessionFlow, ChangingTheSittingStartsAtOnceTheFirstTimeAndAsksLater)
 {
-    session.playWithComputer();
+    const Sitting computerSitting{&computer, nullptr, paceForAPerson, NextGameFirst::drawn};
+    EXPECT_TRUE(session.changeSitting(computerSitting));
     EXPECT_EQ(window.restartQuestions, 0);
     EXPECT_EQ(window.announcements.size(), 1u);
     EXPECT_FALSE(session.noGameYet());
@@ -434,23 +441,21 @@ TEST_F(SessionFlow, PlayWithComputerStartsAtOnceTheFirstTimeAndAsksLater)
         ASSERT_TRUE(window.deliverAnswer(session));
     }
     window.restart = false;
-    session.playWithComputer();
+    EXPECT_FALSE(session.changeSitting(computerSitting));
     EXPECT_EQ(window.restartQuestions, 1);
     EXPECT_EQ(window.announcements.size(), 1u);
     window.restart = true;
-    session.playWithComputer();
+    EXPECT_TRUE(session.changeSitting(computerSitting));
     EXPECT_EQ(window.announcements.size(), 2u);
     if (session.awaitingOpponent()) {
         ASSERT_TRUE(window.deliverAnswer(session));
     }
     computerToMove();
-    session.playWithComputer();
+    EXPECT_FALSE(session.changeSitting(computerSitting));
     EXPECT_EQ(window.restartQuestions, 2) << "ignored while the opponent moves";
-    session.beginSelfPlay();
-    session.postAnswer(Answer{}, false);  // the other copy's turn
-    ASSERT_TRUE(window.deliverAnswer(session));
-    ASSERT_FALSE(session.awaitingOpponent());
-    session.playWithComputer();
+    seatSelfPlay();
+    session.startGame(true);
+    EXPECT_FALSE(session.changeSitting(computerSitting));
     EXPECT_EQ(window.restartQuestions, 2) << "ignored in self-play";
 }
 

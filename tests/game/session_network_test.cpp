@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/session.h"
+#include "netgame/remote_opponent.h"
 #include "session_test_window.h"
 
 #include <gtest/gtest.h>
@@ -22,17 +23,23 @@ struct RecordingPartner : PartnerLink {
 
 struct PartnerGame : SessionFixture, testing::Test {
     RecordingPartner partner;
-    PartnerGame()
+    PartnerOpponent partnerPlayer{partner};
+    // As the window does it once the connect dialog has agreed a game.
+    void startPartnerGame(bool localFirst)
     {
-        session.setPartnerLink(&partner);
-        session.openPartnerReplay();
+        partnerPlayer.begin();
+        session.seat({&partnerPlayer, nullptr, paceForAPerson, NextGameFirst::alternating});
+        session.startGame(localFirst);
     }
+    // As the window does it once the partner is gone.
+    void partnerLost() { session.seat({&computer, nullptr, paceForAPerson, NextGameFirst::drawn}); }
+    bool partnerGame() const { return &session.opponent() == &partnerPlayer; }
     // The partner's answer as it arrives, already mirrored into this copy's view.
     void partnerPlays(const std::vector<Direction>& steps)
     {
         Answer answer;
         answer.steps = steps;
-        session.postPartnerAnswer(answer);
+        partnerPlayer.receive(answer);
     }
     void deliverAllPending()
     {
@@ -50,9 +57,8 @@ constexpr Direction up = 1, left = 3, down = 7;
 // that answer has been replayed, not over it.
 TEST_F(PartnerGame, WhatWaitsForTheReplayComesAfterTheAnswersHandedOverBeforeIt)
 {
-    session.startPartnerGame(false);
+    startPartnerGame(false);
     partnerPlays({left, left, left});
-    ASSERT_TRUE(window.deliverOne(session));  // the check; the moves follow it
     std::optional<std::size_t> movesWhenRun;
     session.afterReplay([&] { movesWhenRun = window.moves.size(); });
     ASSERT_TRUE(window.deliverAnswer(session));
@@ -66,7 +72,7 @@ TEST_F(PartnerGame, WhatWaitsForTheReplayComesAfterTheAnswersHandedOverBeforeIt)
 // The steps of a turn left unfinished when a game ends are no part of the next.
 TEST_F(PartnerGame, EveryGameStartsWithoutCollectedSteps)
 {
-    session.startPartnerGame(true);
+    startPartnerGame(true);
     click({11, 14});
     session.startGame(true);
     userPlays({{11, 14}, {11, 13}, {11, 12}});
@@ -76,7 +82,7 @@ TEST_F(PartnerGame, EveryGameStartsWithoutCollectedSteps)
 
 TEST_F(PartnerGame, TheUsersTurnIsSentWholeAfterItsThirdStep)
 {
-    session.startPartnerGame(true);
+    startPartnerGame(true);
     click({11, 14});
     click({11, 13});
     EXPECT_TRUE(partner.sent.empty());
@@ -93,25 +99,25 @@ TEST_F(PartnerGame, TheUsersTurnIsSentWholeAfterItsThirdStep)
 }
 
 // What a status line reads: whom the user plays, and the steps left in the turn.
-TEST_F(PartnerGame, TheModeAndTheStepsLeftFollowThePlay)
+TEST_F(PartnerGame, TheOpponentAndTheStepsTakenFollowThePlay)
 {
-    EXPECT_EQ(session.mode(), SessionMode::noGameYet);
-    session.startPartnerGame(true);
-    EXPECT_EQ(session.mode(), SessionMode::againstPartner);
-    std::vector<std::int32_t> left = {session.stepsLeftInTurn()};
+    EXPECT_TRUE(session.noGameYet());
+    startPartnerGame(true);
+    EXPECT_EQ(session.opponent().kind(), OpponentKind::partner);
+    std::vector<std::uint32_t> taken = {field().stepsTakenInTurn()};
     for (FieldPoint p : {FieldPoint{11, 14}, FieldPoint{11, 13}, FieldPoint{11, 12}}) {
         click(p);
-        left.push_back(session.stepsLeftInTurn());
+        taken.push_back(field().stepsTakenInTurn());
     }
-    EXPECT_EQ(left, (std::vector<std::int32_t>{3, 2, 1, 3})) << "the partner's turn begins whole";
+    EXPECT_EQ(taken, (std::vector<std::uint32_t>{0, 1, 2, 0})) << "the partner's turn begins whole";
     EXPECT_TRUE(session.awaitingOpponent());
-    session.onPartnerLost();
-    EXPECT_EQ(session.mode(), SessionMode::againstComputer);
+    partnerLost();
+    EXPECT_EQ(session.opponent().kind(), OpponentKind::computer);
 }
 
 TEST_F(PartnerGame, ATakenBackStepIsNotSent)
 {
-    session.startPartnerGame(true);
+    startPartnerGame(true);
     click({11, 14});
     session.undoLastStep();
     click({12, 14});
@@ -124,7 +130,7 @@ TEST_F(PartnerGame, ATakenBackStepIsNotSent)
 TEST_F(PartnerGame, TheFirstSideAlternatesFromGameToGame)
 {
     window.playAgain = true;
-    session.startPartnerGame(true);
+    startPartnerGame(true);
     placeBall({11, 1});
     click({11, 0});
     EXPECT_EQ(window.goalQuestions, std::vector<bool>{true});
@@ -137,15 +143,15 @@ TEST_F(PartnerGame, TheFirstSideAlternatesFromGameToGame)
 TEST_F(PartnerGame, TheLateReplyToAWinningStepDoesNotLetTheNewGameMoveOutOfTurn)
 {
     window.playAgain = true;
-    session.startPartnerGame(true);
+    startPartnerGame(true);
     placeBall({11, 1});
     click({11, 0});
     ASSERT_EQ(partner.sent.size(), 1u);
     ASSERT_TRUE(session.awaitingOpponent());
     ASSERT_FALSE(field().localFirst);
 
-    session.postPartnerAnswer(Answer{});     // the reply to the goal
-    ASSERT_TRUE(window.deliverAnswer(session));
+    partnerPlayer.receive(Answer{});         // the reply to the goal
+    deliverAllPending();
     EXPECT_TRUE(session.awaitingOpponent()) << "the partner still opens the new game";
 
     partnerPlays({down, down, down});        // the partner's first turn of the new game
@@ -159,13 +165,12 @@ TEST_F(PartnerGame, TheLateReplyToAWinningStepDoesNotLetTheNewGameMoveOutOfTurn)
 TEST_F(PartnerGame, TheRestOfTheAnswerThatScoredDoesNotActOnTheNewGame)
 {
     window.playAgain = true;
-    session.startPartnerGame(true);
+    startPartnerGame(true);
     click({11, 14});
     click({11, 13});
     click({11, 12});
     placeBall({11, 29});
     partnerPlays({down});
-    ASSERT_TRUE(window.deliverOne(session));  // the check
     ASSERT_TRUE(window.deliverOne(session));  // the goal; the question is answered at once
     EXPECT_EQ(window.goalQuestions, std::vector<bool>{false});
     EXPECT_EQ(partner.sent.size(), 2u) << "the empty reply to the goal";
@@ -173,13 +178,13 @@ TEST_F(PartnerGame, TheRestOfTheAnswerThatScoredDoesNotActOnTheNewGame)
     ASSERT_FALSE(field().localFirst);
     ASSERT_TRUE(session.awaitingOpponent());
 
-    ASSERT_TRUE(window.deliverAnswer(session));  // the scoring answer's end
+    deliverAllPending();  // the scoring answer's end
     EXPECT_TRUE(session.awaitingOpponent()) << "the partner still opens the new game";
 }
 
 TEST_F(PartnerGame, ABlockedPartnerGetsTheUsersStepsAndKicksInOneAnswer)
 {
-    session.startPartnerGame(true);
+    startPartnerGame(true);
     // Leave the partner no turn from (11, 12): every neighbour of it entered.
     for (Direction d = 0; d < 9; ++d) field().visited[pointIndexOf(11 + dxOf(d), 12 + dyOf(d))] = 1;
     field().visited[pointIndexOf(11, 13)] = 0;
@@ -187,6 +192,7 @@ TEST_F(PartnerGame, ABlockedPartnerGetsTheUsersStepsAndKicksInOneAnswer)
     click({11, 14});
     click({11, 13});
     click({11, 12});
+    deliverAllPending();  // the partner's block, answered here
     EXPECT_TRUE(partner.sent.empty());
     EXPECT_TRUE(session.penaltyPending());
     EXPECT_FALSE(session.awaitingOpponent());
@@ -206,9 +212,8 @@ TEST_F(PartnerGame, ThePartnersFirstTurnOfTheNextGameIsKeptWhileTheQuestionTheRe
         SCOPED_TRACE(moment == Moment::question ? "during the question"
                      : moment == Moment::reveal ? "during the reveal"
                                                 : "during the notice");
-        session.openPartnerReplay();
         window.playAgain = true;
-        session.startPartnerGame(true);
+        startPartnerGame(true);
         userPlays({{11, 14}, {11, 13}, {11, 12}});
         placeBall({11, 29});
         partnerPlays({down});  // scores
@@ -220,14 +225,13 @@ TEST_F(PartnerGame, ThePartnersFirstTurnOfTheNextGameIsKeptWhileTheQuestionTheRe
         if (moment == Moment::notice) window.whileAsking = [&] { window.whileAsking = partnerOpensTheNextGame; };
         else if (moment == Moment::reveal) window.whileRevealing = partnerOpensTheNextGame;
         else window.whileAsking = partnerOpensTheNextGame;
-        ASSERT_TRUE(window.deliverOne(session));  // the check
         ASSERT_TRUE(window.deliverOne(session));  // the goal, its question and the next game
         deliverAllPending();
         EXPECT_EQ(partner.faults, 0);
         EXPECT_FALSE(field().localFirst);
         EXPECT_EQ(ball(), (FieldPoint{11, 18})) << "the partner's first turn is replayed on the new game";
         EXPECT_FALSE(session.awaitingOpponent()) << "the user answers it";
-        session.onPartnerLost();
+        partnerLost();
     }
 }
 
@@ -240,21 +244,21 @@ TEST_F(PartnerGame, AnAnswerEndStillDueFromAPartnerGameNeverSwallowsTheComputers
         std::function<void(GameSession&)> endPartnerGame;
     };
     const Case cases[] = {
-        {"partner lost", [](GameSession& s) { s.onPartnerLost(); }},
-        {"restart against the computer", [](GameSession& s) { s.playWithComputer(); }},
+        {"partner lost", [this](GameSession&) { partnerLost(); }},
+        {"restart against the computer",
+         [this](GameSession& s) { s.changeSitting({&computer, nullptr, paceForAPerson, NextGameFirst::drawn}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        session.openPartnerReplay();
         window.playAgain = true;
-        session.startPartnerGame(false);
+        startPartnerGame(false);
         partnerPlays({down, down, down});
         ASSERT_TRUE(window.deliverAnswer(session));
         placeBall({11, 1});
         click({11, 0});  // a goal; the question is answered before the partner's reply
         ASSERT_FALSE(session.awaitingOpponent()) << "the user opens the next game";
         c.endPartnerGame(session);
-        ASSERT_FALSE(session.networkGame());
+        ASSERT_FALSE(partnerGame());
         if (!session.awaitingOpponent()) userPlays({{11, 14}, {11, 13}, {11, 12}});
         ASSERT_TRUE(session.awaitingOpponent());
         ASSERT_TRUE(window.deliverAnswer(session));
@@ -266,12 +270,11 @@ TEST_F(PartnerGame, APartnerLostDuringItsTurnLeavesTheUserAWholeTurnOfThreeSteps
 {
     for (std::size_t replayed = 0; replayed < 3; ++replayed) {
         SCOPED_TRACE(testing::Message() << replayed << " of the partner's steps replayed");
-        session.openPartnerReplay();
-        session.startPartnerGame(true);
+        startPartnerGame(true);
         userPlays({{11, 14}, {11, 13}, {11, 12}});
         partnerPlays({left, left, left});
-        for (std::size_t i = 0; i <= replayed; ++i) ASSERT_TRUE(window.deliverOne(session));  // the check, then steps
-        session.onPartnerLost();
+        for (std::size_t i = 0; i < replayed; ++i) ASSERT_TRUE(window.deliverOne(session));
+        partnerLost();
         const std::int32_t x = ball().x;
         userPlays({{x, 11}, {x, 10}});
         EXPECT_FALSE(session.awaitingOpponent());
@@ -283,13 +286,12 @@ TEST_F(PartnerGame, APartnerLostDuringItsTurnLeavesTheUserAWholeTurnOfThreeSteps
 
 TEST_F(PartnerGame, AGameThatHasEndedTakesNoMoreMoves)
 {
-    session.startPartnerGame(true);
+    startPartnerGame(true);
     placeBall({11, 1});
     click({11, 0});
     ASSERT_EQ(window.goalQuestions.size(), 1u);
     const std::size_t drawn = window.moves.size();
     click({10, 0});                           // along the goal mouth
-    session.onPointClicked(11, 0, true);      // a kick of no length
     EXPECT_EQ(window.moves.size(), drawn);
     EXPECT_EQ(partner.sent.size(), 1u) << "one reply to the goal only";
     EXPECT_EQ(window.goalQuestions.size(), 1u) << "one question only";
@@ -315,8 +317,7 @@ TEST_F(PartnerGame, AnAnswerTheRulesRefuseEndsThePartnerGameBeforeAnyOfItIsRepla
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         partner.faults = 0;
-        session.openPartnerReplay();
-        session.startPartnerGame(!c.partnerOpens);
+        startPartnerGame(!c.partnerOpens);
         const FieldPoint before = ball();
         const std::size_t pausesBefore = window.pauses().size();
         partnerPlays(c.steps);
@@ -325,16 +326,16 @@ TEST_F(PartnerGame, AnAnswerTheRulesRefuseEndsThePartnerGameBeforeAnyOfItIsRepla
         EXPECT_EQ(partner.faults, 1);
         EXPECT_EQ(ball(), before);
         EXPECT_EQ(window.pauses().size(), pausesBefore) << "nothing of it is even paced";
-        session.onPartnerLost();
+        partnerLost();
     }
 }
 
 TEST_F(PartnerGame, LosingThePartnerDuringItsMoveMakesTheFieldPlayableAgain)
 {
-    session.startPartnerGame(false);
+    startPartnerGame(false);
     ASSERT_TRUE(session.awaitingOpponent());
-    session.onPartnerLost();
-    EXPECT_FALSE(session.awaitingOpponent() || session.networkGame() || session.penaltyPending());
+    partnerLost();
+    EXPECT_FALSE(session.awaitingOpponent() || partnerGame() || session.penaltyPending());
     click({11, 14});
     EXPECT_EQ(ball(), (FieldPoint{11, 14}));
     EXPECT_TRUE(partner.sent.empty());

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "ai/computer_opponent.h"
+#include "ai/computer_player.h"
 #include "game/session.h"
+#include "tests/support/scripted_opponent.h"
 
 #include <atomic>
 #include <chrono>
@@ -65,6 +68,8 @@ public:
 
     void answerReplayed() override { ++answersReplayed; }
     int answersReplayed = 0;
+    void opponentGone() override { ++opponentsGone; }
+    int opponentsGone = 0;
 
     // GameLoop: tasks wait until the test delivers them, in order; a timer's task
     // is recorded with its pause and then waits as a posted one, or is kept for
@@ -163,30 +168,43 @@ private:
     std::deque<std::function<void()>> heldPauses_;
 };
 
-// A fresh session with its recording window; the ball can be put anywhere.
+// A fresh session with its recording window, against the computer (or one whose
+// answers are the test's, once seatScripted); the ball can be put anywhere.
 struct SessionFixture {
     SessionTestWindow window;
+    ComputerPlayer computerPlayer;
+    ComputerOpponent computer{computerPlayer, window};
+    ScriptedOpponent scripted;
+    // Self-play's other copy, on the user's side.
+    ScriptedOpponent otherCopy{OpponentKind::otherCopy};
     GameSession session{window};
 
+    SessionFixture() { session.seat({&computer, nullptr, paceForAPerson, NextGameFirst::drawn}); }
+    void seatScripted() { session.seat({&scripted, nullptr, paceForAPerson, NextGameFirst::drawn}); }
+    // Self-play: the scripted computer across the field, the other copy on the
+    // user's side.
+    void seatSelfPlay()
+    {
+        session.seat({&scripted, &otherCopy, paceBetweenComputers, NextGameFirst::notTheLastToMove});
+    }
+
     Field& field() { return *session.field(); }
-    // The computer opens a game, and what it answers is the test's: its thread is
-    // stopped before it answers, and anything it posted is dropped.
+    // The computer opens a game, and what it answers is the test's.
     void computerToMove()
     {
+        seatScripted();
         session.startGame(false);
-        stopTheComputer();
     }
-    // Self-play, the local computer making the first turn of the first game, and
-    // what it answers is the test's, as above.
+    // Self-play, the local computer making the first turn of the first game.
     void localComputerToMoveInSelfPlay()
     {
-        session.beginSelfPlay();
-        session.startSelfPlayGame(false);
-        stopTheComputer();
+        seatSelfPlay();
+        session.startGame(false);
     }
+    // The real computer's search is stopped, and anything it posted is dropped.
     void stopTheComputer()
     {
-        session.stopComputer();
+        session.stopOpponent();
         window.dropPendingTasks();
     }
     FieldPoint ball() { return {field().x, field().y}; }
@@ -197,5 +215,5 @@ struct SessionFixture {
         field().y = p.y;
         field().visited[pointIndexOf(p.x, p.y)] = 1;
     }
-    void click(FieldPoint p) { session.onPointClicked(p.x, p.y, false); }
+    void click(FieldPoint p) { session.onPointClicked(p.x, p.y); }
 };

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "game/answer.h"
+#include "game/opponent.h"
+
+#include <string>
+#include <vector>
+
+// A side's player whose answers are the test's: it records what the session
+// tells it, and answers when the test says so.
+class ScriptedOpponent final : public Opponent {
+public:
+    explicit ScriptedOpponent(OpponentKind kind = OpponentKind::computer, bool fromOutside = false)
+        : kind_(kind), fromOutside_(fromOutside)
+    {
+    }
+    struct Asked {
+        bool kicks;
+        Answer last;
+    };
+    struct Ended {
+        Answer last;
+        bool byThisPlayer;
+    };
+    std::vector<Asked> asked;
+    std::vector<Ended> gameOvers;
+    std::vector<std::string> refusals;
+    int stops = 0, gamesBegun = 0;
+
+    OpponentKind kind() const override { return kind_; }
+    bool answersFromOutside() const override { return fromOutside_; }
+    void gameBegins() override { ++gamesBegun; }
+    void yourTurn(const Field&, const Answer& last) override { asked.push_back({false, last}); }
+    void yourKicks(const Field&, const Answer& last) override { asked.push_back({true, last}); }
+    void gameOver(const Answer& last, bool byThisPlayer) override { gameOvers.push_back({last, byThisPlayer}); }
+    void refuse(const std::string& reason) override { refusals.push_back(reason); }
+    void stop() override { ++stops; }
+
+    void play(const Answer& answer) { this->answer(answer); }
+    void goAway() { leave(); }
+
+private:
+    const OpponentKind kind_;
+    const bool fromOutside_;
+};
