@@ -42,14 +42,14 @@ TEST_F(Reveal, TheWindowGoesOnWhileARestartRevealsTheFieldAndTheGameFollowsIt)
 {
     main.session().startGame(true);
     send(msgLeftButtonDown, {11, 14});
-    ASSERT_TRUE(main.session().fieldDirty());
+    ASSERT_TRUE(!main.renderer()->record().moves().empty());
     atFirstTurnNotice.reset();
     blackScreenOverAnEmptyField();
     std::optional<TilesSeen> atTimer;
     std::optional<Strength> strengthAtTimer;
     QTimer::singleShot(0, [&] {
         atTimer = tilesOnScreen(main.window());
-        strengthAtTimer = main.session().strength();
+        strengthAtTimer = main.playState().strength;
     });
     main.window().handle().post({msgCommand, commandStrengthMaster, 0});
     main.session().restartGame();
@@ -59,7 +59,7 @@ TEST_F(Reveal, TheWindowGoesOnWhileARestartRevealsTheFieldAndTheGameFollowsIt)
     EXPECT_LT(atTimer->shown, atTimer->covered) << "the timer ran between two groups";
     EXPECT_EQ(strengthAtTimer, Strength::Classic) << "the posted command waited";
     EXPECT_TRUE(atFirstTurnNotice->whole()) << atFirstTurnNotice->shown << " of " << atFirstTurnNotice->covered;
-    EXPECT_TRUE(processUntil([&] { return main.session().strength() == Strength::Master; }))
+    EXPECT_TRUE(processUntil([&] { return main.playState().strength == Strength::Master; }))
         << "the posted command is taken after the reveal";
 }
 
@@ -75,7 +75,7 @@ TEST_F(Reveal, TheUserIsNotHeardDuringTheReveal)
     send(msgLeftButtonDown, {11, 13});
     main.window().send({msgCommand, commandStrengthMaster, 0});
     EXPECT_EQ(main.session().field()->movesMade(), moves);
-    EXPECT_EQ(main.session().strength(), Strength::Classic);
+    EXPECT_EQ(main.playState().strength, Strength::Classic);
     ASSERT_TRUE(processUntil([&shown] { return shown; }));
     send(msgLeftButtonDown, {11, 13});
     EXPECT_EQ(main.session().field()->movesMade(), moves + 1) << "and are once it is over";

@@ -82,7 +82,7 @@ TEST_F(HintTest, GoesWithTheGameAndIsNotGivenOutOfTurn)
     for (const bool selfPlay : {false, true}) {
         if (selfPlay) {
             main.session().startGame(true);
-            main.session().beginSelfPlay();  // for the rest of the run: last
+            seatSelfPlay();  // for the rest of the run: last
         } else {
             computerToMove();
         }
@@ -96,7 +96,7 @@ TEST_F(HintTest, GoesWithTheGameAndIsNotGivenOutOfTurn)
 // search with the window.
 TEST_F(HintTest, ClosingTheWindowStopsTheSearch)
 {
-    main.session().setStrength(Strength::Master);
+    main.window().send({msgCommand, commandStrengthMaster, 0});
     main.window().send({msgCommand, commandHint, 0});
     EXPECT_EQ(runUntilTheEnd([this] { main.window().destroy(); }), 0);
 }

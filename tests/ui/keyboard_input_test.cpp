@@ -118,7 +118,7 @@ TEST_F(KeyboardTest, KeysDoNothingWhileTheComputerMovesOrInSelfPlay)
         if (selfPlay) {
             main.session().startGame(true);
             click({11, 14});
-            main.session().beginSelfPlay();  // for the rest of the run: last
+            seatSelfPlay();  // for the rest of the run: last
         } else {
             computerToMove();
         }

@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "tests/support/box_responder.h"
 #include "tests/support/pace.h"
+#include "tests/support/scripted_opponent.h"
 #include "ui/main_window.h"
 #include "ui/menu_and_texts.h"
 
@@ -36,18 +37,22 @@ inline bool processUntil(const std::function<bool()>& condition)
 // OK, and goalAnswer for the questions.
 struct MainWindowTest : testing::Test {
     PaceForWindows pace;  // before the window, which reads it
+    // Before the window, whose session may hold them.
+    ScriptedOpponent scripted;
+    ScriptedOpponent otherCopy{OpponentKind::otherCopy};
+    ScriptedOpponent partner{OpponentKind::partner};
     MainWindow main;
     std::vector<BoxRequest> boxes;
     int goalAnswer = boxAnsweredNo;
     Colour topGoalWhenAsked{0, 0, 0};
-    bool fieldDirtyAtLastNotice = false;
+    bool drawnOnAtLastNotice = false;
 
     explicit MainWindowTest(Pace pace = Pace::asMeant) : pace(pace)
     {
         setBoxResponder([this](const BoxRequest& r) {
             boxes.push_back(r);
             if (!(r.flags & boxYesNo)) {
-                fieldDirtyAtLastNotice = main.session().fieldDirty();
+                drawnOnAtLastNotice = !main.renderer()->record().moves().empty();
                 return boxAnsweredOk;
             }
             topGoalWhenAsked = main.renderer()->backBuffer().pixel(11 * c(), 0);
@@ -76,27 +81,32 @@ struct MainWindowTest : testing::Test {
     {
         waitUntilShown([this](std::function<void()> then) { main.session().clearFieldIfDirty(std::move(then)); });
     }
-    // What the computer at work answers is the test's: its search is stopped
-    // before it answers, and anything it handed over is dropped.
-    // An answer it handed over before the stop waits among the posted tasks and
-    // is dropped there, so that the next task is the test's.
+    // The computer at work stops, and an answer it handed over before the stop is
+    // dropped among the posted tasks.
     void stopTheComputer()
     {
-        main.session().stopComputer();
+        main.session().stopOpponent();
         QCoreApplication::processEvents();
     }
-    // The computer's answer (its search stopped) as the session replays it: the
-    // next move of its replay, taken at once.
-    void replayComputersAnswer(const Answer& answer, bool computerNext = false)
+    // From now on the computer's answers are the test's.
+    void seatScripted() { main.session().seat({&scripted, nullptr, paceForAPerson, NextGameFirst::drawn}); }
+    // A partner game from now on, the partner's answers the test's.
+    void seatPartner() { main.session().seat({&partner, nullptr, paceForAPerson, NextGameFirst::alternating}); }
+    // Self-play from now on, both of its players the test's.
+    void seatSelfPlay()
     {
-        main.session().postAnswer(answer, computerNext);
+        main.session().seat({&scripted, &otherCopy, paceBetweenComputers, NextGameFirst::notTheLastToMove});
     }
+    // The scripted computer's answer as the session replays it, each move a task
+    // of its own.
+    void replayComputersAnswer(const Answer& answer) { scripted.play(answer); }
     void takeNextReplayedMove() { main.window().send({msgTask}); }
-    // The computer opens a game, and its answer is the test's.
+    // The computer opens a game, and its answer is the test's; then it plays on.
     void computerToMove()
     {
+        seatScripted();
+        scripted.playOnAfter(1);
         main.session().startGame(false);
-        stopTheComputer();
     }
     // The computer's answer, as the window gets it: it is blocked, and the user kicks.
     void computerAnswersBlocked()

@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, StartingAGameAnnouncesWhoGoesFirst)
 
 TEST_F(MainWindowTest, InSelfPlayTheConnectCommandOpensNoDialog)
 {
-    main.session().beginSelfPlay();
+    seatSelfPlay();
     bool dialogOpened = false;
     // Runs inside the dialog's own loop, if one opens.
     QTimer::singleShot(0, [&dialogOpened] {
@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, MouseInputCountsOnlyWhileNeitherTheOpponentMovesNorSelfPl
     for (const Case& k : cases) {
         if (k.awaitingOpponent) computerToMove();
         else main.session().startGame(true);
-        if (k.selfPlay) main.session().beginSelfPlay();
+        if (k.selfPlay) seatSelfPlay();
         send(k.message, {11, 14}, 3, -2);
         EXPECT_EQ(ball(), (k.moves ? FieldPoint{11, 14} : FieldPoint{11, 15})) << k.name;
     }
@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, PlayWithPcStartsTheFirstGameAtOnceAndAsksBeforeEveryLater
 
 TEST_F(MainWindowTest, TheStrengthCommandsSetTheComputersLevel)
 {
-    EXPECT_EQ(main.session().strength(), Strength::Classic) << "at start";
+    EXPECT_EQ(main.playState().strength, Strength::Classic) << "at start";
     const std::pair<CommandId, Strength> cases[] = {
         {commandStrengthMaster, Strength::Master},
         {commandStrengthGrandmaster, Strength::Grandmaster},
@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, TheStrengthCommandsSetTheComputersLevel)
     };
     for (const auto& [command, strength] : cases) {
         main.window().send({msgCommand, command, 0});
-        EXPECT_EQ(main.session().strength(), strength) << strengthName(strength);
+        EXPECT_EQ(main.playState().strength, strength) << strengthName(strength);
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, TheComputersAnswerArrivesThroughTheWindowsMessages)
     main.session().startGame(false);
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     EXPECT_EQ(main.session().field()->movesMade(), 3u);
-    EXPECT_TRUE(main.session().fieldDirty());
+    EXPECT_TRUE(!main.renderer()->record().moves().empty());
 }
 
 TEST_F(MainWindowTest, TheCloseBoxEndsTheProgramWithCodeZero)
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, YesAfterAGoalStartsTheNextGameOnAClearedField)
     EXPECT_EQ(main.renderer()->backBuffer().pixel(11 * c(), 30 * c() - 1), (Colour{180, 180, 0}))
         << "the new game's field is drawn empty";
     // Once announced, a computer that opens may already have drawn a step.
-    EXPECT_FALSE(fieldDirtyAtLastNotice) << "the field is clean when the new game is announced";
+    EXPECT_FALSE(drawnOnAtLastNotice) << "the field is clean when the new game is announced";
     if (main.session().awaitingOpponent()) {
         ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     }

@@ -117,9 +117,10 @@ struct UnpacedMouseTest : MouseTest {
 TEST_F(UnpacedMouseTest, ARestartWhileAimingLeavesNoPreviewInTheNextGame)
 {
     goalAnswer = boxAnsweredYes;  // to "Restart the game?"
+    seatScripted();
+    scripted.playOnAfter(1);
     main.session().startGame(true);
     for (const FieldPoint p : {FieldPoint{11, 14}, {11, 13}, {11, 12}}) send(msgLeftButtonDown, p);
-    stopTheComputer();
     computerAnswersBlocked();
     send(msgMouseMove, {11, 6}, 3, -4);  // a line and a mark on the target six points up
     ASSERT_TRUE(markedAt({11, 6}));
@@ -144,15 +145,15 @@ TEST_F(MouseTest, NoPreviewWhileTheOpponentMovesOrInSelfPlay)
     for (const bool selfPlay : {false, true}) {
         if (selfPlay) {
             kickDueAtKickOff();
-            main.session().beginSelfPlay();  // for the rest of the run: last
+            seatSelfPlay();  // for the rest of the run: last
         } else {
             computerToMove();
             Answer blocked;
             blocked.doPen = 1;
             replayComputersAnswer(blocked);
             takeNextReplayedMove();  // blocked, and the answer's end still to come
+            ASSERT_TRUE(main.session().penaltyPending());
         }
-        ASSERT_TRUE(main.session().penaltyPending());
         const QImage before = buffer();
         send(msgMouseMove, {11, 9});
         send(msgLeftButtonDown, {11, 9});

@@ -23,11 +23,11 @@ struct SideColours : MainWindowTest {
         return at(p, -(g.ballRadius + g.lineWidth), -1);
     }
     // The opponent's turn, as the window gets it.
-    void opponentSteps(std::initializer_list<Direction> steps)
+    void opponentSteps(ScriptedOpponent& opponent, std::initializer_list<Direction> steps)
     {
         Answer turn;
         turn.steps = steps;
-        replayComputersAnswer(turn);
+        opponent.play(turn);
         ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     }
 };
@@ -45,9 +45,13 @@ TEST_F(SideColours, TheOwnSideIsBlueTheOtherOrangeAndItsLastTurnIsRinged)
     for (const Case& k : {Case{"against the computer", false}, Case{"against a partner", true}}) {
         SCOPED_TRACE(k.name);
         clearTheField();
-        if (k.networkGame) main.session().startPartnerGame(false);
-        else computerToMove();  // its turn is the test's
-        opponentSteps({up, up, right});
+        if (k.networkGame) {
+            seatPartner();
+            main.session().startGame(false);
+        } else {
+            computerToMove();  // its turn is the test's
+        }
+        opponentSteps(k.networkGame ? partner : scripted, {up, up, right});
         const FieldPoint start{11, 15}, a{11, 14}, b{11, 13}, d{12, 13};
         EXPECT_EQ(lineColour(start, 0, -1), o().otherPathPen.colour);
         EXPECT_EQ(lineColour(b, 1, 0), o().otherPathPen.colour);
@@ -68,21 +72,18 @@ TEST_F(SideColours, TheOwnSideIsBlueTheOtherOrangeAndItsLastTurnIsRinged)
 
 TEST_F(SideColours, InSelfPlayThisCopysComputerIsBlue)
 {
-    main.session().beginSelfPlay();
-    main.session().startSelfPlayGame(true);
+    seatSelfPlay();
+    main.session().startGame(true);
     // The other copy's answer, with this copy's computer waiting.
-    Answer othersTurn;
-    othersTurn.steps = {up};
-    replayComputersAnswer(othersTurn, true);
-    takeNextReplayedMove();
-    EXPECT_EQ(lineColour({11, 15}, 0, -1), o().otherPathPen.colour);
-    // This copy's computer takes its turn, which is drawn whole before the
-    // other copy is to move again.
+    opponentSteps(otherCopy, {up, up, up});
     const Field& field = *main.session().field();
-    ASSERT_TRUE(processUntil([&] { return field.movesMade() >= 2 && !main.session().awaitingOpponent(); }));
-    ASSERT_GE(field.history.size(), 4u);
-    const HistoryEntry& second = field.history[3];   // where the computer's first step went
-    EXPECT_EQ(lineColour({11, 14}, second.x - 11, second.y - 14), o().pathPen.colour);
+    ASSERT_TRUE(processUntil([&] { return field.movesMade() == 3; }));
+    EXPECT_EQ(lineColour({11, 15}, 0, -1), o().otherPathPen.colour);
+    // This copy's computer takes its turn.
+    ASSERT_TRUE(processUntil([&] { return scripted.asked.size() == 1; }));
+    opponentSteps(scripted, {right, right, right});
+    ASSERT_TRUE(processUntil([&] { return field.movesMade() == 6 && !main.session().awaitingOpponent(); }));
+    EXPECT_EQ(lineColour({11, 12}, 1, 0), o().pathPen.colour);
 }
 
 } // namespace

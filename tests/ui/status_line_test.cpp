@@ -62,20 +62,20 @@ TEST(StatusText, EachStateOfTheGameHasItsWords)
 {
     struct Case {
         const char* name;
-        Opponent opponent;
+        OpponentKind opponent;
         bool opponentToMove, kickDue, computerThinking;
         const char* message;
     };
     const Case cases[] = {
-        {"the computer thinks", Opponent::computer, true, false, true, "The computer is thinking\u2026"},
-        {"the computer's answer is replayed", Opponent::computer, true, false, false, "The computer moves"},
-        {"the partner moves", Opponent::partner, true, false, false, "Your partner's turn"},
-        {"the user must kick", Opponent::computer, false, true, false, "Penalty kick! Click a point six steps away"},
-        {"the user must kick in a partner game", Opponent::partner, false, true, false,
+        {"the computer thinks", OpponentKind::computer, true, false, true, "The computer is thinking\u2026"},
+        {"the computer's answer is replayed", OpponentKind::computer, true, false, false, "The computer moves"},
+        {"the partner moves", OpponentKind::partner, true, false, false, "Your partner's turn"},
+        {"the user must kick", OpponentKind::computer, false, true, false, "Penalty kick! Click a point six steps away"},
+        {"the user must kick in a partner game", OpponentKind::partner, false, true, false,
          "Penalty kick! Click a point six steps away"},
-        {"self-play, this copy's computer", Opponent::otherCopy, true, false, false,
+        {"self-play, this copy's computer", OpponentKind::otherCopy, true, false, false,
          "Self-play: this copy's computer moves"},
-        {"self-play, the other copy", Opponent::otherCopy, false, false, false, "Self-play: the other copy moves"},
+        {"self-play, the other copy", OpponentKind::otherCopy, false, false, false, "Self-play: the other copy moves"},
     };
     for (const Case& k : cases) {
         PlayState state;
@@ -90,10 +90,10 @@ TEST(StatusText, EachStateOfTheGameHasItsWords)
 
 TEST(StatusText, ADetailNamesTheOpponentAndOnlyAComputerHasALevel)
 {
-    const std::pair<Opponent, const char*> cases[] = {
-        {Opponent::computer, "Level: Classic    You 0 : 0 Computer"},
-        {Opponent::partner, "You 0 : 0 Partner"},
-        {Opponent::otherCopy, "This copy 0 : 0 other copy"},
+    const std::pair<OpponentKind, const char*> cases[] = {
+        {OpponentKind::computer, "Level: Classic    You 0 : 0 Computer"},
+        {OpponentKind::partner, "You 0 : 0 Partner"},
+        {OpponentKind::otherCopy, "This copy 0 : 0 other copy"},
     };
     for (const auto& [opponent, detail] : cases) {
         PlayState state;
@@ -131,20 +131,20 @@ TEST_F(StatusLineTest, AGoalIsToldWhileTheQuestionIsOpenAndCountsForTheSitting)
 TEST(StatusText, NamesThePartnerAndTellsTheOpponentsKick)
 {
     struct Case {
-        Opponent opponent;
+        OpponentKind opponent;
         bool opponentKicking;
         const char* partner;
         std::optional<bool> goalAtTop;
         StatusText expected;
     };
     const Case cases[] = {
-        {Opponent::partner, false, "meadow", std::nullopt, {"Your partner's turn (meadow)", "You 2 : 1 meadow"}},
-        {Opponent::partner, true, "meadow", std::nullopt, {"Your partner takes a penalty kick", "You 2 : 1 meadow"}},
-        {Opponent::partner, false, "", false, {"Your partner scored", "You 2 : 1 Partner"}},
-        {Opponent::computer, true, "", std::nullopt,
+        {OpponentKind::partner, false, "meadow", std::nullopt, {"Your partner's turn (meadow)", "You 2 : 1 meadow"}},
+        {OpponentKind::partner, true, "meadow", std::nullopt, {"Your partner takes a penalty kick", "You 2 : 1 meadow"}},
+        {OpponentKind::partner, false, "", false, {"Your partner scored", "You 2 : 1 Partner"}},
+        {OpponentKind::computer, true, "", std::nullopt,
          {"The computer takes a penalty kick", "Level: Classic    You 2 : 1 Computer"}},
-        {Opponent::otherCopy, false, "", false, {"Self-play: this copy scored", "This copy 2 : 1 other copy"}},
-        {Opponent::otherCopy, false, "", true, {"Self-play: the other copy scored", "This copy 2 : 1 other copy"}},
+        {OpponentKind::otherCopy, false, "", false, {"Self-play: this copy scored", "This copy 2 : 1 other copy"}},
+        {OpponentKind::otherCopy, false, "", true, {"Self-play: the other copy scored", "This copy 2 : 1 other copy"}},
     };
     for (const Case& k : cases) {
         PlayState state;
@@ -163,7 +163,7 @@ TEST(StatusText, SaysNothingBeforeStartUpHasLaidOutItsGame)
 {
     EXPECT_EQ(describeStatus(PlayState{}).message, "");
     PlayState selfPlay;
-    selfPlay.opponent = Opponent::otherCopy;
+    selfPlay.opponent = OpponentKind::otherCopy;
     EXPECT_EQ(describeStatus(selfPlay).message, "Self-play: waiting for the other copy");
 }
 

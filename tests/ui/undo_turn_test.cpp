@@ -150,17 +150,17 @@ TEST_F(UndoTurn, BackToTheFirstTurnAndForwardAgainUntilANewMove)
 // it arrives afterwards; there is nothing to redo.
 TEST_F(UndoTurn, UndoDuringTheSearchStopsItFirst)
 {
-    main.session().setStrength(Strength::Master);
+    main.window().send({msgCommand, commandStrengthMaster, 0});
     main.session().startGame(true);
     const FieldSnapshot start = snapshot();
     for (const FieldPoint p : {FieldPoint{11, 14}, {12, 13}, {12, 12}}) send(msgLeftButtonDown, p);
     ASSERT_TRUE(main.session().awaitingOpponent());
-    ASSERT_TRUE(main.session().computer().thinking()) << "the search runs";
+    ASSERT_TRUE(main.computerPlayer().thinking()) << "the search runs";
     EXPECT_TRUE(menuItemEnabled(commandUndoTurn));
     EXPECT_FALSE(menuItemEnabled(commandRedoTurn));
     command(commandUndoTurn);
-    EXPECT_FALSE(main.session().computer().thinking()) << "the search has ended";
-    EXPECT_FALSE(main.session().computer().stop()) << "the search has been stopped already";
+    EXPECT_FALSE(main.computerPlayer().thinking()) << "the search has ended";
+    EXPECT_FALSE(main.computerPlayer().stop()) << "the search has been stopped already";
     EXPECT_FALSE(main.session().awaitingOpponent());
     EXPECT_TRUE(snapshot() == start);
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
@@ -181,7 +181,7 @@ TEST_F(UndoTurn, NotOfferedInSelfPlay)
     ASSERT_TRUE(menuItemEnabled(commandRedoTurn));
 
     // Self-play keeps the position and the turns kept so far.
-    main.session().beginSelfPlay();  // for the rest of the run: last
+    seatSelfPlay();  // for the rest of the run: last
     expectNotOffered();
 }
 
@@ -189,8 +189,8 @@ TEST_F(UndoTurn, NotOfferedInAPartnerGame)
 {
     main.session().startGame(true);
     ASSERT_TRUE(playATurn());
-    main.session().startPartnerGame(true);
-    ASSERT_TRUE(main.session().networkGame());
+    seatPartner();
+    main.session().startGame(true);
     send(msgLeftButtonDown, user.next(field(), false));
     expectNotOffered();
 }

@@ -78,9 +78,10 @@ TEST_F(WindowGame, PicturesOfTheWindowAndOfAKickBeingAimed)
 {
     waitUntilShown([this](std::function<void()> then) { main.RevealField(std::move(then)); });
     main.window().frameWidget()->grab().save(picturePath("window"));
+    seatScripted();
+    scripted.playOnAfter(1);
     main.session().startGame(true);
     for (const FieldPoint p : {FieldPoint{11, 14}, {12, 13}, {12, 12}}) clickAt(p);
-    stopTheComputer();
     computerAnswersBlocked();
     ASSERT_TRUE(main.session().penaltyPending());
     const Field& field = *main.session().field();
