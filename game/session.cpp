@@ -280,14 +280,6 @@ void GameSession::resumeUserTurn(const Field& position, bool kickDue)
     fieldDirty_ = true;
 }
 
-bool GameSession::stopOpponent()
-{
-    if (!sitting_.opponent) return false;
-    const bool wasThinking = sitting_.opponent->thinking();
-    sitting_.opponent->stop();
-    return wasThinking;
-}
-
 void GameSession::onAnswered(Side side, const Answer& answer) { takeInTurn({0ms, Item::check, side, 0, answer}); }
 
 void GameSession::onGone()

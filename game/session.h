@@ -68,8 +68,6 @@ public:
     // A turn taken back or played again: whatever a player works out or replays
     // is dropped, and the person is to move in position, kicking when kickDue.
     void resumeUserTurn(const Field& position, bool kickDue);
-    // The player across the field stops what it works out; true when it was.
-    bool stopOpponent();
     // A new sitting, with a game laid out for it (after asking, if one is under
     // way). False when the person is not to move or says no.
     bool changeSitting(const Sitting& sitting);

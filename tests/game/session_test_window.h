@@ -201,12 +201,6 @@ struct SessionFixture {
         seatSelfPlay();
         session.startGame(false);
     }
-    // The real computer's search is stopped, and anything it posted is dropped.
-    void stopTheComputer()
-    {
-        session.stopOpponent();
-        window.dropPendingTasks();
-    }
     FieldPoint ball() { return {field().x, field().y}; }
     // Puts the ball on p as if it had come there, without drawing any line.
     void placeBall(FieldPoint p)

@@ -81,13 +81,6 @@ struct MainWindowTest : testing::Test {
     {
         waitUntilShown([this](std::function<void()> then) { main.session().clearFieldIfDirty(std::move(then)); });
     }
-    // The computer at work stops, and an answer it handed over before the stop is
-    // dropped among the posted tasks.
-    void stopTheComputer()
-    {
-        main.session().stopOpponent();
-        QCoreApplication::processEvents();
-    }
     // From now on the computer's answers are the test's.
     void seatScripted() { main.session().seat({&scripted, nullptr, paceForAPerson, NextGameFirst::drawn}); }
     // A partner game from now on, the partner's answers the test's.
