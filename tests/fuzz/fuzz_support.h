@@ -51,19 +51,19 @@ inline std::vector<std::pair<std::int32_t, std::int32_t>> kickTargets(const Fiel
 inline bool playUserTurn(GameSession& session, FuzzedDataProvider& in)
 {
     Field& field = *session.field();
-    while (!session.awaitingOpponent() && !field.ballInGoal() && session.networkGame()) {
+    while (!session.awaitingOpponent() && !field.ballInGoal() && session.opponent().kind() == OpponentKind::partner) {
         if (session.penaltyPending()) {
             const auto targets = kickTargets(field);
             if (targets.empty()) return false;
             const auto [tx, ty] = targets[in.ConsumeIntegralInRange<std::size_t>(0, targets.size() - 1)];
-            session.onPointClicked(tx, ty, false);
+            session.onPointClicked(tx, ty);
             continue;
         }
         const std::vector<std::int32_t> legal = listLegalTurns(field);
         if (legal.empty()) return false;
         const TurnPattern& row = turnPatterns().rows[legal[in.ConsumeIntegralInRange<std::size_t>(0, legal.size() - 1)]];
         for (Direction d : row) {
-            session.onPointClicked(field.x + dxOf(d), field.y + dyOf(d), false);
+            session.onPointClicked(field.x + dxOf(d), field.y + dyOf(d));
             if (field.ballInGoal() || session.awaitingOpponent()) break;
         }
     }

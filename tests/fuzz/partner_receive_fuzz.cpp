@@ -4,22 +4,23 @@
 #include "fed_connections.h"
 #include "tests/support/task_loop.h"
 #include "netgame/partner_game.h"
+#include "netgame/remote_opponent.h"
 #include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
 #include "tests/support/field_snapshot.h"
+#include "tests/support/scripted_opponent.h"
 
 
 namespace {
 
 using FedPeer = fuzz::FedPeer<>;
 
-// As the main window: the answers go to the session, and a loss ends the
-// partner game.
+// As the main window: the answers go to the partner's player, and a loss ends
+// the partner game.
 struct Owner : PartnerGameListener {
-    GameSession& session;
+    PartnerOpponent* partnerPlayer = nullptr;
     bool lost = false;
-    explicit Owner(GameSession& s) : session(s) {}
-    void partnerAnswer(const Answer& answer) override { session.postPartnerAnswer(answer); }
+    void partnerAnswer(const Answer& answer) override { partnerPlayer->receive(answer); }
     void partnerLost() override { lost = true; }
 };
 
@@ -33,12 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     SessionTestWindow window;
-    GameSession session(window);
     fuzz::FedConnections made;
     quillet::testing::TaskLoop loop;
-    Owner owner(session);
+    Owner owner;
     PartnerGame partner(loop, owner, made.connections());
-    session.setPartnerLink(&partner);
+    PartnerOpponent partnerPlayer(partner);
+    owner.partnerPlayer = &partnerPlayer;
+    // Who plays before the partner game and once the partner is lost.
+    ScriptedOpponent computer;
+    const Sitting computerSitting{&computer, nullptr, paceForAPerson, NextGameFirst::drawn};
+    GameSession session(window);
+    session.seat(computerSitting);
+    const auto partnerSeated = [&] { return &session.opponent() == &partnerPlayer; };
     // The main window's loop, run until nothing more happens: the partner
     // game's tasks, which queue the next reads, and the session's.
     const auto runLoops = [&](FedPeer& peer) {
@@ -64,13 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loop.runReady();
     partner.forgetDialog();
     fuzz::require(agreed, "the game is not agreed");
-    session.startPartnerGame(in.ConsumeBool());
-    session.openPartnerReplay();
+    partnerPlayer.begin();
+    session.seat({&partnerPlayer, nullptr, paceForAPerson, NextGameFirst::alternating});
+    session.startGame(in.ConsumeBool());
     fuzz::require(partner.BeginPartnerGame(), "the game does not begin");
     Field& field = *session.field();
     const FieldSnapshot start(field);
     bool reading = true;
-    while (in.remaining_bytes() > 0 && session.networkGame() && !field.ballInGoal()) {
+    while (in.remaining_bytes() > 0 && partnerSeated() && !field.ballInGoal()) {
         if (!session.awaitingOpponent()) {
             if (!fuzz::playUserTurn(session, in)) break;
             continue;
@@ -93,16 +101,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             runLoops(*peer);
             reading = peer->drained();
             if (std::exchange(owner.lost, false)) {
+                // As the main window takes it: the session tells the partner gone
+                // once its answers are replayed (all are by now), and the computer
+                // plays on.
+                partnerPlayer.lost();
+                fuzz::require(window.opponentsGone == 1, "the partner's loss is not told");
                 partner.StartTeardown();
-                session.onPartnerLost();
+                session.seat(computerSitting);
                 break;
             }
             if (!reading) break;
         }
-        if (!session.networkGame() || !reading) break;
+        if (!partnerSeated() || !reading) break;
     }
     // Nothing of a partner that is lost reaches the session any more.
-    if (!session.networkGame()) {
+    if (!partnerSeated()) {
         const FieldSnapshot lost(field);
         peer->feed(in.ConsumeRemainingBytes<std::uint8_t>());
         loop.runReady();
@@ -111,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::takeEverythingBack(field);
     FieldSnapshot end(field);
     // A partner lost during its turn hands a whole turn to the user's side.
-    if (!session.networkGame()) end.phase = start.phase;
+    if (!partnerSeated()) end.phase = start.phase;
     fuzz::require(end == start, "taking every move back left another Field");
     partner.ShutDown();
     return 0;

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fed_peer.h"
+#include "ai/computer_opponent.h"
+#include "netgame/remote_opponent.h"
 #include "netgame/self_play_exchange.h"
 #include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
 #include "tests/support/field_snapshot.h"
 
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -126,6 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         notices().failures.clear();
     }
     SessionTestWindow window;
+    ComputerPlayer computerPlayer;
+    std::unique_ptr<OtherCopyOpponent> otherCopy;
+    std::unique_ptr<ComputerOpponent> localComputer;
     GameSession session(window);
     const bool client = in.ConsumeBool();
     FedPeer* peer = nullptr;
@@ -135,9 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::lock_guard lock(notices().mutex);
                 fuzz::require(!std::exchange(notices().begun, true), "a second init command taken");
             }
-            session.startSelfPlayGame(localFirst);
+            session.startGame(localFirst);
         },
-        [&session](const Answer& answer) { session.postPartnerAnswer(answer); },
+        [&otherCopy](const Answer& answer) { otherCopy->receive(answer); },
         onFailure,
     };
     auto exchange = std::make_unique<SelfPlayExchange>(
@@ -149,10 +155,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             peer = made.get();
             return made;
         });
-    // As ui's SelfPlay sets the session up.
-    session.setPartnerLink(exchange.get());
-    session.beginSelfPlay();
-    session.openPartnerReplay();
+    // As ui's SelfPlay seats the players.
+    otherCopy = std::make_unique<OtherCopyOpponent>(*exchange);
+    localComputer = std::make_unique<ComputerOpponent>(computerPlayer, window, Strength::Classic);
+    session.seat({localComputer.get(), otherCopy.get(), paceBetweenComputers, NextGameFirst::notTheLastToMove});
     // The other copy's call is taken.
     if (!client) peer->onConnect();
     Field& field = *session.field();
@@ -193,7 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(FieldSnapshot(field) == FieldSnapshot(start), "taking every move back left another Field");
     }
     session.destroyField();
+    localComputer.reset();
+    otherCopy.reset();
     exchange.reset();
-    session.setPartnerLink(nullptr);
     return 0;
 }

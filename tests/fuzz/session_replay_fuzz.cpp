@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fuzz_support.h"
+#include "netgame/remote_opponent.h"
 #include "tests/game/session_test_window.h"
 #include "tests/support/field_snapshot.h"
 
@@ -41,11 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzedDataProvider in(data, size);
     SessionTestWindow window;
-    GameSession session(window);
     QuietPartner partner;
-    session.setPartnerLink(&partner);
-    session.openPartnerReplay();
-    session.startPartnerGame(in.ConsumeBool());
+    PartnerOpponent partnerPlayer(partner);
+    GameSession session(window);
+    // As the main window lays out a partner game.
+    partnerPlayer.begin();
+    session.seat({&partnerPlayer, nullptr, paceForAPerson, NextGameFirst::alternating});
+    session.startGame(in.ConsumeBool());
     Field& field = *session.field();
     const FieldSnapshot start(field);
     while (in.remaining_bytes() > 0 && partner.faults == 0 && !field.ballInGoal()) {
@@ -56,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::optional<Answer> answer = nextAnswer(in, field);
         if (!answer) continue;
         const FieldSnapshot before(field);
-        session.postPartnerAnswer(*answer);
+        partnerPlayer.receive(*answer);
         while (window.pendingTasks() > 0) fuzz::require(window.deliverOne(session), "a posted task is lost");
         if (partner.faults > 0) {
             fuzz::require(FieldSnapshot(field) == before, "a refused answer moved the ball");

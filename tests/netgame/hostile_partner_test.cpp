@@ -179,8 +179,7 @@ TEST_F(HostilePartner, AStrayCallThatDropsIsALossAndTheNextSearchFindsThePartner
     partnerGame.forgetDialog();
     // As the main window starts the agreed game: a connection already gone is
     // refused here and reported as lost all the same.
-    session.startPartnerGame(false);
-    session.openPartnerReplay();
+    seatThePartner(false);
     partnerGame.BeginPartnerGame();
     expectLoss();
 

@@ -120,7 +120,7 @@ TEST_F(PartnerGameOverTheWire, TheListeningSideDecidesAtOnceAndAnswersCrossMirro
         EXPECT_FALSE(session.awaitingOpponent());
     }
     const std::int32_t x = session.field()->x;
-    for (std::int32_t y : {14, 13, 12}) session.onPointClicked(x, y, false);
+    for (std::int32_t y : {14, 13, 12}) session.onPointClicked(x, y);
     const Answer sent = readAnswer(partner);
     EXPECT_EQ(sent.steps, (std::vector<Direction>{1, 1, 1})) << "sent as played, never mirrored";
     if (result == 1) {
@@ -171,7 +171,7 @@ TEST_F(PartnerGameOverTheWire, APartnerThatClosesDuringTheGameIsReportedOnce)
     beginGame(result);
     partner.Close();
     expectLoss();
-    EXPECT_FALSE(session.networkGame());
+    EXPECT_EQ(window.opponentsGone, 1) << "the session tells it once";
 }
 
 // The close comes after the answer on the wire, so the answer is replayed whole
@@ -204,7 +204,7 @@ TEST_F(PartnerGameOverTheWire, TheLastAnswerBeforeTheProgramEndsReachesThePartne
 {
     auto [partner, result] = agreeAsTheListeningSide();
     beginGame(1);
-    for (std::int32_t y : {14, 13, 12}) session.onPointClicked(11, y, false);
+    for (std::int32_t y : {14, 13, 12}) session.onPointClicked(11, y);
     partnerGame.ShutDown();
     const Answer sent = readAnswer(partner);
     EXPECT_EQ(sent.steps, (std::vector<Direction>{1, 1, 1}));

@@ -40,7 +40,7 @@ TEST(SelfPlayCommandLine, OnlyExactlyDashCOrDashSAfterTheProgramsName)
 TEST_F(SelfPlayCopy, ANormalStartMakesNoPeer)
 {
     ASSERT_TRUE(start(selfPlayRoleOf({"quillet", "-s "})));
-    EXPECT_FALSE(main.session().selfPlay());
+    EXPECT_TRUE(main.session().personPlays());
     EXPECT_THROW(CallGamePort(), std::system_error) << "nobody listens on the game port";
 }
 

@@ -110,7 +110,9 @@ private:
         }
         GameSession& session = main_.session();
         const Field* field = session.field();
-        if (!field || !session.networkGame() || session.awaitingOpponent() || field->ballInGoal()) return;
+        if (!field || session.opponent().kind() != OpponentKind::partner || session.awaitingOpponent() ||
+            field->ballInGoal())
+            return;
         click(user_.next(*field, session.penaltyPending()));
     }
 

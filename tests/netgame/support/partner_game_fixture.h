@@ -7,12 +7,14 @@
 #include "game/answer.h"
 #include "game/random.h"
 #include "netgame/partner_game.h"
+#include "netgame/remote_opponent.h"
 #include "netgame/wire.h"
 #include "tests/game/session_test_window.h"
 #include "tests/netgame/support/game_thread.h"
 #include "tests/net/support/raw_partner.h"
 #include "tests/netgame/support/length_word.h"
 #include "tests/netgame/support/far_namespace.h"
+#include "tests/support/scripted_opponent.h"
 
 #include <gtest/gtest.h>
 
@@ -155,26 +157,36 @@ private:
 };
 
 // What owns the partner game, as the main window does: the partner's answers go
-// to the session, the losses are kept. The listener is an object of its own, so
-// that the game's thread may call it while the test's fixture is destroyed.
-struct PartnerGameOwner {
+// to its player, the losses are kept. The partner game runs on a thread of its
+// own, which may call the listener and the dialog's sink until it is gone, so
+// they are made before it; the session, which tells its players until it goes,
+// is made after them.
+struct PartnerGameOverTheWire : testing::Test {
     SessionTestWindow window;
-    GameSession session{window};
     Losses losses;
-
     struct Listener : PartnerGameListener {
-        PartnerGameOwner& owner;
-        explicit Listener(PartnerGameOwner& o) : owner(o) {}
-        void partnerAnswer(const Answer& answer) override { owner.session.postPartnerAnswer(answer); }
+        PartnerGameOverTheWire& owner;
+        explicit Listener(PartnerGameOverTheWire& o) : owner(o) {}
+        // Handed to the session's thread: the main window's partner game runs on
+        // the window's own.
+        void partnerAnswer(const Answer& answer) override
+        {
+            owner.window.post([&player = owner.partnerPlayer, answer] { player.receive(answer); });
+        }
         void partnerLost() override { owner.losses.note(); }
     } partnerListener{*this};
-};
-
-struct PartnerGameOverTheWire : testing::Test, PartnerGameOwner {
     PostedMessages dialog;
     ThreadedPartnerGame partnerGame{partnerListener};
+    PartnerOpponent partnerPlayer{partnerGame};
+    // The computer the window seats before and after a partner game.
+    ScriptedOpponent computer;
+    GameSession session{window};
 
-    PartnerGameOverTheWire() { session.setPartnerLink(&partnerGame); }
+    PartnerGameOverTheWire() { seatTheComputer(); }
+    ~PartnerGameOverTheWire() override { session.destroyField(); }
+
+    void seatTheComputer() { session.seat({&computer, nullptr, paceForAPerson, NextGameFirst::drawn}); }
+    bool partnerSeated() const { return &session.opponent() == &partnerPlayer; }
 
     // Our side only listens; the partner calls and our side decides at once.
     // Returns the partner's end and the dialog's result.
@@ -205,21 +217,35 @@ struct PartnerGameOverTheWire : testing::Test, PartnerGameOwner {
             if (!m || lowWord(m->wParam) != commandPartnerUnanswered) return m;
         }
     }
+    // As the main window lays out the game the dialog agreed, with the partner
+    // seated before the partner game begins.
+    void seatThePartner(bool localFirst)
+    {
+        partnerPlayer.begin();
+        session.seat({&partnerPlayer, nullptr, paceForAPerson, NextGameFirst::alternating});
+        session.startGame(localFirst);
+    }
     void beginGame(std::uint32_t result)
     {
-        session.startPartnerGame(result == 1);
-        session.openPartnerReplay();
+        seatThePartner(result == 1);
         ASSERT_TRUE(partnerGame.BeginPartnerGame());
     }
     void deliverAnswer() { ASSERT_TRUE(window.deliverAnswer(session)); }
-    // The loss is told, once, and the owner ends the game.
+    // The loss is told, once, and the owner takes it as the main window does: the
+    // session says the partner is gone once what it handed over has been
+    // replayed (here at once: nothing waits), and the owner ends the partner game
+    // and seats the computer.
     void expectLoss()
     {
         ASSERT_TRUE(losses.wait());
         partnerGame.sync();
         EXPECT_EQ(losses.take(), 1) << "told once";
+        const int goneBefore = window.opponentsGone;
+        if (partnerSeated()) partnerPlayer.lost();
+        else session.afterReplay([this] { window.opponentGone(); });
+        EXPECT_EQ(window.opponentsGone, goneBefore + 1) << "the session tells the window the partner is gone";
         partnerGame.StartTeardown();
-        session.onPartnerLost();
+        seatTheComputer();
     }
     // No loss was told of what has been handed over so far.
     bool noLoss()

@@ -88,6 +88,8 @@ void reportAtExit()
     if (r.closedAt != 0) say("shutdown-ms " + std::to_string((steadyNanoseconds() - r.closedAt) / 1000000));
 }
 
+bool againstPartner(const GameSession& session) { return session.opponent().kind() == OpponentKind::partner; }
+
 class ScriptedUser {
 public:
     explicit ScriptedUser(const CopyScript& script) : script_(script), user_(script.seed)
@@ -149,18 +151,18 @@ private:
         if (!begun_) return begin();
         GameSession& session = main_->session();
         const Field* field = session.field();
-        if (!field || session.selfPlay()) return;
+        if (!field || !session.personPlays()) return;
         if (closeNow(session, *field)) return closeWindow();
         countComputerAnswers(session, *field);
         if (session.awaitingOpponent() || field->ballInGoal()) return;
-        if (session.networkGame()) return playPartnerTurn(session, *field);
+        if (againstPartner(session)) return playPartnerTurn(session, *field);
         if (session.noGameYet()) return command(commandPlayWithComputer);
         act([this, p = user_.next(*field, session.penaltyPending())] {
             // The Field is read only while the computer is not at work on it.
             const std::uint32_t movesBefore = main_->session().field()->movesMade();
             clickNow(p);
             const GameSession& s = main_->session();
-            if (!s.awaitingOpponent() || s.networkGame()) return;
+            if (!s.awaitingOpponent() || againstPartner(s)) return;
             handedOver_ = true;
             movesAtHandOver_ = movesBefore + 1;
         });
@@ -177,9 +179,9 @@ private:
     bool closeNow(const GameSession& session, const Field& field) const
     {
         switch (script_.close) {
-        case CloseMoment::computerSearching: return !session.networkGame() && session.computer().thinking();
+        case CloseMoment::computerSearching: return !againstPartner(session) && main_->computerPlayer().thinking();
         // The partner moves first: a move on the field while we wait is one of its steps.
-        case CloseMoment::replayPause: return session.networkGame() && session.awaitingOpponent() && field.movesMade() > 0;
+        case CloseMoment::replayPause: return againstPartner(session) && session.awaitingOpponent() && field.movesMade() > 0;
         case CloseMoment::playedOn: return finalReport.computerAnswers >= 2;
         default: return false;
         }
@@ -189,7 +191,7 @@ private:
     // the field than at the user's hand-over.
     void countComputerAnswers(const GameSession& session, const Field& field)
     {
-        if (!handedOver_ || session.awaitingOpponent() || session.networkGame()) return;
+        if (!handedOver_ || session.awaitingOpponent() || againstPartner(session)) return;
         handedOver_ = false;
         if (connectionFailed_ && field.movesMade() > movesAtHandOver_) ++finalReport.computerAnswers;
     }

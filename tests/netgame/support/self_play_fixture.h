@@ -59,7 +59,7 @@ struct SelfPlayCopy : MainWindowTest {
 
     bool start(SelfPlayRole role)
     {
-        return selfPlay.start(role, main.session(), main, main.window());
+        return selfPlay.start(role, main.session(), main.computerPlayer(), main, main.window());
     }
     // Our copy as the client; the test listens and takes its call.
     void startClient()
