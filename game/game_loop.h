@@ -20,16 +20,16 @@ public:
     virtual void after(std::chrono::milliseconds duration, std::function<void()> task) = 0;
 };
 
-// Lets an object's posted tasks and timers outlive it harmlessly: a task made by
-// guard() runs only while the object that owns the guard lives and has not
-// called revoke() since. Made, run and revoked on the game's thread; the tasks
-// may be handed over by any thread.
+// Lets an object's posted tasks, timers and the continuations of its questions
+// outlive it harmlessly: a task made by guard() runs only while the object that
+// owns the guard lives and has not called revoke() since. Made, run and revoked
+// on the game's thread; the tasks may be handed over by any thread.
 class TaskGuard {
 public:
-    template <typename F> std::function<void()> guard(F task) const
+    template <typename F> auto guard(F task) const
     {
-        return [alive = std::weak_ptr<const bool>(token_), task = std::move(task)]() mutable {
-            if (alive.lock()) task();
+        return [alive = std::weak_ptr<const bool>(token_), task = std::move(task)](auto&&... arguments) mutable {
+            if (alive.lock()) task(std::forward<decltype(arguments)>(arguments)...);
         };
     }
     // What was guarded before never runs.

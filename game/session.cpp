@@ -31,6 +31,7 @@ GameSession::~GameSession() { destroyField(); }
 
 void GameSession::destroyField()
 {
+    questions_.revoke();
     dropReplay(Drop::everything);
     stopPlayers();
     turnTasks_.revoke();
@@ -93,8 +94,14 @@ void GameSession::startGame(bool localFirst)
     // partner may open the game while it is shown, the computer after it.
     awaitingOpponent_ = !localFirst;
     forEachPlayer([](Opponent& player) { player.gameBegins(); });
-    if (personPlays()) window_.announceFirstTurn(localFirst);
-    // The window may have been closed while the notice was open.
+    if (personPlays()) window_.announceFirstTurn(localFirst, turnTasks_.guard([this] { playLaidOutGame(); }));
+    else playLaidOutGame();
+}
+
+// A partner's answers for this game are taken from now on; its turns may have
+// been held while the notice was open.
+void GameSession::playLaidOutGame()
+{
     if (!field_) return;
     replayHeldAnswers();
     askForTurn(sideToMove(), Answer{});
@@ -135,18 +142,21 @@ void GameSession::clearFieldIfDirty(std::function<void()> then)
     });
 }
 
-bool GameSession::changeSitting(const Sitting& sitting)
+void GameSession::changeSitting(const Sitting& sitting, std::function<void()> then)
 {
-    if (!personPlays() || awaitingOpponent_) return false;
+    if (!personPlays() || awaitingOpponent_) return;
     if (noGameYet()) {
         seat(sitting);
+        if (then) then();
         startNextGame();
-        return true;
+        return;
     }
-    if (!window_.askRestart()) return false;
-    seat(sitting);
-    restartGame();
-    return true;
+    window_.askRestart(questions_.guard([this, sitting, then = std::move(then)](bool restart) {
+        if (!restart || !personPlays() || awaitingOpponent_) return;
+        seat(sitting);
+        if (then) then();
+        restartGame();
+    }));
 }
 
 void GameSession::onPointClicked(std::int32_t x, std::int32_t y)
@@ -244,8 +254,10 @@ void GameSession::afterGoal(bool topGoal)
         layOutNextGameOnItsOwn(topGoal ? "a goal for the other copy" : "a goal for this copy");
         return;
     }
-    if (window_.askPlayAgain(topGoal)) restartGame();
-    else window_.closeMainWindow();
+    window_.askPlayAgain(topGoal, questions_.guard([this](bool again) {
+        if (again) restartGame();
+        else window_.closeMainWindow();
+    }));
 }
 
 void GameSession::layOutNextGameOnItsOwn(const char* why)

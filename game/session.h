@@ -69,8 +69,9 @@ public:
     // is dropped, and the person is to move in position, kicking when kickDue.
     void resumeUserTurn(const Field& position, bool kickDue);
     // A new sitting, with a game laid out for it (after asking, if one is under
-    // way). False when the person is not to move or says no.
-    bool changeSitting(const Sitting& sitting);
+    // way); then runs once it is seated. Nothing happens when the person is not to
+    // move, or says no.
+    void changeSitting(const Sitting& sitting, std::function<void()> then = {});
 
     // Then runs once every answer handed over so far has been replayed (at once
     // when none waits), in order with them: the loss of a partner that closed
@@ -120,6 +121,8 @@ private:
     // No person is asked: the next game follows after the sitting's pause.
     void layOutNextGameOnItsOwn(const char* why);
     void startNextGame();
+    // The game laid out goes on once the person has read who begins.
+    void playLaidOutGame();
 
     void onAnswered(Side side, const Answer& answer);
     void onGone();
@@ -166,4 +169,6 @@ private:
     bool replayScheduled_ = false;
     TaskGuard replayTasks_;
     TaskGuard turnTasks_;
+    // What follows an answered question: dropped only with the Field.
+    TaskGuard questions_;
 };

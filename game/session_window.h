@@ -40,11 +40,13 @@ public:
     virtual void showWholeField() = 0;   // repaints the window from the back buffer
     virtual void ClearAim(FieldPoint from, FieldPoint to) = 0;
 
-    // GUI thread: questions and notices.
-    virtual void announceFirstTurn(bool userFirst) = 0;
+    // GUI thread: questions and notices. Each is modal to the window but opens
+    // without a loop of its own: the flow goes on in what it is given once it is
+    // answered, never once the window is gone.
+    virtual void announceFirstTurn(bool userFirst, std::function<void()> then) = 0;
     // Marks the goal just scored and asks whether to play again.
-    virtual bool askPlayAgain(bool userScored) = 0;
-    virtual bool askRestart() = 0;
+    virtual void askPlayAgain(bool userScored, std::function<void(bool again)> answered) = 0;
+    virtual void askRestart(std::function<void(bool restart)> answered) = 0;
     virtual void closeMainWindow() = 0;
 
     // GUI thread: the end of an opponent's answer has been taken.

@@ -64,13 +64,20 @@ private:
 
 QWidget* frameOf(Window* owner) { return owner && !owner->destroyed() ? owner->frameWidget() : nullptr; }
 
-int showBox(QWidget* ownerWidget, const QString& text, const std::optional<QString>& caption, std::uint32_t flags)
+QMessageBox* makeBox(QWidget* ownerWidget, const QString& text, const std::optional<QString>& caption,
+                     std::uint32_t flags)
 {
     const QString title = caption ? *caption : QCoreApplication::applicationName();
     const auto buttons = (flags & 0x0F) == boxYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
-    QMessageBox box(iconOf(flags), title, text, buttons, ownerWidget);
-    new CentreWhenShown(&box, ownerWidget);
-    return answerOf(box.exec());
+    auto* box = new QMessageBox(iconOf(flags), title, text, buttons, ownerWidget);
+    new CentreWhenShown(box, ownerWidget);
+    return box;
+}
+
+int showBox(QWidget* ownerWidget, const QString& text, const std::optional<QString>& caption, std::uint32_t flags)
+{
+    const std::unique_ptr<QMessageBox> box(makeBox(ownerWidget, text, caption, flags));
+    return answerOf(box->exec());
 }
 
 } // namespace
@@ -114,6 +121,17 @@ int CenteredMessageBox(QWidget& owner, const QString& text, const std::optional<
                        std::uint32_t flags)
 {
     return showBox(&owner, text, caption, flags);
+}
+
+void OpenCenteredMessageBox(Window* owner, const QString& text, const std::optional<QString>& caption,
+                            std::uint32_t flags, std::function<void(int answer)> answered)
+{
+    QMessageBox* box = makeBox(frameOf(owner), text, caption, flags);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, box,
+                     [answered = std::move(answered)](int result) { answered(answerOf(result)); });
+    box->show();
 }
 
 void closeMessageBoxes()

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -32,6 +33,10 @@ constexpr int boxAnsweredNo = 7;
 // the answer.
 int CenteredMessageBox(Window* owner, const QString& text, const std::optional<QString>& caption,
                        std::uint32_t flags);
+// GUI thread: the same box, as modal, but opened without a loop of its own:
+// answered gets the answer once it is given, never once the owner is gone.
+void OpenCenteredMessageBox(Window* owner, const QString& text, const std::optional<QString>& caption,
+                            std::uint32_t flags, std::function<void(int answer)> answered);
 // The same over a dialog, on the GUI thread.
 int CenteredMessageBox(QWidget& owner, const QString& text, const std::optional<QString>& caption,
                        std::uint32_t flags);

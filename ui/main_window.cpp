@@ -167,8 +167,11 @@ void MainWindow::OnCommand(std::uint32_t id)
 // to play a partner.
 void MainWindow::playWithComputer()
 {
-    const bool partnerGame = session_.opponent().kind() == OpponentKind::partner;
-    if (session_.changeSitting(computerSitting()) && partnerGame) partnerGame_.endSession();
+    if (session_.opponent().kind() != OpponentKind::partner) {
+        session_.changeSitting(computerSitting());
+        return;
+    }
+    session_.changeSitting(computerSitting(), [this] { partnerGame_.endSession(); });
 }
 
 void MainWindow::ConnectToPartner()
@@ -210,7 +213,7 @@ void MainWindow::partnerLost()
 
 void MainWindow::opponentGone()
 {
-    CenteredMessageBox(&window_, sharedTexts.partnerLost, std::nullopt, boxOk | boxIconInformation);
+    OpenCenteredMessageBox(&window_, sharedTexts.partnerLost, std::nullopt, boxOk | boxIconInformation, [](int) {});
     partnerGame_.StartTeardown();
     if (&session_.opponent() != &partnerOpponent_) return;
     session_.seat(computerSitting());
@@ -299,30 +302,31 @@ void MainWindow::showWholeField() { window_.invalidateAll(); }
 void MainWindow::ClearAim(FieldPoint from, FieldPoint) { input_->ClearAim(from); }
 
 // A game begins: the turns kept were the last game's.
-void MainWindow::announceFirstTurn(bool userFirst)
+void MainWindow::announceFirstTurn(bool userFirst, std::function<void()> then)
 {
     if (hint_) hint_->clear();
     turns_.clear();
     if (userFirst) noteUserTurn();
     refreshStatus();
-    CenteredMessageBox(&window_, userFirst ? sharedTexts.youGoFirst : sharedTexts.iGoFirst, QString(""),
-                       boxOk | boxIconInformation);
+    OpenCenteredMessageBox(&window_, userFirst ? sharedTexts.youGoFirst : sharedTexts.iGoFirst, QString(""),
+                           boxOk | boxIconInformation, [then = std::move(then)](int) { then(); });
 }
 
-bool MainWindow::askPlayAgain(bool userScored)
+void MainWindow::askPlayAgain(bool userScored, std::function<void(bool again)> answered)
 {
     renderer_->markScoredGoal(userScored);
     refreshStatus();
     const QString& text = userScored ? sharedTexts.youWin : sharedTexts.youLose;
     const QString& caption = userScored ? sharedTexts.youWinCaption : sharedTexts.youLoseCaption;
     const std::uint32_t icon = userScored ? boxIconExclamation : boxIconQuestion;
-    return CenteredMessageBox(&window_, text, caption, boxYesNo | icon) == boxAnsweredYes;
+    OpenCenteredMessageBox(&window_, text, caption, boxYesNo | icon,
+                           [answered = std::move(answered)](int answer) { answered(answer == boxAnsweredYes); });
 }
 
-bool MainWindow::askRestart()
+void MainWindow::askRestart(std::function<void(bool restart)> answered)
 {
-    return CenteredMessageBox(&window_, sharedTexts.restart, QString(""), boxYesNo | boxIconQuestion) ==
-           boxAnsweredYes;
+    OpenCenteredMessageBox(&window_, sharedTexts.restart, QString(""), boxYesNo | boxIconQuestion,
+                           [answered = std::move(answered)](int answer) { answered(answer == boxAnsweredYes); });
 }
 
 void MainWindow::closeMainWindow() { window_.destroy(); }

@@ -66,9 +66,9 @@ public:
     void RevealField(std::function<void()> then) override;
     void showWholeField() override;
     void ClearAim(FieldPoint from, FieldPoint to) override;
-    void announceFirstTurn(bool userFirst) override;
-    bool askPlayAgain(bool userScored) override;
-    bool askRestart() override;
+    void announceFirstTurn(bool userFirst, std::function<void()> then) override;
+    void askPlayAgain(bool userScored, std::function<void(bool again)> answered) override;
+    void askRestart(std::function<void(bool restart)> answered) override;
     void closeMainWindow() override;
     void answerReplayed() override;
     // The partner is gone: the user is told, the connections are closed, and

@@ -433,7 +433,7 @@ TEST_F(SessionFlow, InSelfPlayTwoDoPensInARowLayOutTheNextGameWithTheFirstBlocke
 TEST_F(SessionFlow, ChangingTheSittingStartsAtOnceTheFirstTimeAndAsksLater)
 {
     const Sitting computerSitting{&computer, nullptr, paceForAPerson, NextGameFirst::drawn};
-    EXPECT_TRUE(session.changeSitting(computerSitting));
+    session.changeSitting(computerSitting);
     EXPECT_EQ(window.restartQuestions, 0);
     EXPECT_EQ(window.announcements.size(), 1u);
     EXPECT_FALSE(session.noGameYet());
@@ -441,21 +441,21 @@ TEST_F(SessionFlow, ChangingTheSittingStartsAtOnceTheFirstTimeAndAsksLater)
         ASSERT_TRUE(window.deliverAnswer(session));
     }
     window.restart = false;
-    EXPECT_FALSE(session.changeSitting(computerSitting));
+    session.changeSitting(computerSitting);
     EXPECT_EQ(window.restartQuestions, 1);
     EXPECT_EQ(window.announcements.size(), 1u);
     window.restart = true;
-    EXPECT_TRUE(session.changeSitting(computerSitting));
+    session.changeSitting(computerSitting);
     EXPECT_EQ(window.announcements.size(), 2u);
     if (session.awaitingOpponent()) {
         ASSERT_TRUE(window.deliverAnswer(session));
     }
     computerToMove();
-    EXPECT_FALSE(session.changeSitting(computerSitting));
+    session.changeSitting(computerSitting);
     EXPECT_EQ(window.restartQuestions, 2) << "ignored while the opponent moves";
     seatSelfPlay();
     session.startGame(true);
-    EXPECT_FALSE(session.changeSitting(computerSitting));
+    session.changeSitting(computerSitting);
     EXPECT_EQ(window.restartQuestions, 2) << "ignored in self-play";
 }
 

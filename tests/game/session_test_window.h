@@ -48,21 +48,23 @@ public:
     }
     void showWholeField() override { ++wholeFieldShows; }
     void ClearAim(FieldPoint from, FieldPoint to) override { aimsCleared.emplace_back(from, to); }
-    void announceFirstTurn(bool userFirst) override
+    // The questions are answered at once, as a box answered before the loop goes on.
+    void announceFirstTurn(bool userFirst, std::function<void()> then) override
     {
         announcements.push_back(userFirst);
         runOnce(whileAsking);
+        then();
     }
-    bool askPlayAgain(bool userScored) override
+    void askPlayAgain(bool userScored, std::function<void(bool)> answered) override
     {
         goalQuestions.push_back(userScored);
         runOnce(whileAsking);
-        return playAgain;
+        answered(playAgain);
     }
-    bool askRestart() override
+    void askRestart(std::function<void(bool)> answered) override
     {
         ++restartQuestions;
-        return restart;
+        answered(restart);
     }
     void closeMainWindow() override { ++closes; }
 

@@ -41,6 +41,7 @@ struct Reveal : MainWindowTest {
 TEST_F(Reveal, TheWindowGoesOnWhileARestartRevealsTheFieldAndTheGameFollowsIt)
 {
     main.session().startGame(true);
+    ASSERT_TRUE(processUntil([&] { return atFirstTurnNotice.has_value(); }));
     send(msgLeftButtonDown, {11, 14});
     ASSERT_TRUE(!main.renderer()->record().moves().empty());
     atFirstTurnNotice.reset();

@@ -69,6 +69,11 @@ struct MainWindowTest : testing::Test {
         reveal([shown] { *shown = true; });
         ASSERT_TRUE(processUntil([shown] { return *shown; })) << "the reveal ends";
     }
+    // Runs the loop until n boxes have been shown and answered.
+    bool boxesShown(std::size_t n)
+    {
+        return processUntil([&] { return boxes.size() >= n; });
+    }
     // Waits, as a user does, while the field is revealed: true if it was.
     bool waitForTheReveal()
     {

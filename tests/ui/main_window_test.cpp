@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -21,6 +22,7 @@ TEST_F(MainWindowTest, TheClientAreaFitsTheWorkAreaAndTheWindowSitsAtItsTop)
 TEST_F(MainWindowTest, StartingAGameAnnouncesWhoGoesFirst)
 {
     main.session().startGame(true);
+    ASSERT_TRUE(boxesShown(1));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "You go first");
     EXPECT_EQ(boxes[0].title, "");
@@ -71,10 +73,11 @@ TEST_F(MainWindowTest, PlayWithPcStartsTheFirstGameAtOnceAndAsksBeforeEveryLater
 {
     goalAnswer = boxAnsweredNo;
     main.window().send({msgCommand, commandPlayWithComputer, 0});
-    ASSERT_EQ(boxes.size(), 1u);
+    ASSERT_TRUE(boxesShown(1));
     EXPECT_TRUE(boxes[0].text == "You go first" || boxes[0].text == "I go first");
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     main.window().send({msgCommand, commandPlayWithComputer, 0});
+    ASSERT_TRUE(boxesShown(2));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text, "Restart the game?");
     EXPECT_EQ(boxes[1].title, "");
@@ -143,6 +146,22 @@ TEST_F(MainWindowTest, AGoalTurnsItsStripRedAndNoEndsTheProgramWithCodeZero)
     EXPECT_EQ(main.session().field(), nullptr);
 }
 
+// A question opens without a loop of its own: while it waits for its answer the
+// window's one loop goes on, and the flow goes on once it is answered.
+TEST_F(MainWindowTest, AQuestionOpensWithoutALoopOfItsOwn)
+{
+    std::vector<int> loopLevels;
+    setBoxResponder([&](const BoxRequest& r) {
+        loopLevels.push_back(QThread::currentThread()->loopLevel());
+        return r.flags & boxYesNo ? boxAnsweredNo : boxAnsweredOk;
+    });
+    main.session().startGame(true);
+    main.session().field()->x = 11;
+    main.session().field()->y = 1;
+    EXPECT_EQ(runUntilTheEnd([this] { send(msgLeftButtonDown, {11, 0}); }), 0);
+    EXPECT_EQ(loopLevels, (std::vector<int>{1, 1})) << "the notice and the question, each in the window's loop";
+}
+
 TEST_F(MainWindowTest, YesAfterAGoalStartsTheNextGameOnAClearedField)
 {
     goalAnswer = boxAnsweredYes;
@@ -150,7 +169,9 @@ TEST_F(MainWindowTest, YesAfterAGoalStartsTheNextGameOnAClearedField)
     main.session().field()->x = 11;
     main.session().field()->y = 29;
     send(msgLeftButtonDown, {11, 30});
+    ASSERT_TRUE(boxesShown(2));
     ASSERT_TRUE(waitForTheReveal());
+    ASSERT_TRUE(boxesShown(3));
     ASSERT_EQ(boxes.size(), 3u);
     EXPECT_EQ(boxes[1].text, "You lose.\nTry again?");
     EXPECT_EQ(boxes[1].title, ".. nothing but a man");

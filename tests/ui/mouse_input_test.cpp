@@ -125,7 +125,7 @@ TEST_F(UnpacedMouseTest, ARestartWhileAimingLeavesNoPreviewInTheNextGame)
     send(msgMouseMove, {11, 6}, 3, -4);  // a line and a mark on the target six points up
     ASSERT_TRUE(markedAt({11, 6}));
     QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
-    ASSERT_TRUE(waitForTheReveal());
+    ASSERT_TRUE(boxesShown(3));
     ASSERT_EQ(boxes.size(), 3u) << "who goes first, the restart, who goes first";
     EXPECT_EQ(boxes[1].text, "Restart the game?");
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
@@ -165,11 +165,11 @@ TEST_F(MouseTest, NoPreviewWhileTheOpponentMovesOrInSelfPlay)
 TEST_F(MouseTest, TheAcceleratorsReachTheCommandHandler)
 {
     QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
-    ASSERT_EQ(boxes.size(), 1u) << "Ctrl+P plays with the computer";
+    ASSERT_TRUE(boxesShown(1)) << "Ctrl+P plays with the computer";
     EXPECT_TRUE(boxes[0].text == "You go first" || boxes[0].text == "I go first");
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     QTest::keyClick(main.window().frameWidget(), Qt::Key_P, Qt::ControlModifier);
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_TRUE(boxesShown(2));
     EXPECT_EQ(boxes[1].text, "Restart the game?");
 }
 

@@ -35,7 +35,9 @@ TEST_F(StatusLineTest, TellsWhoMovesFirstWhileTheNoticeIsOpen)
         return boxAnsweredOk;
     });
     main.session().startGame(false);
+    ASSERT_TRUE(processUntil([&] { return whileTold.size() == 1; }));
     main.session().startGame(true);
+    ASSERT_TRUE(processUntil([&] { return whileTold.size() == 2; }));
     const std::vector<std::string> expected = {"I go first | The computer moves",
                                                "You go first | Your turn: 3 steps left"};
     EXPECT_EQ(whileTold, expected);
@@ -115,6 +117,7 @@ TEST_F(StatusLineTest, AGoalIsToldWhileTheQuestionIsOpenAndCountsForTheSitting)
     s.startGame(true);
     s.field()->y = 1;
     send(msgLeftButtonDown, {11, 0});
+    ASSERT_TRUE(processUntil([&] { return whileAsked.size() == 1; }));
     waitForTheReveal();
     ASSERT_TRUE(processUntil([&] { return !s.awaitingOpponent(); }));
     computerToMove();

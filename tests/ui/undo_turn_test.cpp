@@ -37,13 +37,13 @@ struct UndoTurn : MainWindowTest {
     void command(CommandId id) { main.window().send({msgCommand, id, 0}); }
     bool waitForTheUser()
     {
-        return processUntil([this] { return !main.session().awaitingOpponent() || !goals.empty(); });
+        return processUntil([this] { return !goals.empty() || main.session().personToMove(); });
     }
     // The user's whole turn, and the computer's answer to it; false when the
     // game has ended.
     bool playATurn()
     {
-        while (!main.session().awaitingOpponent() && goals.empty()) {
+        while (main.session().personToMove() && goals.empty()) {
             const FieldPoint p = user.next(field(), main.session().penaltyPending());
             send(msgLeftButtonDown, p);
         }
