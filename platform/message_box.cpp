@@ -8,25 +8,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QThread>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 namespace {
-
-// The state shared with workers waiting for a box.
-struct WorkerBoxes {
-    std::mutex mutex;
-    std::condition_variable answered;
-    bool closed = false;
-};
-WorkerBoxes& workerBoxes()
-{
-    static WorkerBoxes boxes;
-    return boxes;
-}
 
 QMessageBox::Icon iconOf(std::uint32_t flags)
 {
@@ -85,36 +70,7 @@ int showBox(QWidget* ownerWidget, const QString& text, const std::optional<QStri
 int CenteredMessageBox(Window* owner, const QString& text, const std::optional<QString>& caption,
                        std::uint32_t flags)
 {
-    if (QThread::currentThread() == QCoreApplication::instance()->thread())
-        return showBox(frameOf(owner), text, caption, flags);
-
-    WorkerBoxes& boxes = workerBoxes();
-    struct Answer {
-        bool given = false;
-        int value = boxClosed;
-    };
-    auto answer = std::make_shared<Answer>();
-    {
-        // The request is made under the lock, and the GUI thread takes the lock
-        // before it reads the request: that orders the two also for tools that
-        // cannot see the synchronisation inside Qt's event queue.
-        std::lock_guard lock(boxes.mutex);
-        if (boxes.closed) return boxClosed;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [=] {
-                { std::lock_guard requestMade(workerBoxes().mutex); }
-                const int value = showBox(frameOf(owner), text, caption, flags);
-                std::lock_guard lock(workerBoxes().mutex);
-                answer->value = value;
-                answer->given = true;
-                workerBoxes().answered.notify_all();
-            },
-            Qt::QueuedConnection);
-    }
-    std::unique_lock lock(boxes.mutex);
-    boxes.answered.wait(lock, [&] { return answer->given || boxes.closed; });
-    return answer->value;
+    return showBox(frameOf(owner), text, caption, flags);
 }
 
 int CenteredMessageBox(QWidget& owner, const QString& text, const std::optional<QString>& caption,
@@ -132,14 +88,6 @@ void OpenCenteredMessageBox(Window* owner, const QString& text, const std::optio
     QObject::connect(box, &QDialog::finished, box,
                      [answered = std::move(answered)](int result) { answered(answerOf(result)); });
     box->show();
-}
-
-void closeMessageBoxes()
-{
-    WorkerBoxes& boxes = workerBoxes();
-    std::lock_guard lock(boxes.mutex);
-    boxes.closed = true;
-    boxes.answered.notify_all();
 }
 
 void CenterOnOwner(QWidget* window, QWidget* owner)

@@ -20,17 +20,16 @@ constexpr std::uint32_t boxIconQuestion = 0x20;
 constexpr std::uint32_t boxIconExclamation = 0x30;
 constexpr std::uint32_t boxIconInformation = 0x40;
 
-// What a box returns: the button pressed, or boxClosed when the box could not be
-// shown because the program's window loop has ended.
+// What a box returns: the button pressed, or boxClosed when it was closed
+// without one.
 constexpr int boxClosed = 0;
 constexpr int boxAnsweredOk = 1;
 constexpr int boxAnsweredYes = 6;
 constexpr int boxAnsweredNo = 7;
 
-// A modal box centred over its owner window. An absent caption shows the
-// program's name (the application name); an empty one shows an empty title. From
-// a worker thread the box is shown by the GUI thread while the caller waits for
-// the answer.
+// GUI thread: a modal box centred over its owner window, with a loop of its own
+// until it is answered. An absent caption shows the program's name (the
+// application name); an empty one shows an empty title.
 int CenteredMessageBox(Window* owner, const QString& text, const std::optional<QString>& caption,
                        std::uint32_t flags);
 // GUI thread: the same box, as modal, but opened without a loop of its own:
@@ -43,8 +42,4 @@ int CenteredMessageBox(QWidget& owner, const QString& text, const std::optional<
 
 // Moves a window so that its centre lies over the centre of the owner.
 void CenterOnOwner(QWidget* window, QWidget* owner);
-
-// Wakes every worker waiting for a box and makes later calls return boxClosed at
-// once. Called when the window loop has ended.
-void closeMessageBoxes();
 

@@ -11,7 +11,6 @@
 #include "platform/message_box.h"
 #include "ui/resources.h"
 
-#include <QCoreApplication>
 
 SelfPlayRole selfPlayRoleOf(const QStringList& arguments)
 {
@@ -24,18 +23,12 @@ SelfPlayRole selfPlayRoleOf(const QStringList& arguments)
 bool SelfPlay::start(SelfPlayRole role, GameSession& session, ComputerPlayer& computer, GameLoop& loop, Window& owner)
 {
     if (role == SelfPlayRole::none) return true;
-    // The box opens after the event that found the fault, without a loop of its
-    // own inside that event; its texts come from the table, since the fault may be
-    // found before the window's shared texts are loaded.
+    // The box opens without a loop of its own; its texts come from the table,
+    // since the fault may be found before the window's shared texts are loaded.
     const auto showFailure = [](const std::optional<std::string>& reason) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [reason] {
-                const QString text = reason ? loadText(textWrongAnswerFormat) + QString::fromStdString(*reason)
-                                            : loadText(textUnknownReceiveFault);
-                CenteredMessageBox(nullptr, text, QString(""), boxOk | boxIconInformation);
-            },
-            Qt::QueuedConnection);
+        const QString text = reason ? loadText(textWrongAnswerFormat) + QString::fromStdString(*reason)
+                                    : loadText(textUnknownReceiveFault);
+        OpenCenteredMessageBox(nullptr, text, QString(""), boxOk | boxIconInformation, [](int) {});
     };
     const auto makePeer = [role](vorn::net::PeerCallbacks callbacks) -> std::unique_ptr<vorn::net::IPeer> {
         if (role == SelfPlayRole::client)

@@ -38,7 +38,6 @@ int runGame(const StartUpHooks& hooks)
         if (main.session().personPlays()) main.window().send({msgCommand, commandPlayWithComputer, 0});
     });
     const int exitCode = main.window().destroyed() ? 0 : QApplication::exec();
-    closeMessageBoxes();
     main.session().destroyField();
     if (hooks.afterWindowLoop) hooks.afterWindowLoop();
     // The partner's connection closes here, so that the partner learns of the end.

@@ -7,13 +7,10 @@
 #include "platform/window.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -95,25 +92,6 @@ TEST_F(BoxFixture, TheBoxIsCentredOverItsOwner)
         EXPECT_LE(std::abs(box.center().x() - ownerRect.center().x()), 1) << c.owner;
         EXPECT_LE(std::abs(box.center().y() - ownerRect.center().y()), 1) << c.owner;
     }
-}
-
-TEST_F(BoxFixture, AWorkerThreadsBoxIsShownByTheGuiThreadWhileTheWorkerWaits)
-{
-    std::atomic<int> result{-1};
-    std::thread::id askedOn;
-    setBoxResponder([&](const BoxRequest&) {
-        askedOn = std::this_thread::get_id();
-        return boxAnsweredOk;
-    });
-    std::thread worker([&] {
-        result = CenteredMessageBox(&owner, "Connection to the partner was lost", std::nullopt, boxIconInformation);
-    });
-    QElapsedTimer timer;
-    timer.start();
-    while (result == -1 && timer.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    worker.join();
-    EXPECT_EQ(result, boxAnsweredOk);
-    EXPECT_EQ(askedOn, std::this_thread::get_id());
 }
 
 } // namespace

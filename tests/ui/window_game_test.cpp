@@ -60,8 +60,9 @@ TEST_F(WindowGame, TwoGamesAgainstTheComputerByMouseClicksYesThenNo)
             main.window().send({msgCommand, commandPlayWithComputer, 0});
             for (; moves < 4000 && !main.window().destroyed(); ++moves) {
                 if (waitForTheReveal()) continue;
-                if (main.session().awaitingOpponent()) {
-                    processUntil([&] { return main.window().destroyed() || !main.session().awaitingOpponent(); });
+                // The computer moves, or a question waits for its answer.
+                if (!main.session().personToMove()) {
+                    processUntil([&] { return main.window().destroyed() || main.session().personToMove(); });
                     continue;
                 }
                 userMove();
@@ -128,6 +129,11 @@ TEST_F(WindowGame, AGameAtEachOfThreeSizesLosesNothingOverResizesAtAnyMoment)
                     resizeTo(windowSizes[(game + 2) % 3]);
                     resizeTo(here);
                     processUntil([&] { return main.window().destroyed() || !session.awaitingOpponent(); });
+                    continue;
+                }
+                // A question waits for its answer.
+                if (!session.personToMove()) {
+                    processUntil([&] { return main.window().destroyed() || session.personToMove(); });
                     continue;
                 }
                 if (!resizedThisGame && !session.penaltyPending() && session.field()->stepsTakenInTurn() == 1) {
