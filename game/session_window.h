@@ -62,8 +62,6 @@ public:
     virtual ~PartnerLink() = default;
     // Any thread: one answer of the local side, as it is in this copy's view.
     virtual void send(const Answer& answer) = 0;
-    // GUI thread: ends the partner session.
-    virtual void endSession() = 0;
     // GUI thread: the partner sent what the game does not allow (reason says
     // what); the game with it ends.
     virtual void partnerFault(const std::string& reason) = 0;

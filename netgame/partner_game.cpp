@@ -476,6 +476,4 @@ void PartnerGame::send(const Answer& answer)
     if (core.state == State::playing && core.peer) core.peer->Send(Buffer(wire::answerMessage(answer)));
 }
 
-void PartnerGame::endSession() { StartTeardown(); }
-
 void PartnerGame::partnerFault(const std::string&) { core_->lose(); }

@@ -78,7 +78,6 @@ public:
 
     // PartnerLink, for the session.
     void send(const Answer& answer) override;
-    void endSession() override;
     void partnerFault(const std::string& reason) override;
 
 private:

@@ -52,7 +52,6 @@ public:
     // PartnerLink: the computer's answers go to the other copy; an answer of the
     // other copy that the rules refuse ends self-play with its box.
     void send(const Answer& answer) override;
-    void endSession() override {}
     void partnerFault(const std::string& reason) override;
 
 private:

@@ -171,7 +171,7 @@ void MainWindow::playWithComputer()
         session_.changeSitting(computerSitting());
         return;
     }
-    session_.changeSitting(computerSitting(), [this] { partnerGame_.endSession(); });
+    session_.changeSitting(computerSitting(), [this] { partnerGame_.StartTeardown(); });
 }
 
 void MainWindow::ConnectToPartner()

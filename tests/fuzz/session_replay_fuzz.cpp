@@ -13,7 +13,6 @@ namespace {
 struct QuietPartner : PartnerLink {
     int faults = 0;
     void send(const Answer&) override {}
-    void endSession() override {}
     void partnerFault(const std::string&) override { ++faults; }
 };
 

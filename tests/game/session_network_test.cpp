@@ -15,9 +15,8 @@ namespace {
 
 struct RecordingPartner : PartnerLink {
     std::vector<Answer> sent;
-    int ended = 0, faults = 0;
+    int faults = 0;
     void send(const Answer& answer) override { sent.push_back(answer); }
-    void endSession() override { ++ended; }
     void partnerFault(const std::string&) override { ++faults; }
 };
 

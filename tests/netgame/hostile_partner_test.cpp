@@ -97,7 +97,7 @@ TEST_F(HostilePartner, AnswersTheRulesRefuseEndTheGameWithNothingReplayed)
             deliverAnswer();
             EXPECT_FALSE(session.awaitingOpponent()) << "the turn has come back";
             EXPECT_TRUE(noLoss());
-            partnerGame.endSession();
+            partnerGame.StartTeardown();
             EXPECT_TRUE(SeesClose(partner));
             continue;
         }
@@ -128,7 +128,7 @@ TEST_F(HostilePartner, AnAnswerSentInPiecesIsReplayedWhole)
         deliverAnswer();
         EXPECT_EQ(session.field()->y, 12) << "three steps up";
         EXPECT_TRUE(noLoss());
-        partnerGame.endSession();
+        partnerGame.StartTeardown();
         EXPECT_TRUE(SeesClose(partner));
     }
 }
@@ -142,7 +142,7 @@ TEST_F(HostilePartner, HalfAMessageThenSilenceWaitsAndOurEndIsQuiet)
         SCOPED_TRACE(testing::Message() << sent << " bytes");
         const SocketHandle partner = agreeAndLetThePartnerOpen();
         SendAll(partner, Bytes(answer.begin(), answer.begin() + sent));
-        partnerGame.endSession();
+        partnerGame.StartTeardown();
         EXPECT_TRUE(SeesClose(partner));
         EXPECT_EQ(window.pendingTasks(), 0u) << "nothing of half an answer is replayed";
         EXPECT_TRUE(noLoss()) << "our own end is no loss";

@@ -193,7 +193,7 @@ TEST_F(PartnerGameOverTheWire, EndingTheGameFromThisSideClosesTheConnectionQuiet
 {
     auto [partner, result] = agreeAsTheListeningSide();
     beginGame(result);
-    partnerGame.endSession();
+    partnerGame.StartTeardown();
     EXPECT_TRUE(SeesClose(partner));
     EXPECT_TRUE(noLoss());
 }

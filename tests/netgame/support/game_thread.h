@@ -122,7 +122,6 @@ public:
     void sync() { on([] {}); }
 
     void send(const Answer& answer) override { on([&] { game_.send(answer); }); }
-    void endSession() override { on([&] { game_.endSession(); }); }
     void partnerFault(const std::string& reason) override { on([&] { game_.partnerFault(reason); }); }
 
     GameThread& thread() { return thread_; }
