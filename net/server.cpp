@@ -10,9 +10,12 @@
 
 #include <sys/socket.h>
 
+#include <cerrno>
+
 namespace vorn::net {
 
-Server::Server(NoticeCallback onConnect, BufferCallback onReceive, NoticeCallback onClose)
+Server::Server(NoticeCallback onConnect, BufferCallback onReceive, NoticeCallback onClose, Admit admit)
+    : admit(std::move(admit))
 {
     this->onConnect = onConnect;
     this->onReceive = onReceive;
@@ -140,12 +143,13 @@ void Server::ServeConnections(const Readiness& ready)
 bool Server::ServeConnection(Channel& channel, const Readiness& ready)
 {
     const Socket socket = channel.socket.Get();
-    if (ready.Readable(socket) && !channel.receiveQueue.empty()) {
+    if (ready.Readable(socket) && channel.receiveQueue.empty()) {
+        if (!StillOpen(socket))
+            return false;
+    } else if (ready.Readable(socket)) {
         const Channel::ReadResult result = channel.ServeRead(onReceive);
         if (result == Channel::ReadResult::peerClosed)
             return false;
-        if (result == Channel::ReadResult::delivered && channel.receiveQueue.empty())
-            readSet.Remove(socket);
     }
     if (ready.Writable(socket) && !channel.sendQueue.empty() && channel.ServeWrite() &&
         channel.sendQueue.empty()) {
@@ -160,6 +164,8 @@ bool Server::AcceptIfCalled(const Readiness& ready)
     if (acceptedCount >= maxConnections || !ready.Readable(listenSocket.Get()))
         return false;
     const bool accepted = Accept();
+    if (!accepted)
+        return false;
     ++acceptedCount;
     // No more partners will be taken: later callers are refused at once instead of
     // waiting in the backlog for an accept that never comes.
@@ -170,16 +176,35 @@ bool Server::AcceptIfCalled(const Readiness& ready)
     return accepted;
 }
 
+// A caller that admit refuses is closed at once, and the listening goes on.
 bool Server::Accept()
 {
-    SocketHandle socket(::accept(listenSocket.Get(), nullptr, nullptr));
+    sockaddr_storage caller{};
+    socklen_t size = sizeof caller;
+    SocketHandle socket(::accept(listenSocket.Get(), reinterpret_cast<sockaddr*>(&caller), &size));
     if (!socket.IsOpen())
+        return false;
+    if (admit && !admit(EndpointOf(reinterpret_cast<const sockaddr*>(&caller), size)))
         return false;
     // Without these the connection still works, only less well.
     SetNoDelay(socket.Get());
     SetNonBlocking(socket.Get());
     SetLingerOff(socket.Get());
+    readSet.Add(socket.Get());
     connection.emplace(std::move(socket));
+    return true;
+}
+
+// Bytes that wait for a Receive stay where they are: the socket is watched again
+// once one is queued.
+bool Server::StillOpen(Socket socket)
+{
+    char byte;
+    const ssize_t peeked = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        return false;
+    if (peeked > 0)
+        readSet.Remove(socket);
     return true;
 }
 

@@ -18,8 +18,9 @@
 namespace vorn::net {
 
 // Listens on TCP port 6881 on every local address, IPv6 and IPv4, accepts the first
-// partner that calls (and only that one, ever: then it stops listening, so that later
-// callers are refused), and exchanges Buffers with it. A worker thread serves the
+// partner that calls and that admit takes (and only that one, ever: then it stops
+// listening, so that later callers are refused), and exchanges Buffers with it. A
+// partner that closes is noticed also while nothing is to be received from it. A worker thread serves the
 // sockets; onConnect runs on it without the lock, onReceive and onClose with it. No
 // callback starts once the destructor has begun. A worker that cannot go on (a failed
 // wait, an exception out of a callback) ends the connection, or the listening, as a
@@ -28,7 +29,8 @@ class Server : public IPeer {
 public:
     // Any callback may be null. Throws NetworkError when listening cannot be set up; then
     // no socket stays open.
-    Server(NoticeCallback onConnect, BufferCallback onReceive, NoticeCallback onClose);
+    using Admit = std::function<bool(const Endpoint& caller)>;
+    Server(NoticeCallback onConnect, BufferCallback onReceive, NoticeCallback onClose, Admit admit = nullptr);
     // Stops the worker and closes every socket without calling onClose. Must not run on
     // the worker thread (from a callback).
     ~Server() override;
@@ -53,11 +55,14 @@ private:
     // True when a partner has just been accepted.
     bool AcceptIfCalled(const Readiness& ready);
     bool Accept();
+    // A readable socket with nothing to receive: false once the partner has closed.
+    bool StillOpen(Socket socket);
     // Closes the connection, then onClose.
     void CloseConnection();
     void EndAfterFailure();
 
     const std::uint32_t maxConnections = 1;
+    const Admit admit;
     std::recursive_mutex lock;
     std::condition_variable_any sendDrained;  // the send queue ran empty, or the connection ended
     SocketHandle listenSocket;

@@ -6,11 +6,13 @@
 #include "game/answer.h"
 #include "game/random.h"
 #include "net/client.h"
+#include "net/own_calls.h"
 #include "net/server.h"
 #include "netgame/call_trouble.h"
 #include "netgame/event_post.h"
 #include "netgame/wire.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -21,6 +23,8 @@
 
 using vorn::net::Buffer;
 using vorn::net::Client;
+using vorn::net::Endpoint;
+using vorn::net::IpAddress;
 using vorn::net::IPeer;
 using vorn::net::Server;
 
@@ -49,7 +53,7 @@ PartnerConnections socketConnections()
         },
         [](PeerCallbacks callbacks) {
             return std::make_shared<Server>(std::move(callbacks.onConnect), std::move(callbacks.onReceive),
-                                            std::move(callbacks.onClose));
+                                            std::move(callbacks.onClose), std::move(callbacks.admit));
         },
     };
 }
@@ -77,10 +81,12 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     Role peerRole = Role::server;
     bool callAccepted = false;  // our Server has taken the partner's call
     bool callAnswered = false;  // our Client's call has been taken
+    bool callGivenUp = false;   // our Client reached this very copy and was given up
+    std::string caller;         // the address of the call our Server has taken
     // The numbers of the toss under way, each once it is known.
     std::optional<std::int32_t> ownCoin, theirCoin;
     wire::AnswerReader answers;
-    MessageSink dialog;
+    PartnerSearchListener* dialog = nullptr;
     CallTrouble lastCallTrouble = troubleUnknown;  // the cause the dialog was told of last
     // Never from a fixed seed: two copies given the same one would toss equal
     // numbers forever.
@@ -96,6 +102,9 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     }
     // The callbacks of a connection of the search in hand: each hands its event over.
     PeerCallbacks callbacksFor(Role role);
+    // Which callers our Server takes: never our own call; where the user named the
+    // partner, only the partner's addresses.
+    std::function<bool(const Endpoint&)> admission(std::vector<IpAddress> partner);
     bool inHand(std::uintptr_t search) const
     {
         return search == serial && (state == State::searching || state == State::tossing);
@@ -106,10 +115,11 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     void listenWhenPortFree();
     void giveUpConnections();
     void teardown();
-    void postToDialog(std::uint32_t command, std::uint32_t detail, std::intptr_t cause = 0);
+    template <typename News> void tell(News news);
     void lose();
+    void dropCaller();
     std::shared_ptr<IPeer> agree(Role role);
-    std::int32_t sendKillServer();
+    std::int32_t sendKillServer(IPeer& to);
     void coinToss();
     void settle();
     void tossWhenBothCallsAreUp();
@@ -121,6 +131,8 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     void onCallAnswered(std::uintptr_t search);
     void onCallFailed(std::uintptr_t search, int error);
     void onCallAccepted(std::uintptr_t search);
+    void onOwnCall(std::uintptr_t search);
+    void onKillServerOut(std::uintptr_t search, std::int32_t n);
     void onCoinOut(std::uintptr_t search);
     void onReceived(std::uintptr_t search, Role role, const Buffer& buffer);
     void onClosed(std::uintptr_t search, Role role);
@@ -153,9 +165,34 @@ PeerCallbacks PartnerGame::Core::callbacksFor(Role role)
     return callbacks;
 }
 
-void PartnerGame::Core::postToDialog(std::uint32_t command, std::uint32_t detail, std::intptr_t cause)
+std::function<bool(const Endpoint&)> PartnerGame::Core::admission(std::vector<IpAddress> partner)
 {
-    if (dialog) dialog({msgCommand, partnerCommand(command, detail), cause});
+    return [events = events, game = weak_from_this(), search = serial, partner = std::move(partner)](
+               const Endpoint& caller) {
+        if (vorn::net::IsOwnCall(caller)) {
+            handOver(events, game, [search](Core& core) { core.onOwnCall(search); });
+            return false;
+        }
+        if (!partner.empty() && std::find(partner.begin(), partner.end(), caller.address) == partner.end()) {
+            std::cerr << "quillet: a call from " << caller.address.Text() << " is refused: not the partner's\n";
+            return false;
+        }
+        handOver(events, game, [search, address = caller.address.Text()](Core& core) {
+            if (core.serial == search) core.caller = address;
+        });
+        return true;
+    };
+}
+
+// From a task of its own: the dialog may open a box, whose loop runs more events
+// of this game. News of a search given up since, or for a dialog forgotten, is dropped.
+template <typename News> void PartnerGame::Core::tell(News news)
+{
+    if (!dialog) return;
+    loop.post([game = weak_from_this(), search = serial, listener = dialog, news = std::move(news)] {
+        const std::shared_ptr<Core> core = game.lock();
+        if (core && core->serial == search && core->dialog == listener) news(*listener);
+    });
 }
 
 // A number of the search before, which the partner of then sent before our own
@@ -167,6 +204,8 @@ void PartnerGame::Core::beginSearch()
     ++serial;
     callAccepted = false;
     callAnswered = false;
+    callGivenUp = false;
+    caller.clear();
     answers.restart();
     ownCoin.reset();
     theirCoin.reset();
@@ -221,7 +260,7 @@ void PartnerGame::Core::giveUpConnections()
 
 void PartnerGame::Core::teardown()
 {
-    postToDialog(commandPartnerFailed, searchEnded);
+    tell([](PartnerSearchListener& dialog) { dialog.searchFailed(searchEnded, troubleUnknown); });
     giveUpConnections();
     state = State::idle;
     answers.restart();
@@ -248,11 +287,22 @@ std::shared_ptr<IPeer> PartnerGame::Core::agree(Role role)
     return std::move(role == Role::client ? server : client);
 }
 
-std::int32_t PartnerGame::Core::sendKillServer()
+std::int32_t PartnerGame::Core::sendKillServer(IPeer& to)
 {
     const auto n = static_cast<std::int32_t>(coins() % 2 + 1);
-    peer->Send(wire::killServerMessage(n));
+    to.Send(wire::killServerMessage(n));
     return n;
+}
+
+// A caller that went before the opening exchange was through (a port scanner's
+// call): the search listens on, as if it had never come.
+void PartnerGame::Core::dropCaller()
+{
+    chores->dispose(std::move(server));
+    server = nullptr;
+    callAccepted = false;
+    caller.clear();
+    listenWhenPortFree();
 }
 
 void PartnerGame::Core::coinToss()
@@ -302,7 +352,7 @@ void PartnerGame::Core::onCouldNotStart(std::uintptr_t search, CallTrouble troub
     if (search != serial || state != State::searching) return;
     giveUpConnections();
     state = State::idle;
-    postToDialog(commandPartnerFailed, searchCouldNotStart, trouble);
+    tell([trouble](PartnerSearchListener& dialog) { dialog.searchFailed(searchCouldNotStart, trouble); });
 }
 
 // Listening only while searching: a search that the partner decided on our call
@@ -310,8 +360,10 @@ void PartnerGame::Core::onCouldNotStart(std::uintptr_t search, CallTrouble troub
 void PartnerGame::Core::onPortFree(std::uintptr_t search)
 {
     if (search != serial || state != State::searching) return;
+    PeerCallbacks callbacks = callbacksFor(Role::server);
+    callbacks.admit = admission(client ? client->CalledAddresses() : std::vector<IpAddress>{});
     try {
-        server = connections.listen(callbacksFor(Role::server));
+        server = connections.listen(std::move(callbacks));
     } catch (const std::exception& failure) {
         onCouldNotStart(search, callTroubleOfStart(failure));
     }
@@ -319,7 +371,7 @@ void PartnerGame::Core::onPortFree(std::uintptr_t search)
 
 void PartnerGame::Core::onCallAnswered(std::uintptr_t search)
 {
-    if (search != serial || state != State::searching) return;
+    if (search != serial || state != State::searching || callGivenUp) return;
     callAnswered = true;
     tossWhenBothCallsAreUp();
 }
@@ -330,24 +382,51 @@ void PartnerGame::Core::onCallFailed(std::uintptr_t search, int error)
 {
     if (!inHand(search)) return;
     const CallTrouble trouble = callTroubleOfAttempt(error);
-    if (!dialog || std::exchange(lastCallTrouble, trouble) == trouble) return;
-    dialog({msgCommand, partnerCommand(commandPartnerUnanswered, trouble), 0});
+    if (callGivenUp || std::exchange(lastCallTrouble, trouble) == trouble) return;
+    tell([trouble](PartnerSearchListener& dialog) { dialog.callUnanswered(trouble); });
 }
 
-// A side that only listens decides at once; one that calls too tosses once its
-// own call is up as well, and reads the partner's number from now on, so that a
-// partner who goes away meanwhile is noticed.
+// A side that only listens decides at once, and keeps the caller once the
+// decision is out; one that calls too tosses once its own call is up as well, and
+// reads the partner's number from now on, so that a partner who goes away
+// meanwhile is noticed.
 void PartnerGame::Core::onCallAccepted(std::uintptr_t search)
 {
     if (search != serial || state != State::searching || !server) return;
+    callAccepted = true;
     if (!client) {
-        agree(Role::server);
-        postToDialog(commandPartnerReady, static_cast<std::uint32_t>(sendKillServer()));
+        const std::int32_t n = sendKillServer(*server);
+        chores->post([events = events, game = weak_from_this(), search, call = server, n] {
+            call->Flush(lastMessagePatience);
+            handOver(events, game, [search, n](Core& core) { core.onKillServerOut(search, n); });
+        });
         return;
     }
-    callAccepted = true;
     server->Receive(Buffer(wire::coinSize));
     tossWhenBothCallsAreUp();
+}
+
+// Our Server has taken our own call: the address the user gave is this copy's
+// own. Calling it again would only reach us again; the search listens on.
+void PartnerGame::Core::onOwnCall(std::uintptr_t search)
+{
+    if (!inHand(search) || callGivenUp) return;
+    callGivenUp = true;
+    callAnswered = false;
+    chores->dispose(std::move(client));
+    client = nullptr;
+    lastCallTrouble = troubleOwnAddress;
+    tell([](PartnerSearchListener& dialog) { dialog.callUnanswered(troubleOwnAddress); });
+}
+
+// A caller that closed meanwhile has been dropped by now.
+void PartnerGame::Core::onKillServerOut(std::uintptr_t search, std::int32_t n)
+{
+    if (search != serial || state != State::searching || !server || !callAccepted) return;
+    agree(Role::server);
+    tell([n, caller = caller](PartnerSearchListener& dialog) {
+        dialog.partnerReady(static_cast<FirstMover>(n), caller);
+    });
 }
 
 // Our call closes only once the kill-server text has gone out: a partner who
@@ -356,12 +435,12 @@ void PartnerGame::Core::onCoinOut(std::uintptr_t search)
 {
     if (search != serial || state != State::tossing) return;
     std::shared_ptr<IPeer> call = agree(Role::server);
-    const std::int32_t n = sendKillServer();
+    const std::int32_t n = sendKillServer(*peer);
     chores->post([decided = peer, call = std::move(call)]() mutable {
         decided->Flush(lastMessagePatience);
         call.reset();
     });
-    postToDialog(commandPartnerReady, static_cast<std::uint32_t>(n));
+    tell([n](PartnerSearchListener& dialog) { dialog.partnerReady(static_cast<FirstMover>(n), ""); });
 }
 
 void PartnerGame::Core::onReceived(std::uintptr_t search, Role role, const Buffer& buffer)
@@ -378,6 +457,8 @@ void PartnerGame::Core::onReceived(std::uintptr_t search, Role role, const Buffe
 // closes silently.
 void PartnerGame::Core::onClosed(std::uintptr_t search, Role role)
 {
+    if (search == serial && state == State::searching && role == Role::server && server && callAccepted)
+        return dropCaller();
     const bool live = (inHand(search) && (role == Role::client ? client : server)) ||
                       (search == serial && state == State::playing && role == peerRole);
     if (live) lose();
@@ -395,7 +476,8 @@ void PartnerGame::Core::onKillServer(const Buffer& buffer)
 {
     if (buffer.Count() != wire::killServerSize || !client) return;
     chores->dispose(agree(Role::client));
-    postToDialog(commandPartnerReady, static_cast<std::uint32_t>(wire::receiverResultOfKillServer(buffer.Bytes())));
+    const auto first = static_cast<FirstMover>(wire::receiverResultOfKillServer(buffer.Bytes()));
+    tell([first](PartnerSearchListener& dialog) { dialog.partnerReady(first, ""); });
 }
 
 // A length word, then the body it announces. The partner who breaks the
@@ -423,10 +505,10 @@ PartnerGame::PartnerGame(GameLoop& loop, PartnerGameListener& listener, PartnerC
 
 PartnerGame::~PartnerGame() { ShutDown(); }
 
-bool PartnerGame::StartPartnerSearch(const std::string& address, MessageSink dialog)
+bool PartnerGame::StartPartnerSearch(const std::string& address, PartnerSearchListener& dialog)
 {
     Core& core = *core_;
-    core.dialog = std::move(dialog);
+    core.dialog = &dialog;
     core.lastCallTrouble = troubleUnknown;
     core.beginSearch();
     if (address.empty()) {
@@ -461,9 +543,9 @@ void PartnerGame::ShutDown()
     core.chores->finish();
 }
 
-bool PartnerGame::start(const std::string& address, MessageSink dialog)
+bool PartnerGame::start(const std::string& address, PartnerSearchListener& dialog)
 {
-    return StartPartnerSearch(address, std::move(dialog));
+    return StartPartnerSearch(address, dialog);
 }
 
 void PartnerGame::forgetDialog() { core_->dialog = nullptr; }

@@ -170,7 +170,7 @@ TEST_F(HostilePartner, APartnerThatNeverReadsHoldsUpNeitherOurSendsNorTheEnd)
 // once is a lost connection, and the next search finds the real partner.
 TEST_F(HostilePartner, AStrayCallThatDropsIsALossAndTheNextSearchFindsThePartner)
 {
-    ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog.sink()));
+    ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog));
     {
         const SocketHandle stray = CallWhenListening();
         ASSERT_TRUE(stray.IsOpen());

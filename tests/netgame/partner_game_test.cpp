@@ -215,7 +215,7 @@ TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
 {
     for (bool dialogForgotten : {true, false}) {
         SCOPED_TRACE(dialogForgotten ? "the dialog closed first" : "the dialog still open");
-        ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog.sink()));
+        ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog));
         SocketHandle partner = CallWhenListening();  // it listens, and we have called
         ASSERT_TRUE(partner.IsOpen());
         // Our side has decided by now; cancel ends whatever it reached.
@@ -224,9 +224,9 @@ TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
         partnerGame.StartTeardown();
         EXPECT_TRUE(SeesClose(partner));
         if (!dialogForgotten) {
-            const std::optional<Message> failed = dialog.next();
+            const std::optional<News> failed = dialog.next();
             ASSERT_TRUE(failed);
-            EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 0));
+            EXPECT_EQ(*failed, News::failed(searchEnded));
         }
         EXPECT_TRUE(noLoss()) << "a search the user ended is no loss to report";
     }
@@ -234,10 +234,11 @@ TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
 
 TEST_F(PartnerGameOverTheWire, APartnerNameThatDoesNotResolveFailsTheSearch)
 {
-    ASSERT_TRUE(partnerGame.StartPartnerSearch("no-such-partner.invalid", dialog.sink()));
-    const std::optional<Message> failed = dialog.next();
+    ASSERT_TRUE(partnerGame.StartPartnerSearch("no-such-partner.invalid", dialog));
+    const std::optional<News> failed = dialog.next();
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 1));
+    EXPECT_EQ(failed->kind, News::Kind::failed);
+    EXPECT_EQ(failed->detail, searchCouldNotStart);
 }
 
 // Our side calls a partner that only listens: the partner decides, and its
@@ -254,7 +255,7 @@ TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSi
         far.start([&] { listener = ListenOnFarGamePort(); });
         far.join();
         ASSERT_TRUE(listener.IsOpen());
-        ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+        ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
         SocketHandle ourClient;
         far.start([&] {
             ourClient = AcceptCaller(listener);
@@ -262,9 +263,9 @@ TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSi
         });
         far.join();
         ASSERT_TRUE(ourClient.IsOpen());
-        const std::optional<Message> ready = dialogOutcome();
+        const std::optional<News> ready = dialogOutcome();
         ASSERT_TRUE(ready);
-        EXPECT_EQ(ready->wParam, partnerCommand(commandPartnerReady, c.ourResult));
+        EXPECT_EQ(*ready, News::ready(c.ourResult));
         partnerGame.forgetDialog();
         partnerGame.StartTeardown();
         far.start([&] { EXPECT_TRUE(SeesClose(ourClient)); });
@@ -289,17 +290,17 @@ TEST_F(PartnerElsewhere, ASearchDecidedBeforeItListensLeavesTheGamePortToTheNext
     ThreadedPartnerGame game{partnerListener, watchedConnections(watch), chores};
     chores->post([&] { choresHeld.wait(); });
 
-    ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog));
     SocketHandle firstCall;
     far.start([&] {
         firstCall = AcceptCaller(listener);
         if (firstCall.IsOpen()) SendAll(firstCall, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '1', 0});
     });
     far.join();
-    const std::optional<Message> decided = dialogOutcome();
+    const std::optional<News> decided = dialogOutcome();
     choresHeld.open();
     ASSERT_TRUE(decided);
-    ASSERT_EQ(decided->wParam, partnerCommand(commandPartnerReady, 2));
+    ASSERT_EQ(*decided, News::ready(2));
     game.forgetDialog();
     // The first search's thread has ended, or made a Server that waits for its release.
     ASSERT_TRUE(watch->waitFor([&] { return watch->threadsEnded == 1 || watch->releasesHeld == 1; }));
@@ -312,7 +313,7 @@ TEST_F(PartnerElsewhere, ASearchDecidedBeforeItListensLeavesTheGamePortToTheNext
     far.start([&] { EXPECT_TRUE(SeesClose(firstCall)); });
     far.join();
 
-    ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog));
     SocketHandle secondCall;
     far.start([&] { secondCall = AcceptCaller(listener); });
     far.join();
@@ -327,10 +328,10 @@ TEST_F(PartnerElsewhere, ASearchDecidedBeforeItListensLeavesTheGamePortToTheNext
     ASSERT_TRUE(listened);
     far.start([&] { SendAll(secondCall, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '2', 0}); });
     far.join();
-    const std::optional<Message> second = dialogOutcome();
+    const std::optional<News> second = dialogOutcome();
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->wParam, partnerCommand(commandPartnerReady, 1))
-        << "the next search's listen: " << secondListen << "; the cause told: " << second->lParam;
+    EXPECT_EQ(*second, News::ready(1))
+        << "the next search's listen: " << secondListen << "; the cause told: " << second->trouble;
     game.forgetDialog();
     game.StartTeardown();
 }
@@ -345,7 +346,7 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
         far.start([&] { listener = ListenOnFarGamePort(); });
         far.join();
         ASSERT_TRUE(listener.IsOpen());
-        ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+        ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
         Bytes firstCoin, secondCoin;
         far.start([&] {
             ourClient = AcceptCaller(listener);
@@ -379,15 +380,15 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
             }
         });
         far.join();
-        const std::optional<Message> ready = dialogOutcome();
+        const std::optional<News> ready = dialogOutcome();
         ASSERT_TRUE(ready);
-        ASSERT_EQ(lowWord(ready->wParam), commandPartnerReady);
+        ASSERT_EQ(ready->kind, News::Kind::ready);
         if (partnerSmaller) {
-            EXPECT_EQ(highWord(ready->wParam), 2u) << "the partner's '1' means the partner moves first";
+            EXPECT_EQ(ready->detail, 2u) << "the partner's '1' means the partner moves first";
         } else {
             EXPECT_TRUE(ourClientClosed);
             ASSERT_EQ(killServer.size(), wire::killServerSize);
-            EXPECT_EQ(killServer[11], '0' + highWord(ready->wParam));
+            EXPECT_EQ(killServer[11], '0' + ready->detail);
         }
         partnerGame.forgetDialog();
         partnerGame.StartTeardown();
@@ -398,23 +399,23 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
 // and the teardown tells the dialog, which lets the user try again.
 TEST_F(PartnerElsewhere, APartnerGoneDuringTheSearchIsReportedAndTheDialogReopens)
 {
-    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
     far.start([&] {
         SocketHandle partnerClient = CallWhenListening(FarNamespace::nearAddress);
         EXPECT_TRUE(partnerClient.IsOpen());
     });  // and closes again at once
     far.join();
     expectLoss();
-    const std::optional<Message> failed = dialogOutcome();
+    const std::optional<News> failed = dialogOutcome();
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 0));
+    EXPECT_EQ(*failed, News::failed(searchEnded));
 }
 
 // The partner calls us but never answers our call: our Server's worker waits for
 // our Client. Cancel must release it, close everything and end at once.
 TEST_F(PartnerElsewhere, CancelReleasesASideWaitingForItsOwnCall)
 {
-    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
     SocketHandle partnerClient;
     far.start([&] { partnerClient = CallWhenListening(FarNamespace::nearAddress); });
     far.join();
@@ -428,7 +429,7 @@ TEST_F(PartnerElsewhere, CancelReleasesASideWaitingForItsOwnCall)
     auto ended = std::async(std::launch::async, [this] { partnerGame.ShutDown(); });
     EXPECT_EQ(ended.wait_for(patience), std::future_status::ready) << "the teardown waits for nothing";
     // Before the dialog was forgotten, it heard only why our call went unanswered.
-    while (!dialog.empty()) EXPECT_EQ(lowWord(dialog.next()->wParam), commandPartnerUnanswered);
+    while (!dialog.empty()) EXPECT_EQ(dialog.next()->kind, News::Kind::unanswered);
 }
 
 } // namespace

@@ -28,20 +28,49 @@
 namespace {
 
 // A partner search that does nothing but note what the dialog asks of it; the
-// test posts its outcome through the sink as the real search would.
+// test tells the dialog its outcome on the GUI thread, as the real search does.
 struct FakeSearch : PartnerSearchControl {
     bool startResult = true;
     std::vector<std::string> calls;
-    MessageSink sink;
+    PartnerSearchListener* dialog = nullptr;
 
-    bool start(const std::string& address, MessageSink dialog) override
+    bool start(const std::string& address, PartnerSearchListener& d) override
     {
         calls.push_back("start " + address);
-        sink = std::move(dialog);
+        dialog = &d;
         return startResult;
     }
-    void forgetDialog() override { calls.push_back("forget"); }
+    void forgetDialog() override
+    {
+        calls.push_back("forget");
+        dialog = nullptr;
+    }
     void cancel() override { calls.push_back("cancel"); }
+};
+
+// The router as the dialog asks it: the test tells the outcomes.
+struct FakeRouter {
+    int asked = 0, renewed = 0, ended = 0;
+    PortMapping::Report report;
+
+    struct Forwarding : RouterForwarding {
+        FakeRouter& router;
+        explicit Forwarding(FakeRouter& r) : router(r) {}
+        ~Forwarding() override
+        {
+            ++router.ended;
+            router.report = nullptr;
+        }
+        void renew() override { ++router.renewed; }
+    };
+    AskRouter ask()
+    {
+        return [this](PortMapping::Report r) {
+            ++asked;
+            report = std::move(r);
+            return std::make_unique<Forwarding>(*this);
+        };
+    }
 };
 
 using Calls = std::vector<std::string>;
@@ -50,6 +79,7 @@ using Addresses = std::vector<std::string>;
 struct ConnectDialogFixture : testing::Test {
     Window owner{defaultProcedure};
     FakeSearch search;
+    FakeRouter router;
     Chores teardowns;
     LocalHost host{[] { return std::string("table-7"); },
                    [](const std::string&) { return Addresses{"192.168.1.20", "fd00::20"}; },
@@ -76,7 +106,7 @@ struct ConnectDialogFixture : testing::Test {
             EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &dialog; }));
             action(static_cast<Dialog&>(dialog));
         });
-        return RunConnectDialog(owner, search, teardowns, host);
+        return RunConnectDialog(owner, search, teardowns, host, router.ask());
     }
 
     static QLineEdit& partnerField(Dialog& d) { return *d.item<QLineEdit>(itemPartnerAddress); }
@@ -106,9 +136,9 @@ TEST_F(ConnectDialogFixture, ShowsItsTextsAndTheComputersNameAndAddressesCentred
         QStringList texts;
         for (const QLabel* label : d.findChildren<QLabel*>())
             if (label != d.item(itemNetworkHeading)) texts << label->text();
-        EXPECT_EQ(texts, QStringList({"", "Your IP addresses:", "Your computer name:",
+        EXPECT_EQ(texts, QStringList({"", "", "Your IP addresses:", "Your computer name:",
                                       "Partner's computer &name\nor IP address:"}))
-            << "and an empty line for what becomes of a call";
+            << "and empty lines for what becomes of a call and whether the router forwards";
         EXPECT_EQ(connectButton(d).text(), "&Connect");
         EXPECT_TRUE(connectButton(d).isDefault());
         EXPECT_EQ(cancelButton(d).text(), "C&ancel");
@@ -195,7 +225,8 @@ TEST_F(ConnectDialogFixture, AFailedSearchStopsTheAnimationOnItsFirstFrameAndOff
         run([this, c](Dialog& d) {
             connectTo(d, "table-9");
             ASSERT_TRUE(waitFor([&] { return animation(d).frame() > 0; })) << "the animation runs";
-            ASSERT_TRUE(search.sink({msgCommand, partnerCommand(commandPartnerFailed, c.detail)}));
+            ASSERT_TRUE(search.dialog);
+            search.dialog->searchFailed(static_cast<SearchFailure>(c.detail), troubleUnknown);
             ASSERT_TRUE(waitFor([&] { return connectButton(d).isEnabled(); })) << c.detail;
             EXPECT_FALSE(animation(d).playing()) << c.detail;
             EXPECT_EQ(animation(d).frame(), 0) << c.detail;
@@ -209,7 +240,7 @@ TEST_F(ConnectDialogFixture, AFailedSearchStopsTheAnimationOnItsFirstFrameAndOff
     search.calls.clear();
     run([this](Dialog& d) {
         connectTo(d, "nowhere");
-        search.sink({msgCommand, partnerCommand(commandPartnerFailed, 1)});
+        search.dialog->searchFailed(searchCouldNotStart, troubleUnknown);
         ASSERT_TRUE(waitFor([&] { return !boxes.empty(); }));
         const BoxRequest& box = boxes.front();
         EXPECT_EQ(box.text, "Unable to connect to specified address");
@@ -248,44 +279,49 @@ TEST_F(ConnectDialogFixture, WhyACallFailedIsTheSecondLine)
         {troubleNoRoute, "There is no route to that address from this computer."},
         {troublePortTaken, "Port 6881 is used by another program on this computer."},
         {troubleUnknown, ""},
+        {troubleOwnAddress, "That address is this computer's own: it is not called again, and the partner's call is awaited."},
     };
     const QString first = "Unable to connect to specified address";
     for (const Case& c : cases) {
         const QString text = c.why.isEmpty() ? first : first + "\n" + c.why;
+        // Our own address is not called again.
+        const QString goesOn = c.trouble == troubleOwnAddress ? "" : " Calling again until the partner answers.";
         boxes.clear();
         run([&](Dialog& d) {
             connectTo(d, "table-9");
+            const int plainHeight = d.height();
             // While our call goes unanswered the search goes on, and the dialog says why.
-            search.sink({msgCommand, partnerCommand(commandPartnerUnanswered, c.trouble)});
-            ASSERT_TRUE(waitFor([&] { return !d.itemText(itemSearchStatus).isEmpty(); })) << c.trouble;
-            EXPECT_EQ(d.itemText(itemSearchStatus), text + " Calling again until the partner answers.");
+            search.dialog->callUnanswered(c.trouble);
+            auto& line = *d.item<QLabel>(itemSearchStatus);
+            EXPECT_EQ(line.text(), text + goesOn);
+            // Whole, however many lines it takes, the dialog around it.
+            EXPECT_GE(line.height(), line.heightForWidth(line.width())) << c.trouble;
+            EXPECT_TRUE(d.rect().contains(line.geometry())) << c.trouble;
+            EXPECT_FALSE(line.geometry().intersects(d.item(itemNetworkPartners)->geometry()));
+            if (!c.why.isEmpty()) EXPECT_GT(d.height(), plainHeight) << c.trouble;
             EXPECT_FALSE(connectButton(d).isEnabled());
             EXPECT_TRUE(boxes.empty()) << "no box while the search goes on";
             // A search that cannot start says why in its box.
-            search.sink({msgCommand, partnerCommand(commandPartnerFailed, 1), c.trouble});
+            search.dialog->searchFailed(searchCouldNotStart, c.trouble);
             ASSERT_TRUE(waitFor([&] { return !boxes.empty(); })) << c.trouble;
             EXPECT_EQ(boxes.front().text, text);
             EXPECT_EQ(d.itemText(itemSearchStatus), "") << "the search is over";
+            EXPECT_EQ(d.height(), plainHeight) << "and the dialog as before";
             cancelButton(d).click();
         });
     }
 }
 
-TEST_F(ConnectDialogFixture, AnAgreedGameEndsTheDialogWithWhoMovesFirstEvenWhenPostedFromAnotherThread)
+TEST_F(ConnectDialogFixture, AnAgreedGameEndsTheDialogWithWhoMovesFirst)
 {
-    for (const std::uint32_t first : {1u, 2u}) {
+    for (const FirstMover first : {localPlayerFirst, partnerFirst}) {
         search.calls.clear();
-        std::thread poster;
         EXPECT_EQ(run([&](Dialog& d) {
                       connectTo(d, "table-9");
-                      poster = std::thread([sink = search.sink, first] {
-                          sink({msgCommand, partnerCommand(commandPartnerReady, first)});
-                      });
+                      search.dialog->partnerReady(first, "");
                   }),
                   static_cast<int>(first));
-        poster.join();
         EXPECT_EQ(search.calls, (Calls{"start table-9", "forget"})) << "no cancel: the game goes on";
-        EXPECT_FALSE(search.sink({msgCommand, partnerCommand(commandPartnerFailed, 0)})) << "a closed dialog";
     }
 }
 
@@ -353,7 +389,7 @@ TEST_F(ConnectDialogFixture, AComputerWhoseAddressesCannotBeReadShowsANetworkErr
         boxes.clear();
         ShowCounter<Dialog> counter;
         endDialogLeftOpen(owner.frameWidget());
-        EXPECT_EQ(RunConnectDialog(owner, search, teardowns, c.host), 0) << c.text;
+        EXPECT_EQ(RunConnectDialog(owner, search, teardowns, c.host, router.ask()), 0) << c.text;
         ASSERT_EQ(boxes.size(), 1u) << c.text;
         EXPECT_EQ(boxes[0].text, c.text);
         EXPECT_EQ(boxes[0].title, "Network error");

@@ -13,6 +13,7 @@
 #include "tests/net/support/raw_partner.h"
 #include "tests/netgame/support/length_word.h"
 #include "tests/netgame/support/far_namespace.h"
+#include "tests/netgame/support/search_news.h"
 
 #include <gtest/gtest.h>
 
@@ -41,38 +42,6 @@ using namespace std::chrono_literals;
 using vorn::net::SocketHandle;
 
 inline constexpr auto patience = 10s;
-
-// What a window is posted, kept for the test to wait on.
-class PostedMessages {
-public:
-    MessageSink sink()
-    {
-        return [this](const Message& m) {
-            std::lock_guard lock(mutex_);
-            messages_.push_back(m);
-            arrived_.notify_all();
-            return true;
-        };
-    }
-    std::optional<Message> next()
-    {
-        std::unique_lock lock(mutex_);
-        if (!arrived_.wait_for(lock, patience, [this] { return !messages_.empty(); })) return std::nullopt;
-        const Message m = messages_.front();
-        messages_.pop_front();
-        return m;
-    }
-    bool empty()
-    {
-        std::lock_guard lock(mutex_);
-        return messages_.empty();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::deque<Message> messages_;
-};
 
 inline sockaddr_in gamePortOf(const char* host)
 {
@@ -171,7 +140,7 @@ struct PartnerGameOwner {
 };
 
 struct PartnerGameOverTheWire : testing::Test, PartnerGameOwner {
-    PostedMessages dialog;
+    SearchNews dialog;
     ThreadedPartnerGame partnerGame{partnerListener};
 
     PartnerGameOverTheWire() { session.setPartnerLink(&partnerGame); }
@@ -180,17 +149,18 @@ struct PartnerGameOverTheWire : testing::Test, PartnerGameOwner {
     // Returns the partner's end and the dialog's result.
     std::pair<SocketHandle, std::uint32_t> agreeAsTheListeningSide()
     {
-        EXPECT_TRUE(partnerGame.StartPartnerSearch("", dialog.sink()));
+        EXPECT_TRUE(partnerGame.StartPartnerSearch("", dialog));
         SocketHandle partner = CallWhenListening();
         EXPECT_TRUE(partner.IsOpen());
         const Bytes killServer = ReceiveUpTo(partner, wire::killServerSize);
         EXPECT_EQ(killServer.size(), wire::killServerSize);
-        const std::optional<Message> ready = dialog.next();
+        const std::optional<News> ready = dialog.next();
         partnerGame.forgetDialog();  // as the dialog does when it closes
         EXPECT_TRUE(ready);
         if (!ready) return {std::move(partner), 0};
-        EXPECT_EQ(lowWord(ready->wParam), commandPartnerReady);
-        const std::uint32_t result = highWord(ready->wParam);
+        EXPECT_EQ(ready->kind, News::Kind::ready);
+        EXPECT_EQ(ready->caller, "127.0.0.1") << "the caller's address, for the status line";
+        const std::uint32_t result = ready->detail;
         EXPECT_EQ(Bytes(killServer.begin(), killServer.begin() + 11), Bytes({'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r'}));
         EXPECT_EQ(killServer[11], '0' + result) << "the digit is the sender's own result";
         EXPECT_EQ(killServer[12], 0);
@@ -198,11 +168,11 @@ struct PartnerGameOverTheWire : testing::Test, PartnerGameOwner {
     }
     // The dialog's next news but why our call goes unanswered, which may come
     // any time while a search calls.
-    std::optional<Message> dialogOutcome()
+    std::optional<News> dialogOutcome()
     {
         for (;;) {
-            std::optional<Message> m = dialog.next();
-            if (!m || lowWord(m->wParam) != commandPartnerUnanswered) return m;
+            std::optional<News> news = dialog.next();
+            if (!news || news->kind != News::Kind::unanswered) return news;
         }
     }
     void beginGame(std::uint32_t result)
