@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -83,6 +84,14 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     bool callAnswered = false;  // our Client's call has been taken
     bool callGivenUp = false;   // our Client reached this very copy and was given up
     std::string caller;         // the address of the call our Server has taken
+    std::uint64_t callsTaken = 0;  // by our Servers: which one a decision going out is for
+    // The partner's addresses, the only callers our Server takes where the user
+    // named the partner; shared with the Server's worker.
+    struct Admitted {
+        std::mutex mutex;
+        std::vector<IpAddress> partner;  // empty: anyone
+    };
+    std::shared_ptr<Admitted> admitted = std::make_shared<Admitted>();
     // The numbers of the toss under way, each once it is known.
     std::optional<std::int32_t> ownCoin, theirCoin;
     wire::AnswerReader answers;
@@ -104,7 +113,7 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     PeerCallbacks callbacksFor(Role role);
     // Which callers our Server takes: never our own call; where the user named the
     // partner, only the partner's addresses.
-    std::function<bool(const Endpoint&)> admission(std::vector<IpAddress> partner);
+    std::function<bool(const Endpoint&)> admission();
     bool inHand(std::uintptr_t search) const
     {
         return search == serial && (state == State::searching || state == State::tossing);
@@ -132,7 +141,7 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     void onCallFailed(std::uintptr_t search, int error);
     void onCallAccepted(std::uintptr_t search);
     void onOwnCall(std::uintptr_t search);
-    void onKillServerOut(std::uintptr_t search, std::int32_t n);
+    void onKillServerOut(std::uintptr_t search, std::uint64_t taken, std::int32_t n);
     void onCoinOut(std::uintptr_t search);
     void onReceived(std::uintptr_t search, Role role, const Buffer& buffer);
     void onClosed(std::uintptr_t search, Role role);
@@ -165,18 +174,21 @@ PeerCallbacks PartnerGame::Core::callbacksFor(Role role)
     return callbacks;
 }
 
-std::function<bool(const Endpoint&)> PartnerGame::Core::admission(std::vector<IpAddress> partner)
+std::function<bool(const Endpoint&)> PartnerGame::Core::admission()
 {
-    return [events = events, game = weak_from_this(), search = serial, partner = std::move(partner)](
-               const Endpoint& caller) {
+    return [events = events, game = weak_from_this(), search = serial, admitted = admitted](const Endpoint& caller) {
         if (vorn::net::IsOwnCall(caller)) {
             handOver(events, game, [search](Core& core) { core.onOwnCall(search); });
             return false;
         }
+        std::unique_lock lock(admitted->mutex);
+        const std::vector<IpAddress>& partner = admitted->partner;
         if (!partner.empty() && std::find(partner.begin(), partner.end(), caller.address) == partner.end()) {
+            lock.unlock();
             std::cerr << "quillet: a call from " << caller.address.Text() << " is refused: not the partner's\n";
             return false;
         }
+        lock.unlock();
         handOver(events, game, [search, address = caller.address.Text()](Core& core) {
             if (core.serial == search) core.caller = address;
         });
@@ -361,7 +373,11 @@ void PartnerGame::Core::onPortFree(std::uintptr_t search)
 {
     if (search != serial || state != State::searching) return;
     PeerCallbacks callbacks = callbacksFor(Role::server);
-    callbacks.admit = admission(client ? client->CalledAddresses() : std::vector<IpAddress>{});
+    {
+        std::lock_guard lock(admitted->mutex);
+        admitted->partner = client ? client->CalledAddresses() : std::vector<IpAddress>{};
+    }
+    callbacks.admit = admission();
     try {
         server = connections.listen(std::move(callbacks));
     } catch (const std::exception& failure) {
@@ -394,11 +410,12 @@ void PartnerGame::Core::onCallAccepted(std::uintptr_t search)
 {
     if (search != serial || state != State::searching || !server) return;
     callAccepted = true;
+    const std::uint64_t taken = ++callsTaken;
     if (!client) {
         const std::int32_t n = sendKillServer(*server);
-        chores->post([events = events, game = weak_from_this(), search, call = server, n] {
+        chores->post([events = events, game = weak_from_this(), search, call = server, taken, n] {
             call->Flush(lastMessagePatience);
-            handOver(events, game, [search, n](Core& core) { core.onKillServerOut(search, n); });
+            handOver(events, game, [search, taken, n](Core& core) { core.onKillServerOut(search, taken, n); });
         });
         return;
     }
@@ -413,16 +430,21 @@ void PartnerGame::Core::onOwnCall(std::uintptr_t search)
     if (!inHand(search) || callGivenUp) return;
     callGivenUp = true;
     callAnswered = false;
+    {
+        std::lock_guard lock(admitted->mutex);
+        admitted->partner.clear();
+    }
     chores->dispose(std::move(client));
     client = nullptr;
     lastCallTrouble = troubleOwnAddress;
     tell([](PartnerSearchListener& dialog) { dialog.callUnanswered(troubleOwnAddress); });
 }
 
-// A caller that closed meanwhile has been dropped by now.
-void PartnerGame::Core::onKillServerOut(std::uintptr_t search, std::int32_t n)
+// A caller that closed meanwhile has been dropped by now, and a later one is not
+// the one this decision went to.
+void PartnerGame::Core::onKillServerOut(std::uintptr_t search, std::uint64_t taken, std::int32_t n)
 {
-    if (search != serial || state != State::searching || !server || !callAccepted) return;
+    if (search != serial || state != State::searching || !server || !callAccepted || taken != callsTaken) return;
     agree(Role::server);
     tell([n, caller = caller](PartnerSearchListener& dialog) {
         dialog.partnerReady(static_cast<FirstMover>(n), caller);

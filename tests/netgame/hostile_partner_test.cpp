@@ -166,25 +166,21 @@ TEST_F(HostilePartner, APartnerThatNeverReadsHoldsUpNeitherOurSendsNorTheEnd)
     EXPECT_TRUE(noLoss());
 }
 
-// Our side takes the first caller as its partner: one that calls and drops at
-// once is a lost connection, and the next search finds the real partner.
-TEST_F(HostilePartner, AStrayCallThatDropsIsALossAndTheNextSearchFindsThePartner)
+// A call that connects and closes before the opening exchange is through (a
+// port scanner's) is no partner: the search goes on without a word, and the
+// partner who calls next gets the game.
+TEST_F(HostilePartner, AStrayCallThatDropsLeavesTheSearchToThePartner)
 {
     ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog));
-    {
+    for (int strays = 0; strays < 3; ++strays) {
         const SocketHandle stray = CallWhenListening();
         ASSERT_TRUE(stray.IsOpen());
     }
-    ASSERT_TRUE(dialog.next()) << "the stray caller is taken";
-    partnerGame.forgetDialog();
-    // As the main window starts the agreed game: a connection already gone is
-    // refused here and reported as lost all the same.
-    session.startPartnerGame(false);
-    session.openPartnerReplay();
-    partnerGame.BeginPartnerGame();
-    expectLoss();
-
-    const SocketHandle partner = agreeAndLetThePartnerOpen();
+    const SocketHandle partner = agreeWithTheCaller().first;
+    ASSERT_TRUE(partner.IsOpen());
+    EXPECT_TRUE(noLoss());
+    EXPECT_TRUE(dialog.empty()) << "nothing told of the strays";
+    beginGame(2);
     SendAll(partner, onTheWire(stepsAnswer({up, up, up})));
     deliverAnswer();
     EXPECT_EQ(session.field()->y, 12);

@@ -236,6 +236,7 @@ TEST_F(PartnerGameStates, EventsOfASearchGivenUpAreDropped)
 TEST_F(PartnerGameStates, ACallThatComesBackAfterCancelIsDropped)
 {
     ASSERT_TRUE(game.StartPartnerSearch("partner", dialog));
+    game.forgetDialog();  // as Cancel does
     game.StartTeardown();
     ASSERT_TRUE(loop.runNext()) << "the call comes back";
     settle();

@@ -395,9 +395,9 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
     }
 }
 
-// A partner that calls and goes away during the search: the loss is reported,
-// and the teardown tells the dialog, which lets the user try again.
-TEST_F(PartnerElsewhere, APartnerGoneDuringTheSearchIsReportedAndTheDialogReopens)
+// A call from the partner's address that goes away before the toss: the search
+// listens on without a word, and takes the partner's next call.
+TEST_F(PartnerElsewhere, ACallerGoneBeforeTheTossLeavesTheSearchGoingOn)
 {
     ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
     far.start([&] {
@@ -405,10 +405,88 @@ TEST_F(PartnerElsewhere, APartnerGoneDuringTheSearchIsReportedAndTheDialogReopen
         EXPECT_TRUE(partnerClient.IsOpen());
     });  // and closes again at once
     far.join();
-    expectLoss();
-    const std::optional<News> failed = dialogOutcome();
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(*failed, News::failed(searchEnded));
+    SocketHandle again;
+    far.start([&] { again = CallWhenListening(FarNamespace::nearAddress); });
+    far.join();
+    EXPECT_TRUE(again.IsOpen()) << "listening again";
+    EXPECT_TRUE(noLoss());
+    while (!dialog.empty()) EXPECT_EQ(dialog.next()->kind, News::Kind::unanswered);
+    partnerGame.forgetDialog();
+    partnerGame.StartTeardown();
+}
+
+// The user named the partner: a call from any other address is closed at once,
+// and the partner's own call then gets through to the toss.
+TEST_F(PartnerElsewhere, ACallerAtAnotherAddressIsRefusedAndThePartnerGetsThrough)
+{
+    SocketHandle listener, ourClient, partnerClient;
+    far.start([&] { listener = ListenOnFarGamePort(); });
+    far.join();
+    ASSERT_TRUE(listener.IsOpen());
+    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
+    far.start([&] { ourClient = AcceptCaller(listener); });
+    far.join();
+    ASSERT_TRUE(ourClient.IsOpen());
+    const SocketHandle stranger = CallWhenListening("127.0.0.1");
+    ASSERT_TRUE(stranger.IsOpen());
+    EXPECT_TRUE(SeesClose(stranger)) << "a stranger is closed at once";
+    Bytes ourCoin;
+    far.start([&] {
+        partnerClient = CallWhenListening(FarNamespace::nearAddress);
+        ourCoin = ReceiveUpTo(ourClient, 4);
+        // Whatever our number, one that differs from it: ours decides if smaller.
+        const std::int32_t ours = ourCoin.size() == 4 ? wire::readCoin(ourCoin) : 0;
+        SendAll(partnerClient, coinBytes(ours == randomMax ? ours - 1 : ours + 1));
+        if (ours == randomMax) SendAll(ourClient, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '1', 0});
+    });
+    far.join();
+    ASSERT_EQ(ourCoin.size(), 4u) << "the toss begins with the partner's call";
+    const std::optional<News> ready = dialogOutcome();
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(ready->kind, News::Kind::ready);
+    EXPECT_TRUE(noLoss());
+    partnerGame.forgetDialog();
+    partnerGame.StartTeardown();
+}
+
+// The user typed an address of this very computer. Our call reaches our own
+// Server: it is never taken, the dialog hears that the address is our own, the
+// address is not called again, and the search listens on for the partner, who
+// waits elsewhere already or comes to wait later.
+TEST_F(PartnerElsewhere, OurOwnCallIsNeverTakenAndThePartnersCallIs)
+{
+    for (const bool partnerWaitsFirst : {true, false}) {
+        SCOPED_TRACE(partnerWaitsFirst ? "the partner waits first" : "the partner waits afterwards");
+        SocketHandle listener;
+        const auto partnerWaits = [&] {
+            far.start([&] { listener = ListenOnFarGamePort(); });
+            far.join();
+            ASSERT_TRUE(listener.IsOpen());
+        };
+        if (partnerWaitsFirst) partnerWaits();
+        ASSERT_TRUE(partnerGame.StartPartnerSearch("127.0.0.1", dialog));
+        std::optional<News> told = dialog.next();
+        while (told && told->kind == News::Kind::unanswered && told->trouble == troubleRefused) told = dialog.next();
+        ASSERT_TRUE(told);
+        EXPECT_EQ(*told, News::unanswered(troubleOwnAddress));
+        if (!partnerWaitsFirst) partnerWaits();
+        SocketHandle partnerClient;
+        Bytes killServer;
+        far.start([&] {
+            partnerClient = CallWhenListening(FarNamespace::nearAddress);
+            killServer = ReceiveUpTo(partnerClient, wire::killServerSize);
+        });
+        far.join();
+        EXPECT_EQ(killServer.size(), wire::killServerSize) << "only listening, our side decides";
+        const std::optional<News> ready = dialogOutcome();
+        ASSERT_TRUE(ready);
+        EXPECT_EQ(ready->kind, News::Kind::ready);
+        EXPECT_EQ(ready->caller, FarNamespace::farAddress);
+        EXPECT_TRUE(noLoss());
+        EXPECT_TRUE(dialog.empty()) << "told once; the address is not called again";
+        partnerGame.forgetDialog();
+        partnerGame.StartTeardown();
+    }
 }
 
 // The partner calls us but never answers our call: our Server's worker waits for

@@ -150,6 +150,11 @@ struct PartnerGameOverTheWire : testing::Test, PartnerGameOwner {
     std::pair<SocketHandle, std::uint32_t> agreeAsTheListeningSide()
     {
         EXPECT_TRUE(partnerGame.StartPartnerSearch("", dialog));
+        return agreeWithTheCaller();
+    }
+    // The same once the search listens.
+    std::pair<SocketHandle, std::uint32_t> agreeWithTheCaller()
+    {
         SocketHandle partner = CallWhenListening();
         EXPECT_TRUE(partner.IsOpen());
         const Bytes killServer = ReceiveUpTo(partner, wire::killServerSize);
