@@ -14,7 +14,9 @@
 #include "ui/resources.h"
 #include "ui/trans_pic_control.h"
 
+#include <QAccessible>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -366,6 +368,84 @@ TEST_F(ConnectDialogFixture, TabGoesFromThePartnerFieldToConnectAndCancelAndAltN
         EXPECT_EQ(QApplication::focusWidget(), &partnerField(d)) << "the key of \"&name\"";
         cancelButton(d).click();
     });
+}
+
+// The list as the finder fills it, on a computer with Avahi.
+void listPartner(Dialog& d, const QString& name, const QString& address)
+{
+    auto& list = *d.item<QListWidget>(itemNetworkPartners);
+    list.setEnabled(true);
+    auto* item = new QListWidgetItem(name + " (" + address + ")", &list);
+    item->setData(Qt::UserRole, address);
+}
+
+TEST_F(ConnectDialogFixture, OnlyAChoiceInThePartnerListFillsThePartnerField)
+{
+    run([](Dialog& d) {
+        auto& list = *d.item<QListWidget>(itemNetworkPartners);
+        ASSERT_TRUE(waitFor([&] { return !list.isEnabled(); })) << "the finder has said it cannot list";
+        listPartner(d, "table-9", "192.168.1.9");
+        listPartner(d, "table-4", "192.168.1.4");
+        QTest::keyClicks(&partnerField(d), "10.0.0.5");
+        for (int tabs = 0; tabs < 8 && QApplication::focusWidget() != &list; ++tabs)
+            QTest::keyClick(d.windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &list) << "Tab reaches the list";
+        EXPECT_EQ(partnerField(d).text(), "10.0.0.5") << "reaching the list is no choice";
+        QTest::keyClick(d.windowHandle(), Qt::Key_Down);
+        const QString byKey = partnerField(d).text();
+        EXPECT_TRUE(byKey == "192.168.1.9" || byKey == "192.168.1.4") << byKey.toStdString();
+        const QRect second = list.visualItemRect(list.item(byKey == "192.168.1.9" ? 1 : 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+        EXPECT_NE(partnerField(d).text(), byKey) << "a click chooses the other";
+        cancelButton(d).click();
+    });
+}
+
+// For a screen reader: the fields, the list and the lines by the text before
+// them or one of their own, the buttons by their text.
+TEST_F(ConnectDialogFixture, EveryControlHasAnAccessibleName)
+{
+    run([](Dialog& d) {
+        for (QWidget* control : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_TRUE(accessible);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << control->metaObject()->className();
+        }
+        EXPECT_EQ(partnerField(d).accessibleName(), "Partner's computer name or IP address:");
+        EXPECT_EQ(d.item(itemOwnAddresses)->accessibleName(), "Your IP addresses:");
+        EXPECT_EQ(d.item(itemNetworkPartners)->accessibleName(), "Partners on the network:");
+        cancelButton(d).click();
+    });
+}
+
+// While the search listens the dialog asks the router, renews when it is told
+// to, and lets the forwarding go when the search ends or the dialog closes.
+TEST_F(ConnectDialogFixture, TheRouterIsAskedWhileTheSearchListensAndItsOutcomeShown)
+{
+    run([this](Dialog& d) {
+        const auto& line = *d.item<QLabel>(itemRouterStatus);
+        EXPECT_EQ(router.asked, 0) << "not before Connect";
+        connectTo(d, "");
+        EXPECT_EQ(router.asked, 1);
+        EXPECT_EQ(line.text(), "Asking the router to forward port 6881 …");
+        router.report({PortMappingOutcome::Kind::mapped, "203.0.113.7"}, std::chrono::seconds(1));
+        ASSERT_TRUE(waitFor([&] { return line.text().startsWith("On the internet"); }));
+        EXPECT_EQ(line.text(), "On the internet: 203.0.113.7 — your router forwards port 6881");
+        EXPECT_TRUE(d.rect().contains(line.geometry()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return router.renewed == 1; }, 5000)) << "renewed when asked";
+        router.report({PortMappingOutcome::Kind::routerNotOnInternet, "", PortMappingOutcome::RouterAddress::shared},
+                      std::chrono::seconds(1800));
+        ASSERT_TRUE(waitFor([&] { return !line.text().startsWith("On the internet"); }));
+        EXPECT_EQ(line.text(), "The router's own address is not on the internet: it is a provider's shared address.");
+
+        search.dialog->searchFailed(searchEnded, troubleUnknown);
+        EXPECT_EQ(router.ended, 1) << "the search is over";
+        EXPECT_EQ(line.text(), "");
+        connectTo(d, "table-9");
+        EXPECT_EQ(router.asked, 2);
+        cancelButton(d).click();
+    });
+    EXPECT_EQ(router.ended, 2) << "the dialog is closed";
 }
 
 TEST_F(ConnectDialogFixture, AComputerWhoseAddressesCannotBeReadShowsANetworkErrorAndEndsUnseen)
