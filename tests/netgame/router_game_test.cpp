@@ -159,7 +159,16 @@ TEST_F(RouterGame, APartnerOnTheInternetCallsTheAddressTheDialogShowsAndAGameIsP
     EXPECT_EQ(main.session().field()->y, 9);
     EXPECT_TRUE(boxes.size() <= 1) << "no box but who begins";
 
-    // The dialog is closed: the router forwards no more.
+    // The dialog is closed: the router forwards no more. (Our side no longer
+    // listens, so a listener of the test's tells a forwarding from none.)
+    const SocketHandle home(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const int on = 1;
+    ::setsockopt(home.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in any{};
+    any.sin_family = AF_INET;
+    any.sin_port = htons(6881);
+    ASSERT_EQ(::bind(home.Get(), reinterpret_cast<const sockaddr*>(&any), sizeof any), 0) << std::strerror(errno);
+    ASSERT_EQ(::listen(home.Get(), 4), 0);
     EXPECT_TRUE(processUntil([&] {
         return whileTheWindowRuns([&] { return callFromFar(*router, HomeRouter::externalAddress).error; }) ==
                ECONNREFUSED;
