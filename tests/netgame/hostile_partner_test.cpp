@@ -176,15 +176,21 @@ TEST_F(HostilePartner, AStrayCallThatDropsLeavesTheSearchToThePartner)
         const SocketHandle stray = CallWhenListening();
         ASSERT_TRUE(stray.IsOpen());
     }
-    const SocketHandle partner = agreeWithTheCaller().first;
-    ASSERT_TRUE(partner.IsOpen());
-    EXPECT_TRUE(noLoss());
-    EXPECT_TRUE(dialog.empty()) << "nothing told of the strays";
-    beginGame(2);
-    SendAll(partner, onTheWire(stepsAnswer({up, up, up})));
-    deliverAnswer();
-    EXPECT_EQ(session.field()->y, 12);
-    EXPECT_TRUE(noLoss());
+    // A call that lands in the backlog behind a stray is reset when the Server
+    // that takes the stray stops listening; a partner's Client calls again.
+    SocketHandle partner;
+    Bytes killServer;
+    for (int calls = 0; calls < 10 && killServer.size() != wire::killServerSize; ++calls) {
+        partner = CallWhenListening();
+        killServer = ReceiveUpTo(partner, wire::killServerSize);
+    }
+    ASSERT_EQ(killServer.size(), wire::killServerSize);
+    const std::optional<News> ready = dialog.next();
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(*ready, News::ready(killServer[11] - '0', "127.0.0.1")) << "told of the partner alone";
+    partnerGame.forgetDialog();
+    EXPECT_TRUE(dialog.empty());
+    playATurnEach(partner, ready->detail);
 }
 
 } // namespace

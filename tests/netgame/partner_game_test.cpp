@@ -110,25 +110,7 @@ PartnerConnections watchedConnections(std::shared_ptr<WatchedSearches> watch)
 TEST_F(PartnerGameOverTheWire, TheListeningSideDecidesAtOnceAndAnswersCrossMirrored)
 {
     auto [partner, result] = agreeAsTheListeningSide();
-    ASSERT_TRUE(result == 1 || result == 2);
-    beginGame(result);
-    const Bytes partnerTurn = {0x19, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0};
-    if (result == 2) {  // the partner opens: three steps left in its view, right in ours
-        SendAll(partner, partnerTurn);
-        deliverAnswer();
-        EXPECT_EQ(session.field()->x, 14);
-        EXPECT_FALSE(session.awaitingOpponent());
-    }
-    const std::int32_t x = session.field()->x;
-    for (std::int32_t y : {14, 13, 12}) session.onPointClicked(x, y, false);
-    const Answer sent = readAnswer(partner);
-    EXPECT_EQ(sent.steps, (std::vector<Direction>{1, 1, 1})) << "sent as played, never mirrored";
-    if (result == 1) {
-        SendAll(partner, partnerTurn);
-        deliverAnswer();
-        EXPECT_EQ(session.field()->x, x + 3);
-    }
-    EXPECT_TRUE(noLoss());
+    playATurnEach(partner, result);
 }
 
 TEST_F(PartnerGameOverTheWire, ALengthWordOutsideTheBoundsOrABadBodyEndsTheGameAsALostConnection)
@@ -486,6 +468,75 @@ TEST_F(PartnerElsewhere, OurOwnCallIsNeverTakenAndThePartnersCallIs)
         EXPECT_TRUE(dialog.empty()) << "told once; the address is not called again";
         partnerGame.forgetDialog();
         partnerGame.StartTeardown();
+    }
+}
+
+// The game port over IPv6 on the link between the namespaces.
+sockaddr_in6 ipv6GamePort(const char* host)
+{
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_port = htons(6881);
+    ::inet_pton(AF_INET6, host, &address.sin6_addr);
+    return address;
+}
+
+SocketHandle callIpv6WhenListening(const char* host)
+{
+    const sockaddr_in6 address = ipv6GamePort(host);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        SocketHandle socket(::socket(AF_INET6, SOCK_STREAM, 0));
+        if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
+        std::this_thread::sleep_for(10ms);
+    }
+    return SocketHandle();
+}
+
+// A game over IPv6 between two namespaces, either side calling: the partner
+// reaches our listening side at our IPv6 address, and our side calls the
+// partner's typed in brackets.
+TEST_F(PartnerElsewhere, AGameOverIpv6EitherSideCalling)
+{
+    if (!far.ipv6()) GTEST_SKIP() << "no IPv6 in the namespaces";
+    {
+        SCOPED_TRACE("the partner calls");
+        ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog));
+        SocketHandle partner;
+        far.start([&] { partner = callIpv6WhenListening(FarNamespace::nearAddress6); });
+        far.join();
+        ASSERT_TRUE(partner.IsOpen());
+        const Bytes killServer = ReceiveUpTo(partner, wire::killServerSize);
+        ASSERT_EQ(killServer.size(), wire::killServerSize);
+        const std::optional<News> ready = dialogOutcome();
+        ASSERT_TRUE(ready);
+        EXPECT_EQ(ready->caller, FarNamespace::farAddress6);
+        partnerGame.forgetDialog();
+        playATurnEach(partner, ready->detail);
+        partnerGame.StartTeardown();
+        session.onPartnerLost();
+    }
+    {
+        SCOPED_TRACE("our side calls");
+        SocketHandle listener, ourClient;
+        far.start([&] {
+            listener = SocketHandle(::socket(AF_INET6, SOCK_STREAM, 0));
+            const int on = 1;
+            ::setsockopt(listener.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            const sockaddr_in6 any = ipv6GamePort("::");
+            if (::bind(listener.Get(), reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0 ||
+                ::listen(listener.Get(), 4) != 0)
+                return;
+            ourClient = AcceptCaller(listener);
+            if (ourClient.IsOpen()) SendAll(ourClient, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '2', 0});
+        });
+        ASSERT_TRUE(partnerGame.StartPartnerSearch(std::string("[") + FarNamespace::farAddress6 + "]", dialog));
+        far.join();
+        ASSERT_TRUE(ourClient.IsOpen());
+        const std::optional<News> ready = dialogOutcome();
+        ASSERT_TRUE(ready);
+        EXPECT_EQ(*ready, News::ready(1)) << "the partner's 2: we begin";
+        partnerGame.forgetDialog();
+        playATurnEach(ourClient, ready->detail);
     }
 }
 

@@ -187,6 +187,30 @@ struct PartnerGameOverTheWire : testing::Test, PartnerGameOwner {
         ASSERT_TRUE(partnerGame.BeginPartnerGame());
     }
     void deliverAnswer() { ASSERT_TRUE(window.deliverAnswer(session)); }
+    // The game agreed with result begins, and each side plays a turn; the
+    // answers cross mirrored.
+    void playATurnEach(const SocketHandle& partner, std::uint32_t result)
+    {
+        ASSERT_TRUE(result == 1 || result == 2);
+        beginGame(result);
+        const Bytes partnerTurn = {0x19, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0};
+        if (result == 2) {  // the partner opens: three steps left in its view, right in ours
+            SendAll(partner, partnerTurn);
+            deliverAnswer();
+            EXPECT_EQ(session.field()->x, 14);
+            EXPECT_FALSE(session.awaitingOpponent());
+        }
+        const std::int32_t x = session.field()->x;
+        for (std::int32_t y : {14, 13, 12}) session.onPointClicked(x, y, false);
+        const Answer sent = readAnswer(partner);
+        EXPECT_EQ(sent.steps, (std::vector<Direction>{1, 1, 1})) << "sent as played, never mirrored";
+        if (result == 1) {
+            SendAll(partner, partnerTurn);
+            deliverAnswer();
+            EXPECT_EQ(session.field()->x, x + 3);
+        }
+        EXPECT_TRUE(noLoss());
+    }
     // The loss is told, once, and the owner ends the game.
     void expectLoss()
     {
