@@ -46,9 +46,8 @@ struct PeerCallbacks {
     IPeer::NoticeCallback onClose;
     IPeer::NoticeCallback onConnect;
     std::function<void(int error)> onCallFailed = nullptr;  // a Client's failed calls, each with its error
-    // A Server's callers, each before it is taken: one refused is closed at once,
-    // and the Server listens on. Runs on the worker, with the lock held.
-    std::function<bool(const Endpoint& caller)> admit = nullptr;
+    // A Server's: who called, just before onConnect, on the worker.
+    std::function<void(const Endpoint& caller)> onCaller = nullptr;
 };
 
 } // namespace vorn::net

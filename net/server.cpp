@@ -14,8 +14,8 @@
 
 namespace vorn::net {
 
-Server::Server(NoticeCallback onConnect, BufferCallback onReceive, NoticeCallback onClose, Admit admit)
-    : admit(std::move(admit))
+Server::Server(NoticeCallback onConnect, BufferCallback onReceive, NoticeCallback onClose, CallerCallback onCaller)
+    : onCaller(std::move(onCaller))
 {
     this->onConnect = onConnect;
     this->onReceive = onReceive;
@@ -121,6 +121,8 @@ bool Server::Serve(const Readiness& ready)
     }
     // Decided under the lock, but run without it, so that a handler that waits does not
     // hold up Send and Receive.
+    if (accepted && onCaller)
+        onCaller(caller);
     if (accepted && onConnect)
         onConnect();
     return true;
@@ -164,8 +166,6 @@ bool Server::AcceptIfCalled(const Readiness& ready)
     if (acceptedCount >= maxConnections || !ready.Readable(listenSocket.Get()))
         return false;
     const bool accepted = Accept();
-    if (!accepted)
-        return false;
     ++acceptedCount;
     // No more partners will be taken: later callers are refused at once instead of
     // waiting in the backlog for an accept that never comes.
@@ -176,16 +176,14 @@ bool Server::AcceptIfCalled(const Readiness& ready)
     return accepted;
 }
 
-// A caller that admit refuses is closed at once, and the listening goes on.
 bool Server::Accept()
 {
-    sockaddr_storage caller{};
-    socklen_t size = sizeof caller;
-    SocketHandle socket(::accept(listenSocket.Get(), reinterpret_cast<sockaddr*>(&caller), &size));
+    sockaddr_storage from{};
+    socklen_t size = sizeof from;
+    SocketHandle socket(::accept(listenSocket.Get(), reinterpret_cast<sockaddr*>(&from), &size));
     if (!socket.IsOpen())
         return false;
-    if (admit && !admit(EndpointOf(reinterpret_cast<const sockaddr*>(&caller), size)))
-        return false;
+    caller = EndpointOf(reinterpret_cast<const sockaddr*>(&from), size);
     // Without these the connection still works, only less well.
     SetNoDelay(socket.Get());
     SetNonBlocking(socket.Get());

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
-#include <mutex>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -54,7 +53,7 @@ PartnerConnections socketConnections()
         },
         [](PeerCallbacks callbacks) {
             return std::make_shared<Server>(std::move(callbacks.onConnect), std::move(callbacks.onReceive),
-                                            std::move(callbacks.onClose), std::move(callbacks.admit));
+                                            std::move(callbacks.onClose), std::move(callbacks.onCaller));
         },
     };
 }
@@ -85,13 +84,8 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     bool callGivenUp = false;   // our Client reached this very copy and was given up
     std::string caller;         // the address of the call our Server has taken
     std::uint64_t callsTaken = 0;  // by our Servers: which one a decision going out is for
-    // The partner's addresses, the only callers our Server takes where the user
-    // named the partner; shared with the Server's worker.
-    struct Admitted {
-        std::mutex mutex;
-        std::vector<IpAddress> partner;  // empty: anyone
-    };
-    std::shared_ptr<Admitted> admitted = std::make_shared<Admitted>();
+    // Where the user named the partner, the only callers our Server keeps; empty: anyone.
+    std::vector<IpAddress> partnerAddresses;
     // The numbers of the toss under way, each once it is known.
     std::optional<std::int32_t> ownCoin, theirCoin;
     wire::AnswerReader answers;
@@ -111,9 +105,6 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     }
     // The callbacks of a connection of the search in hand: each hands its event over.
     PeerCallbacks callbacksFor(Role role);
-    // Which callers our Server takes: never our own call; where the user named the
-    // partner, only the partner's addresses.
-    std::function<bool(const Endpoint&)> admission();
     bool inHand(std::uintptr_t search) const
     {
         return search == serial && (state == State::searching || state == State::tossing);
@@ -139,8 +130,9 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     void onPortFree(std::uintptr_t search);
     void onCallAnswered(std::uintptr_t search);
     void onCallFailed(std::uintptr_t search, int error);
+    void onCaller(std::uintptr_t search, const Endpoint& from);
+    void giveUpOwnCall();
     void onCallAccepted(std::uintptr_t search);
-    void onOwnCall(std::uintptr_t search);
     void onKillServerOut(std::uintptr_t search, std::uint64_t taken, std::int32_t n);
     void onCoinOut(std::uintptr_t search);
     void onReceived(std::uintptr_t search, Role role, const Buffer& buffer);
@@ -169,31 +161,12 @@ PeerCallbacks PartnerGame::Core::callbacksFor(Role role)
             toGame([=](Core& core) { core.onCallFailed(search, error); });
         };
     } else {
+        callbacks.onCaller = [toGame, search](const Endpoint& from) {
+            toGame([=](Core& core) { core.onCaller(search, from); });
+        };
         callbacks.onConnect = [toGame, search] { toGame([=](Core& core) { core.onCallAccepted(search); }); };
     }
     return callbacks;
-}
-
-std::function<bool(const Endpoint&)> PartnerGame::Core::admission()
-{
-    return [events = events, game = weak_from_this(), search = serial, admitted = admitted](const Endpoint& caller) {
-        if (vorn::net::IsOwnCall(caller)) {
-            handOver(events, game, [search](Core& core) { core.onOwnCall(search); });
-            return false;
-        }
-        std::unique_lock lock(admitted->mutex);
-        const std::vector<IpAddress>& partner = admitted->partner;
-        if (!partner.empty() && std::find(partner.begin(), partner.end(), caller.address) == partner.end()) {
-            lock.unlock();
-            std::cerr << "quillet: a call from " << caller.address.Text() << " is refused: not the partner's\n";
-            return false;
-        }
-        lock.unlock();
-        handOver(events, game, [search, address = caller.address.Text()](Core& core) {
-            if (core.serial == search) core.caller = address;
-        });
-        return true;
-    };
 }
 
 // From a task of its own: the dialog may open a box, whose loop runs more events
@@ -306,8 +279,9 @@ std::int32_t PartnerGame::Core::sendKillServer(IPeer& to)
     return n;
 }
 
-// A caller that went before the opening exchange was through (a port scanner's
-// call): the search listens on, as if it had never come.
+// A caller not kept (our own call, a stranger, one gone before the opening
+// exchange was through, as a port scanner's): the search listens on, with a
+// Server of its own, as if it had never come.
 void PartnerGame::Core::dropCaller()
 {
     chores->dispose(std::move(server));
@@ -372,14 +346,9 @@ void PartnerGame::Core::onCouldNotStart(std::uintptr_t search, CallTrouble troub
 void PartnerGame::Core::onPortFree(std::uintptr_t search)
 {
     if (search != serial || state != State::searching) return;
-    PeerCallbacks callbacks = callbacksFor(Role::server);
-    {
-        std::lock_guard lock(admitted->mutex);
-        admitted->partner = client ? client->CalledAddresses() : std::vector<IpAddress>{};
-    }
-    callbacks.admit = admission();
+    partnerAddresses = client ? client->CalledAddresses() : std::vector<IpAddress>{};
     try {
-        server = connections.listen(std::move(callbacks));
+        server = connections.listen(callbacksFor(Role::server));
     } catch (const std::exception& failure) {
         onCouldNotStart(search, callTroubleOfStart(failure));
     }
@@ -423,17 +392,31 @@ void PartnerGame::Core::onCallAccepted(std::uintptr_t search)
     tossWhenBothCallsAreUp();
 }
 
-// Our Server has taken our own call: the address the user gave is this copy's
-// own. Calling it again would only reach us again; the search listens on.
-void PartnerGame::Core::onOwnCall(std::uintptr_t search)
+// Who called our Server. Our own call is never taken, and where the user named
+// the partner, nobody else: either is closed at once, and the search listens on.
+void PartnerGame::Core::onCaller(std::uintptr_t search, const Endpoint& from)
 {
-    if (!inHand(search) || callGivenUp) return;
+    if (search != serial || state != State::searching || !server) return;
+    if (vorn::net::IsOwnCall(from)) {
+        giveUpOwnCall();
+        return dropCaller();
+    }
+    if (!partnerAddresses.empty() &&
+        std::find(partnerAddresses.begin(), partnerAddresses.end(), from.address) == partnerAddresses.end()) {
+        std::cerr << "quillet: a call from " << from.address.Text() << " is refused: not the partner's\n";
+        return dropCaller();
+    }
+    caller = from.address.Text();
+}
+
+// The address the user gave is this copy's own. Calling it again would only
+// reach us again; the search listens on, for anyone.
+void PartnerGame::Core::giveUpOwnCall()
+{
+    if (callGivenUp) return;
     callGivenUp = true;
     callAnswered = false;
-    {
-        std::lock_guard lock(admitted->mutex);
-        admitted->partner.clear();
-    }
+    partnerAddresses.clear();
     chores->dispose(std::move(client));
     client = nullptr;
     lastCallTrouble = troubleOwnAddress;

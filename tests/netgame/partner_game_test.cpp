@@ -415,6 +415,7 @@ TEST_F(PartnerElsewhere, ACallerAtAnotherAddressIsRefusedAndThePartnerGetsThroug
     Bytes ourCoin;
     far.start([&] {
         partnerClient = CallWhenListening(FarNamespace::nearAddress);
+        if (!partnerClient.IsOpen()) return;
         ourCoin = ReceiveUpTo(ourClient, 4);
         // Whatever our number, one that differs from it: ours decides if smaller.
         const std::int32_t ours = ourCoin.size() == 4 ? wire::readCoin(ourCoin) : 0;
