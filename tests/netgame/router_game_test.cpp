@@ -151,6 +151,8 @@ TEST_F(RouterGame, APartnerOnTheInternetCallsTheAddressTheDialogShowsAndAGameIsP
         EXPECT_EQ(Answer(body.size(), body.data()).steps.size(), 3u) << "our turn reached the partner";
     };
     ASSERT_TRUE(processUntil([this] { return main.session().networkGame(); }));
+    EXPECT_EQ(main.playState().partnerName.toStdString(), HomeRouter::farAddress)
+        << "the status line names the partner by the address that called";
     if (weBegin) userMoves();
     if (!HasFatalFailure()) partnerMoves();
     ASSERT_TRUE(processUntil([this, weBegin] { return main.session().field() && main.session().field()->y == (weBegin ? 9 : 12); }))
