@@ -125,7 +125,7 @@ bool Client::StartConnect()
     if (!channel.receiveQueue.empty())
         readSet.Add(socket);
 
-    if (::connect(socket, target->ai_addr, target->ai_addrlen) == 0) {
+    if (ownCall.Connect(socket, target->ai_addr, target->ai_addrlen) == 0) {
         CompleteConnection();
         return true;
     }
@@ -153,6 +153,7 @@ void Client::CloseAttempt()
     readSet.Clear();
     writeSet.Clear();
     exceptSet.Clear();
+    ownCall.Forget();
     channel.socket.Close();
 }
 
@@ -303,8 +304,17 @@ void Client::EndConnection()
     running = false;
     if (onClose)
         onClose();
+    ownCall.Forget();
     channel.Close();
     sendDrained.notify_all();
+}
+
+std::vector<IpAddress> Client::CalledAddresses() const
+{
+    std::vector<IpAddress> called;
+    for (const addrinfo* address = addresses.get(); address; address = address->ai_next)
+        called.push_back(EndpointOf(address->ai_addr, address->ai_addrlen).address);
+    return called;
 }
 
 bool Client::Flush(std::chrono::milliseconds limit)

@@ -6,6 +6,7 @@
 #include "net/channel.h"
 #include "net/event.h"
 #include "net/network_error.h"
+#include "net/own_calls.h"
 #include "net/peer.h"
 #include "net/readiness.h"
 #include "net/socket_set.h"
@@ -56,6 +57,7 @@ public:
     // (false); abortWait is reset either way.
     bool WaitAllSent();
     bool Flush(std::chrono::milliseconds limit) override;
+    std::vector<IpAddress> CalledAddresses() const override;
 
 private:
     EventGroup events;
@@ -95,6 +97,8 @@ private:
     void EndConnection();
 
     Channel channel;
+    // The attempt's local end, for a Server of this process that it reaches.
+    OwnCall ownCall;
     std::recursive_mutex lock;
     std::condition_variable_any sendDrained;  // the send queue ran empty, or the connection ended
     Event receivePending{events, Event::ResetMode::manual};

@@ -3,9 +3,11 @@
 
 #pragma once
 #include "net/buffer.h"
+#include "net/endpoint.h"
 
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace vorn::net {
 
@@ -28,6 +30,9 @@ public:
     // Waits until every queued Buffer is written, the connection has ended, or the limit
     // has passed; true unless the limit passed first. For a last message before closing.
     virtual bool Flush(std::chrono::milliseconds limit) = 0;
+    // The addresses a calling connection calls (a Client's, as resolved); none
+    // for one that listens.
+    virtual std::vector<IpAddress> CalledAddresses() const { return {}; }
 
     BufferCallback onReceive = nullptr; // a receive Buffer is full; it shares the filled bytes
     NoticeCallback onConnect = nullptr; // the connection is up
@@ -41,6 +46,8 @@ struct PeerCallbacks {
     IPeer::NoticeCallback onClose;
     IPeer::NoticeCallback onConnect;
     std::function<void(int error)> onCallFailed = nullptr;  // a Client's failed calls, each with its error
+    // A Server's: who called, just before onConnect, on the worker.
+    std::function<void(const Endpoint& caller)> onCaller = nullptr;
 };
 
 } // namespace vorn::net

@@ -10,9 +10,12 @@
 
 #include <sys/socket.h>
 
+#include <cerrno>
+
 namespace vorn::net {
 
-Server::Server(NoticeCallback onConnect, BufferCallback onReceive, NoticeCallback onClose)
+Server::Server(NoticeCallback onConnect, BufferCallback onReceive, NoticeCallback onClose, CallerCallback onCaller)
+    : onCaller(std::move(onCaller))
 {
     this->onConnect = onConnect;
     this->onReceive = onReceive;
@@ -118,6 +121,8 @@ bool Server::Serve(const Readiness& ready)
     }
     // Decided under the lock, but run without it, so that a handler that waits does not
     // hold up Send and Receive.
+    if (accepted && onCaller)
+        onCaller(caller);
     if (accepted && onConnect)
         onConnect();
     return true;
@@ -140,12 +145,13 @@ void Server::ServeConnections(const Readiness& ready)
 bool Server::ServeConnection(Channel& channel, const Readiness& ready)
 {
     const Socket socket = channel.socket.Get();
-    if (ready.Readable(socket) && !channel.receiveQueue.empty()) {
+    if (ready.Readable(socket) && channel.receiveQueue.empty()) {
+        if (!StillOpen(socket))
+            return false;
+    } else if (ready.Readable(socket)) {
         const Channel::ReadResult result = channel.ServeRead(onReceive);
         if (result == Channel::ReadResult::peerClosed)
             return false;
-        if (result == Channel::ReadResult::delivered && channel.receiveQueue.empty())
-            readSet.Remove(socket);
     }
     if (ready.Writable(socket) && !channel.sendQueue.empty() && channel.ServeWrite() &&
         channel.sendQueue.empty()) {
@@ -172,14 +178,31 @@ bool Server::AcceptIfCalled(const Readiness& ready)
 
 bool Server::Accept()
 {
-    SocketHandle socket(::accept(listenSocket.Get(), nullptr, nullptr));
+    sockaddr_storage from{};
+    socklen_t size = sizeof from;
+    SocketHandle socket(::accept(listenSocket.Get(), reinterpret_cast<sockaddr*>(&from), &size));
     if (!socket.IsOpen())
         return false;
+    caller = EndpointOf(reinterpret_cast<const sockaddr*>(&from), size);
     // Without these the connection still works, only less well.
     SetNoDelay(socket.Get());
     SetNonBlocking(socket.Get());
     SetLingerOff(socket.Get());
+    readSet.Add(socket.Get());
     connection.emplace(std::move(socket));
+    return true;
+}
+
+// Bytes that wait for a Receive stay where they are: the socket is watched again
+// once one is queued.
+bool Server::StillOpen(Socket socket)
+{
+    char byte;
+    const ssize_t peeked = ::recv(socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        return false;
+    if (peeked > 0)
+        readSet.Remove(socket);
     return true;
 }
 

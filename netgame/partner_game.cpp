@@ -6,11 +6,13 @@
 #include "game/answer.h"
 #include "game/random.h"
 #include "net/client.h"
+#include "net/own_calls.h"
 #include "net/server.h"
 #include "netgame/call_trouble.h"
 #include "netgame/event_post.h"
 #include "netgame/wire.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -21,6 +23,8 @@
 
 using vorn::net::Buffer;
 using vorn::net::Client;
+using vorn::net::Endpoint;
+using vorn::net::IpAddress;
 using vorn::net::IPeer;
 using vorn::net::Server;
 
@@ -49,7 +53,7 @@ PartnerConnections socketConnections()
         },
         [](PeerCallbacks callbacks) {
             return std::make_shared<Server>(std::move(callbacks.onConnect), std::move(callbacks.onReceive),
-                                            std::move(callbacks.onClose));
+                                            std::move(callbacks.onClose), std::move(callbacks.onCaller));
         },
     };
 }
@@ -77,10 +81,15 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     Role peerRole = Role::server;
     bool callAccepted = false;  // our Server has taken the partner's call
     bool callAnswered = false;  // our Client's call has been taken
+    bool callGivenUp = false;   // our Client reached this very copy and was given up
+    std::string caller;         // the address of the call our Server has taken
+    std::uint64_t callsTaken = 0;  // by our Servers: which one a decision going out is for
+    // Where the user named the partner, the only callers our Server keeps; empty: anyone.
+    std::vector<IpAddress> partnerAddresses;
     // The numbers of the toss under way, each once it is known.
     std::optional<std::int32_t> ownCoin, theirCoin;
     wire::AnswerReader answers;
-    MessageSink dialog;
+    PartnerSearchListener* dialog = nullptr;
     CallTrouble lastCallTrouble = troubleUnknown;  // the cause the dialog was told of last
     // Never from a fixed seed: two copies given the same one would toss equal
     // numbers forever.
@@ -106,10 +115,11 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     void listenWhenPortFree();
     void giveUpConnections();
     void teardown();
-    void postToDialog(std::uint32_t command, std::uint32_t detail, std::intptr_t cause = 0);
+    template <typename News> void tell(News news);
     void lose();
+    void dropCaller();
     std::shared_ptr<IPeer> agree(Role role);
-    std::int32_t sendKillServer();
+    std::int32_t sendKillServer(IPeer& to);
     void coinToss();
     void settle();
     void tossWhenBothCallsAreUp();
@@ -120,7 +130,10 @@ struct PartnerGame::Core : std::enable_shared_from_this<Core> {
     void onPortFree(std::uintptr_t search);
     void onCallAnswered(std::uintptr_t search);
     void onCallFailed(std::uintptr_t search, int error);
+    void onCaller(std::uintptr_t search, const Endpoint& from);
+    void giveUpOwnCall();
     void onCallAccepted(std::uintptr_t search);
+    void onKillServerOut(std::uintptr_t search, std::uint64_t taken, std::int32_t n);
     void onCoinOut(std::uintptr_t search);
     void onReceived(std::uintptr_t search, Role role, const Buffer& buffer);
     void onClosed(std::uintptr_t search, Role role);
@@ -148,14 +161,23 @@ PeerCallbacks PartnerGame::Core::callbacksFor(Role role)
             toGame([=](Core& core) { core.onCallFailed(search, error); });
         };
     } else {
+        callbacks.onCaller = [toGame, search](const Endpoint& from) {
+            toGame([=](Core& core) { core.onCaller(search, from); });
+        };
         callbacks.onConnect = [toGame, search] { toGame([=](Core& core) { core.onCallAccepted(search); }); };
     }
     return callbacks;
 }
 
-void PartnerGame::Core::postToDialog(std::uint32_t command, std::uint32_t detail, std::intptr_t cause)
+// From a task of its own: the dialog may open a box, whose loop runs more events
+// of this game. News of a search given up since, or for a dialog forgotten, is dropped.
+template <typename News> void PartnerGame::Core::tell(News news)
 {
-    if (dialog) dialog({msgCommand, partnerCommand(command, detail), cause});
+    if (!dialog) return;
+    loop.post([game = weak_from_this(), search = serial, listener = dialog, news = std::move(news)] {
+        const std::shared_ptr<Core> core = game.lock();
+        if (core && core->serial == search && core->dialog == listener) news(*listener);
+    });
 }
 
 // A number of the search before, which the partner of then sent before our own
@@ -167,6 +189,8 @@ void PartnerGame::Core::beginSearch()
     ++serial;
     callAccepted = false;
     callAnswered = false;
+    callGivenUp = false;
+    caller.clear();
     answers.restart();
     ownCoin.reset();
     theirCoin.reset();
@@ -221,7 +245,7 @@ void PartnerGame::Core::giveUpConnections()
 
 void PartnerGame::Core::teardown()
 {
-    postToDialog(commandPartnerFailed, searchEnded);
+    tell([](PartnerSearchListener& dialog) { dialog.searchFailed(searchEnded, troubleUnknown); });
     giveUpConnections();
     state = State::idle;
     answers.restart();
@@ -248,11 +272,23 @@ std::shared_ptr<IPeer> PartnerGame::Core::agree(Role role)
     return std::move(role == Role::client ? server : client);
 }
 
-std::int32_t PartnerGame::Core::sendKillServer()
+std::int32_t PartnerGame::Core::sendKillServer(IPeer& to)
 {
     const auto n = static_cast<std::int32_t>(coins() % 2 + 1);
-    peer->Send(wire::killServerMessage(n));
+    to.Send(wire::killServerMessage(n));
     return n;
+}
+
+// A caller not kept (our own call, a stranger, one gone before the opening
+// exchange was through, as a port scanner's): the search listens on, with a
+// Server of its own, as if it had never come.
+void PartnerGame::Core::dropCaller()
+{
+    chores->dispose(std::move(server));
+    server = nullptr;
+    callAccepted = false;
+    caller.clear();
+    listenWhenPortFree();
 }
 
 void PartnerGame::Core::coinToss()
@@ -302,7 +338,7 @@ void PartnerGame::Core::onCouldNotStart(std::uintptr_t search, CallTrouble troub
     if (search != serial || state != State::searching) return;
     giveUpConnections();
     state = State::idle;
-    postToDialog(commandPartnerFailed, searchCouldNotStart, trouble);
+    tell([trouble](PartnerSearchListener& dialog) { dialog.searchFailed(searchCouldNotStart, trouble); });
 }
 
 // Listening only while searching: a search that the partner decided on our call
@@ -310,6 +346,7 @@ void PartnerGame::Core::onCouldNotStart(std::uintptr_t search, CallTrouble troub
 void PartnerGame::Core::onPortFree(std::uintptr_t search)
 {
     if (search != serial || state != State::searching) return;
+    partnerAddresses = client ? client->CalledAddresses() : std::vector<IpAddress>{};
     try {
         server = connections.listen(callbacksFor(Role::server));
     } catch (const std::exception& failure) {
@@ -319,7 +356,7 @@ void PartnerGame::Core::onPortFree(std::uintptr_t search)
 
 void PartnerGame::Core::onCallAnswered(std::uintptr_t search)
 {
-    if (search != serial || state != State::searching) return;
+    if (search != serial || state != State::searching || callGivenUp) return;
     callAnswered = true;
     tossWhenBothCallsAreUp();
 }
@@ -330,24 +367,71 @@ void PartnerGame::Core::onCallFailed(std::uintptr_t search, int error)
 {
     if (!inHand(search)) return;
     const CallTrouble trouble = callTroubleOfAttempt(error);
-    if (!dialog || std::exchange(lastCallTrouble, trouble) == trouble) return;
-    dialog({msgCommand, partnerCommand(commandPartnerUnanswered, trouble), 0});
+    if (callGivenUp || std::exchange(lastCallTrouble, trouble) == trouble) return;
+    tell([trouble](PartnerSearchListener& dialog) { dialog.callUnanswered(trouble); });
 }
 
-// A side that only listens decides at once; one that calls too tosses once its
-// own call is up as well, and reads the partner's number from now on, so that a
-// partner who goes away meanwhile is noticed.
+// A side that only listens decides at once, and keeps the caller once the
+// decision is out; one that calls too tosses once its own call is up as well, and
+// reads the partner's number from now on, so that a partner who goes away
+// meanwhile is noticed.
 void PartnerGame::Core::onCallAccepted(std::uintptr_t search)
 {
     if (search != serial || state != State::searching || !server) return;
+    callAccepted = true;
+    const std::uint64_t taken = ++callsTaken;
     if (!client) {
-        agree(Role::server);
-        postToDialog(commandPartnerReady, static_cast<std::uint32_t>(sendKillServer()));
+        const std::int32_t n = sendKillServer(*server);
+        chores->post([events = events, game = weak_from_this(), search, call = server, taken, n] {
+            call->Flush(lastMessagePatience);
+            handOver(events, game, [search, taken, n](Core& core) { core.onKillServerOut(search, taken, n); });
+        });
         return;
     }
-    callAccepted = true;
     server->Receive(Buffer(wire::coinSize));
     tossWhenBothCallsAreUp();
+}
+
+// Who called our Server. Our own call is never taken, and where the user named
+// the partner, nobody else: either is closed at once, and the search listens on.
+void PartnerGame::Core::onCaller(std::uintptr_t search, const Endpoint& from)
+{
+    if (search != serial || state != State::searching || !server) return;
+    if (vorn::net::IsOwnCall(from)) {
+        giveUpOwnCall();
+        return dropCaller();
+    }
+    if (!partnerAddresses.empty() &&
+        std::find(partnerAddresses.begin(), partnerAddresses.end(), from.address) == partnerAddresses.end()) {
+        std::cerr << "quillet: a call from " << from.address.Text() << " is refused: not the partner's\n";
+        return dropCaller();
+    }
+    caller = from.address.Text();
+}
+
+// The address the user gave is this copy's own. Calling it again would only
+// reach us again; the search listens on, for anyone.
+void PartnerGame::Core::giveUpOwnCall()
+{
+    if (callGivenUp) return;
+    callGivenUp = true;
+    callAnswered = false;
+    partnerAddresses.clear();
+    chores->dispose(std::move(client));
+    client = nullptr;
+    lastCallTrouble = troubleOwnAddress;
+    tell([](PartnerSearchListener& dialog) { dialog.callUnanswered(troubleOwnAddress); });
+}
+
+// A caller that closed meanwhile has been dropped by now, and a later one is not
+// the one this decision went to.
+void PartnerGame::Core::onKillServerOut(std::uintptr_t search, std::uint64_t taken, std::int32_t n)
+{
+    if (search != serial || state != State::searching || !server || !callAccepted || taken != callsTaken) return;
+    agree(Role::server);
+    tell([n, caller = caller](PartnerSearchListener& dialog) {
+        dialog.partnerReady(static_cast<FirstMover>(n), caller);
+    });
 }
 
 // Our call closes only once the kill-server text has gone out: a partner who
@@ -356,12 +440,12 @@ void PartnerGame::Core::onCoinOut(std::uintptr_t search)
 {
     if (search != serial || state != State::tossing) return;
     std::shared_ptr<IPeer> call = agree(Role::server);
-    const std::int32_t n = sendKillServer();
+    const std::int32_t n = sendKillServer(*peer);
     chores->post([decided = peer, call = std::move(call)]() mutable {
         decided->Flush(lastMessagePatience);
         call.reset();
     });
-    postToDialog(commandPartnerReady, static_cast<std::uint32_t>(n));
+    tell([n](PartnerSearchListener& dialog) { dialog.partnerReady(static_cast<FirstMover>(n), ""); });
 }
 
 void PartnerGame::Core::onReceived(std::uintptr_t search, Role role, const Buffer& buffer)
@@ -378,6 +462,8 @@ void PartnerGame::Core::onReceived(std::uintptr_t search, Role role, const Buffe
 // closes silently.
 void PartnerGame::Core::onClosed(std::uintptr_t search, Role role)
 {
+    if (search == serial && state == State::searching && role == Role::server && server && callAccepted)
+        return dropCaller();
     const bool live = (inHand(search) && (role == Role::client ? client : server)) ||
                       (search == serial && state == State::playing && role == peerRole);
     if (live) lose();
@@ -395,7 +481,8 @@ void PartnerGame::Core::onKillServer(const Buffer& buffer)
 {
     if (buffer.Count() != wire::killServerSize || !client) return;
     chores->dispose(agree(Role::client));
-    postToDialog(commandPartnerReady, static_cast<std::uint32_t>(wire::receiverResultOfKillServer(buffer.Bytes())));
+    const auto first = static_cast<FirstMover>(wire::receiverResultOfKillServer(buffer.Bytes()));
+    tell([first](PartnerSearchListener& dialog) { dialog.partnerReady(first, ""); });
 }
 
 // A length word, then the body it announces. The partner who breaks the
@@ -423,10 +510,10 @@ PartnerGame::PartnerGame(GameLoop& loop, PartnerGameListener& listener, PartnerC
 
 PartnerGame::~PartnerGame() { ShutDown(); }
 
-bool PartnerGame::StartPartnerSearch(const std::string& address, MessageSink dialog)
+bool PartnerGame::StartPartnerSearch(const std::string& address, PartnerSearchListener& dialog)
 {
     Core& core = *core_;
-    core.dialog = std::move(dialog);
+    core.dialog = &dialog;
     core.lastCallTrouble = troubleUnknown;
     core.beginSearch();
     if (address.empty()) {
@@ -461,9 +548,9 @@ void PartnerGame::ShutDown()
     core.chores->finish();
 }
 
-bool PartnerGame::start(const std::string& address, MessageSink dialog)
+bool PartnerGame::start(const std::string& address, PartnerSearchListener& dialog)
 {
-    return StartPartnerSearch(address, std::move(dialog));
+    return StartPartnerSearch(address, dialog);
 }
 
 void PartnerGame::forgetDialog() { core_->dialog = nullptr; }

@@ -57,9 +57,10 @@ public:
     PartnerGame& operator=(const PartnerGame&) = delete;
 
     // Starts the search: it listens and, for a non-empty address, calls the
-    // partner from a thread of its own; the outcome is posted to the dialog.
-    // False when that thread cannot start. Never waits.
-    bool StartPartnerSearch(const std::string& address, MessageSink dialog);
+    // partner from a thread of its own, and then takes calls from the partner's
+    // addresses only; the outcome goes to the dialog. False when that thread
+    // cannot start. Never waits.
+    bool StartPartnerSearch(const std::string& address, PartnerSearchListener& dialog);
     // Ends the search or the game: the dialog, if it still listens, is told;
     // every connection is closed off the game's thread.
     void StartTeardown();
@@ -72,7 +73,7 @@ public:
     void ShutDown();
 
     // PartnerSearchControl, for the connect dialog.
-    bool start(const std::string& address, MessageSink dialog) override;
+    bool start(const std::string& address, PartnerSearchListener& dialog) override;
     void forgetDialog() override;
     void cancel() override;
 

@@ -11,12 +11,13 @@
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 struct PortMappingControl {
     std::mutex mutex;
     std::condition_variable changed;
+    bool attemptDue = true;
     bool ending = false;
-    int exchanges = 0;  // on threads of their own, given up or not
 };
 
 namespace {
@@ -26,63 +27,15 @@ using Kind = PortMappingOutcome::Kind;
 using Protocol = PortMappingOutcome::Protocol;
 using Control = PortMappingControl;
 
-// Beyond NAT-PMP's own deadline, for the thread to come back from it.
-constexpr auto returnTime = std::chrono::milliseconds(500);
-
-// What a waiting mapping's thread makes of an exchange that does not come back.
-enum class Wait { untilEnd, evenAtEnd };
-
-// Runs work (an exchange with the router) on a thread of its own and waits for
-// its result for limit, or, with untilEnd, until the mapping ends. A result that
-// comes later goes to ifLate on that thread, which then ends by itself.
-template <class Result>
-std::optional<Result> ask(const std::shared_ptr<Control>& control, std::function<Result()> work, Clock::duration limit,
-                          Wait wait, std::function<void(const Result&)> ifLate = {})
-{
-    struct Slot {
-        std::optional<Result> result;
-        bool left = false;
-    };
-    auto slot = std::make_shared<Slot>();
-    std::unique_lock lock(control->mutex);
-    std::thread worker;
-    try {
-        worker = std::thread([control, slot, work = std::move(work), ifLate = std::move(ifLate)] {
-            Result result = work();
-            std::unique_lock lock(control->mutex);
-            if (slot->left) {
-                lock.unlock();
-                if (ifLate) ifLate(result);
-                lock.lock();
-            } else {
-                slot->result = std::move(result);
-            }
-            --control->exchanges;
-            control->changed.notify_all();
-        });
-    } catch (const std::system_error&) {
-        return std::nullopt;  // no thread to ask on: as if the router did not answer
-    }
-    ++control->exchanges;
-    control->changed.wait_for(lock, limit,
-                              [&] { return slot->result || (wait == Wait::untilEnd && control->ending); });
-    if (slot->result) {
-        lock.unlock();
-        worker.join();
-        return std::move(slot->result);
-    }
-    slot->left = true;
-    lock.unlock();
-    worker.detach();
-    return std::nullopt;
-}
-
 PortMappingOutcome noRouter(Protocol protocol)
 {
     return {Kind::noRouter, "", PortMappingOutcome::RouterAddress::notTold, protocol};
 }
 
-// The mapping's thread: the attempts, the renewals and the deletion.
+// The worker: the attempts as they are asked for, then the deletion. Every
+// exchange runs here, bounded by its own sockets' timeouts; between the steps of
+// an attempt it looks whether the owner has gone, so that the deletion follows
+// the step in hand.
 class Mapper {
 public:
     Mapper(std::shared_ptr<Control> control, PortMapping::Report report, PortMappingSettings settings)
@@ -93,31 +46,28 @@ public:
 
     void run()
     {
-        for (;;) {
+        while (nextAttempt()) {
             const std::chrono::seconds granted = forward();
-            if (ending()) break;
-            tell();
-            // Renewed at half of the lifetime granted, and tried again after half
-            // of the lease when it failed.
-            const std::chrono::milliseconds lifetime = granted.count() > 0 ? granted : lease_;
-            std::unique_lock lock(control_->mutex);
-            if (control_->changed.wait_for(lock, lifetime / 2, [&] { return control_->ending; })) break;
+            std::lock_guard lock(control_->mutex);
+            if (control_->ending) break;
+            report_(outcome_, (granted.count() > 0 ? granted : lease_) / 2);
         }
         release();
     }
 
 private:
+    bool nextAttempt()
+    {
+        std::unique_lock lock(control_->mutex);
+        control_->changed.wait(lock, [this] { return control_->attemptDue || control_->ending; });
+        control_->attemptDue = false;
+        return !control_->ending;
+    }
+
     bool ending()
     {
         std::lock_guard lock(control_->mutex);
         return control_->ending;
-    }
-
-    void tell()
-    {
-        if (told_ == outcome_) return;
-        told_ = outcome_;
-        report_(outcome_);
     }
 
     // One attempt, or a renewal by the protocol that forwards already: the
@@ -125,33 +75,18 @@ private:
     std::chrono::seconds forward()
     {
         if (forwardedBy_ != Protocol::natpmp) {
-            if (!upnp_) findUpnpRouter();
+            if (!upnp_) upnp_ = UpnpRouter::find(PortMapping::upnpSearchTime);
+            if (ending()) return {};
             if (upnp_ && upnpForward()) return lease_;
             if (ending()) return {};
         }
         return natpmpForward();
     }
 
-    void findUpnpRouter()
-    {
-        const std::optional<std::shared_ptr<UpnpRouter>> found = ask<std::shared_ptr<UpnpRouter>>(
-            control_, [] { return std::shared_ptr<UpnpRouter>(UpnpRouter::find(PortMapping::upnpSearchTime)); },
-            PortMapping::upnpSearchDeadline, Wait::untilEnd);
-        if (found) upnp_ = *found;
-    }
-
     // Whether the IGD answered (a refusal too, which NAT-PMP does not overrule).
     bool upnpForward()
     {
-        const auto router = upnp_;
-        const std::uint16_t port = port_;
-        const std::chrono::seconds lease = lease_;
-        const std::optional<PortMappingOutcome> answer = ask<PortMappingOutcome>(
-            control_, [=] { return router->forward(port, lease); }, PortMapping::upnpDeadline, Wait::untilEnd,
-            [=](const PortMappingOutcome& late) {
-                if (late.kind == Kind::mapped) router->stopForwarding(port);
-            });
-        outcome_ = answer.value_or(noRouter(Protocol::upnp));
+        outcome_ = upnp_->forward(port_, lease_);
         if (outcome_.kind == Kind::noRouter) {
             // Gone, or never more than an answer to the search: searched for anew next time.
             upnp_.reset();
@@ -164,15 +99,7 @@ private:
 
     std::chrono::seconds natpmpForward()
     {
-        const std::uint16_t port = port_;
-        const std::chrono::seconds lease = lease_;
-        const std::optional<NatpmpForwarding> answer = ask<NatpmpForwarding>(
-            control_, [=] { return ::natpmpForward(port, lease, Clock::now() + PortMapping::natpmpDeadline); },
-            PortMapping::natpmpDeadline + returnTime, Wait::untilEnd, [=](const NatpmpForwarding& late) {
-                if (late.outcome.kind == Kind::mapped)
-                    natpmpStopForwarding(port, Clock::now() + PortMapping::releaseDeadline);
-            });
-        const NatpmpForwarding forwarding = answer.value_or(NatpmpForwarding{noRouter(Protocol::natpmp)});
+        const NatpmpForwarding forwarding = ::natpmpForward(port_, lease_, Clock::now() + PortMapping::natpmpDeadline);
         outcome_ = forwarding.outcome;
         forwardedBy_ = outcome_.kind == Kind::mapped ? std::optional(Protocol::natpmp) : std::nullopt;
         return forwarding.lifetime;
@@ -180,36 +107,34 @@ private:
 
     void release()
     {
-        const std::uint16_t port = port_;
-        if (forwardedBy_ == Protocol::upnp) {
-            const auto router = upnp_;
-            ask<bool>(
-                control_, [=] { return router->stopForwarding(port), true; }, PortMapping::releaseDeadline,
-                Wait::evenAtEnd);
-        } else if (forwardedBy_ == Protocol::natpmp) {
-            ask<bool>(
-                control_,
-                [=] { return natpmpStopForwarding(port, Clock::now() + PortMapping::releaseDeadline), true; },
-                PortMapping::releaseDeadline + returnTime, Wait::evenAtEnd);
-        }
+        if (forwardedBy_ == Protocol::upnp) upnp_->stopForwarding(port_);
+        else if (forwardedBy_ == Protocol::natpmp) natpmpStopForwarding(port_, Clock::now() + PortMapping::releaseDeadline);
     }
 
     const std::shared_ptr<Control> control_;
     const PortMapping::Report report_;
     const std::uint16_t port_;
     const std::chrono::seconds lease_;
-    std::shared_ptr<UpnpRouter> upnp_;
+    std::unique_ptr<UpnpRouter> upnp_;
     std::optional<Protocol> forwardedBy_;
     PortMappingOutcome outcome_ = noRouter(Protocol::upnp);
-    std::optional<PortMappingOutcome> told_;
 };
 
 } // namespace
 
-PortMapping::PortMapping(Report report, PortMappingSettings settings)
-    : control_(std::make_shared<Control>()),
-      thread_([mapper = Mapper(control_, std::move(report), settings)]() mutable { mapper.run(); })
+PortMapping::PortMapping(Report report, PortMappingSettings settings) : control_(std::make_shared<Control>())
 {
+    std::promise<void> done;
+    ended_ = done.get_future().share();
+    // The worker owns what it works with, so that it may outlive this object. A
+    // thread that cannot start breaks the promise, which ends it all the same.
+    try {
+        std::thread([mapper = Mapper(control_, std::move(report), settings), done = std::move(done)]() mutable {
+            mapper.run();
+            done.set_value_at_thread_exit();
+        }).detach();
+    } catch (const std::system_error&) {
+    }
 }
 
 PortMapping::~PortMapping()
@@ -219,9 +144,13 @@ PortMapping::~PortMapping()
         control_->ending = true;
     }
     control_->changed.notify_all();
-    thread_.join();
-    // An exchange given up ends by its own deadline, as a rule, and then leaves no
-    // thread behind; one with a router that answers slowly is left to end later.
-    std::unique_lock lock(control_->mutex);
-    control_->changed.wait_for(lock, givenUpDeadline, [this] { return control_->exchanges == 0; });
+}
+
+void PortMapping::renew()
+{
+    {
+        std::lock_guard lock(control_->mutex);
+        control_->attemptDue = true;
+    }
+    control_->changed.notify_all();
 }

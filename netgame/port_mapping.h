@@ -7,56 +7,53 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
-#include <thread>
 
-// What the mapping's thread and the threads of its exchanges share.
+// What the owner and the mapping's worker share.
 struct PortMappingControl;
 
 struct PortMappingSettings {
     std::uint16_t port = 6881;
-    // Asked for each time, renewed at half of what the router grants; cut to an hour.
+    // Asked for each time; cut to an hour.
     std::chrono::seconds lease{3600};
 };
 
 // Asks the router of this computer's network to forward a TCP port to the same
 // port here, for as long as it lives: by UPnP IGD and, where no IGD answers, by
-// NAT-PMP. It works on a thread of its own, which the constructor starts; every
-// exchange with the router runs within a deadline of its own (a router that
-// answers late is left to answer on a thread that undoes what it did), the lease
-// is renewed while the object lives, and the destructor deletes the forwarding.
-// Owned by whoever listens.
+// NAT-PMP. A worker of its own, started by the constructor, makes one attempt at
+// once and another on each renew(); each attempt ends by the bounds of its
+// exchanges (see netgame/README.md). The owner times the renewals: it is told
+// when the next one is due. Destroying it asks the worker to delete the
+// forwarding and returns at once; the worker then ends by itself, and ended()
+// says when.
 //
-// report is called on the mapping's thread whenever the outcome differs from
-// the last one told: once the first attempt has an answer, then only when a
-// renewal finds things changed. It is never called once the destructor has begun
-// waiting for the thread; it may be in progress as the destructor starts.
+// report is called on the worker after every attempt, never once the destructor
+// has begun: the outcome, and when to renew (half of the lifetime granted, or of
+// the lease when it failed).
 class PortMapping {
 public:
-    using Report = std::function<void(const PortMappingOutcome&)>;
+    using Report = std::function<void(const PortMappingOutcome&, std::chrono::seconds renewIn)>;
 
     static constexpr std::chrono::seconds longestLease{3600};
     // How long the search for an IGD listens for answers, for each of the two
     // device versions it asks for.
     static constexpr std::chrono::milliseconds upnpSearchTime{1000};
-    // The search for an IGD with its description; then forwarding (the outer
-    // address and the mapping) on one IGD; then NAT-PMP; then the deletion.
-    static constexpr std::chrono::seconds upnpSearchDeadline{5};
-    static constexpr std::chrono::seconds upnpDeadline{4};
+    // NAT-PMP's exchanges: the outer address and the forwarding, then the deletion.
     static constexpr std::chrono::seconds natpmpDeadline{3};
     static constexpr std::chrono::seconds releaseDeadline{2};
-    // How long the destructor waits for an exchange that it gives up: the search
-    // and NAT-PMP end within it by their own deadlines.
-    static constexpr std::chrono::seconds givenUpDeadline{4};
 
     explicit PortMapping(Report report, PortMappingSettings settings = {});
-    // Deletes the forwarding: waits for the router's answer up to releaseDeadline,
-    // then for an exchange under way (given up at once) up to givenUpDeadline.
     ~PortMapping();
     PortMapping(const PortMapping&) = delete;
     PortMapping& operator=(const PortMapping&) = delete;
 
+    // Any thread: another attempt, unless one is waiting already.
+    void renew();
+    // Ready once the worker has ended, the forwarding deleted.
+    std::shared_future<void> ended() const { return ended_; }
+
 private:
     std::shared_ptr<PortMappingControl> control_;
-    std::thread thread_;
+    std::shared_future<void> ended_;
 };

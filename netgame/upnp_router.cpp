@@ -7,6 +7,8 @@
 #include <miniupnpc/upnpcommands.h>
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -38,8 +40,29 @@ UpnpRouter::UpnpRouter(std::unique_ptr<Device> device) : device_(std::move(devic
 
 UpnpRouter::~UpnpRouter() = default;
 
+namespace {
+
+// Whether the search's multicast group can be reached at all: on a computer
+// with loopback alone, or networks without a route off them, there is no router
+// to ask, and no second need be spent finding that out.
+bool multicastReachable()
+{
+    const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) return false;
+    sockaddr_in group{};
+    group.sin_family = AF_INET;
+    group.sin_port = htons(1900);
+    ::inet_pton(AF_INET, "239.255.255.250", &group.sin_addr);
+    const bool routed = ::connect(probe, reinterpret_cast<const sockaddr*>(&group), sizeof group) == 0;
+    ::close(probe);
+    return routed;
+}
+
+} // namespace
+
 std::unique_ptr<UpnpRouter> UpnpRouter::find(std::chrono::milliseconds searchTime)
 {
+    if (!multicastReachable()) return nullptr;
     const char* const types[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:1",
                                  "urn:schemas-upnp-org:device:InternetGatewayDevice:2", nullptr};
     int error = 0;

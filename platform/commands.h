@@ -14,13 +14,6 @@ enum CommandId : std::uint32_t {
     commandOk = 1,
     commandCancel = 2,
 
-    // How the connect dialog hears from the partner search, posted to it with a
-    // detail in the high word (partnerCommand), lParam 0 unless said otherwise.
-    commandPartnerReady = 6,   // high word: a FirstMover
-    commandPartnerFailed = 7,  // high word: a SearchFailure
-    // Our call of the partner failed and is made again; high word: a CallTrouble.
-    // Posted when the cause changes.
-    commandPartnerUnanswered = 8,
     // The connect dialog posts this to itself when its partner finder has news.
     commandNetworkNews = 9,
 

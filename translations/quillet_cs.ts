@@ -425,5 +425,29 @@ nebo IP adresa:</translation>
         <source>Port 6881 is forwarded to another computer already.</source>
         <translation>Port 6881 je už přesměrován na jiný počítač.</translation>
     </message>
+    <message>
+        <source>Asking the router to forward port 6881 …</source>
+        <translation>Žádost o přesměrování portu 6881 na routeru …</translation>
+    </message>
+    <message>
+        <source>That address is this computer&apos;s own: it is not called again, and the partner&apos;s call is awaited.</source>
+        <translation>Tato adresa patří tomuto počítači: znovu se nevolá a čeká se na volání partnera.</translation>
+    </message>
+    <message>
+        <source>What became of the call</source>
+        <translation>Co se stalo s voláním</translation>
+    </message>
+    <message>
+        <source>Whether the router forwards the game&apos;s port</source>
+        <translation>Zda router přesměrovává port hry</translation>
+    </message>
+    <message>
+        <source>Looking for the partner</source>
+        <translation>Hledání partnera</translation>
+    </message>
+    <message>
+        <source>Two players passing a ball</source>
+        <translation>Dva hráči si přihrávají míč</translation>
+    </message>
 </context>
 </TS>

@@ -425,5 +425,29 @@ IP-Adresse des &amp;Partners:</translation>
         <source>Port 6881 is forwarded to another computer already.</source>
         <translation>Port 6881 wird bereits an einen anderen Computer weitergeleitet.</translation>
     </message>
+    <message>
+        <source>Asking the router to forward port 6881 …</source>
+        <translation>Der Router wird gebeten, Port 6881 weiterzuleiten …</translation>
+    </message>
+    <message>
+        <source>That address is this computer&apos;s own: it is not called again, and the partner&apos;s call is awaited.</source>
+        <translation>Diese Adresse gehört diesem Computer selbst: Sie wird nicht mehr angerufen, und der Anruf des Partners wird erwartet.</translation>
+    </message>
+    <message>
+        <source>What became of the call</source>
+        <translation>Was aus dem Anruf wurde</translation>
+    </message>
+    <message>
+        <source>Whether the router forwards the game&apos;s port</source>
+        <translation>Ob der Router den Port des Spiels weiterleitet</translation>
+    </message>
+    <message>
+        <source>Looking for the partner</source>
+        <translation>Partner wird gesucht</translation>
+    </message>
+    <message>
+        <source>Two players passing a ball</source>
+        <translation>Zwei Spieler, die sich einen Ball zuspielen</translation>
+    </message>
 </context>
 </TS>

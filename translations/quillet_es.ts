@@ -425,5 +425,29 @@ compañero o dirección IP:</translation>
         <source>Port 6881 is forwarded to another computer already.</source>
         <translation>El puerto 6881 ya está redirigido a otro ordenador.</translation>
     </message>
+    <message>
+        <source>Asking the router to forward port 6881 …</source>
+        <translation>Pidiendo al router que reenvíe el puerto 6881 …</translation>
+    </message>
+    <message>
+        <source>That address is this computer&apos;s own: it is not called again, and the partner&apos;s call is awaited.</source>
+        <translation>Esa dirección es la de este ordenador: no se vuelve a llamar, y se espera la llamada del compañero.</translation>
+    </message>
+    <message>
+        <source>What became of the call</source>
+        <translation>Qué fue de la llamada</translation>
+    </message>
+    <message>
+        <source>Whether the router forwards the game&apos;s port</source>
+        <translation>Si el router reenvía el puerto del juego</translation>
+    </message>
+    <message>
+        <source>Looking for the partner</source>
+        <translation>Buscando al compañero</translation>
+    </message>
+    <message>
+        <source>Two players passing a ball</source>
+        <translation>Dos jugadores pasándose un balón</translation>
+    </message>
 </context>
 </TS>

@@ -425,5 +425,29 @@ partenaire ou adresse IP&#xa0;:</translation>
         <source>Port 6881 is forwarded to another computer already.</source>
         <translation>Le port 6881 est déjà redirigé vers un autre ordinateur.</translation>
     </message>
+    <message>
+        <source>Asking the router to forward port 6881 …</source>
+        <translation>Demande au routeur de rediriger le port 6881 …</translation>
+    </message>
+    <message>
+        <source>That address is this computer&apos;s own: it is not called again, and the partner&apos;s call is awaited.</source>
+        <translation>Cette adresse est celle de cet ordinateur : elle n&apos;est plus appelée, et l&apos;appel du partenaire est attendu.</translation>
+    </message>
+    <message>
+        <source>What became of the call</source>
+        <translation>Ce qu&apos;il est advenu de l&apos;appel</translation>
+    </message>
+    <message>
+        <source>Whether the router forwards the game&apos;s port</source>
+        <translation>Si le routeur redirige le port du jeu</translation>
+    </message>
+    <message>
+        <source>Looking for the partner</source>
+        <translation>Recherche du partenaire</translation>
+    </message>
+    <message>
+        <source>Two players passing a ball</source>
+        <translation>Deux joueurs qui se passent un ballon</translation>
+    </message>
 </context>
 </TS>

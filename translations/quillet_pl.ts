@@ -425,5 +425,29 @@ lub adres IP:</translation>
         <source>Port 6881 is forwarded to another computer already.</source>
         <translation>Port 6881 jest już przekierowany na inny komputer.</translation>
     </message>
+    <message>
+        <source>Asking the router to forward port 6881 …</source>
+        <translation>Proszenie routera o przekierowanie portu 6881 …</translation>
+    </message>
+    <message>
+        <source>That address is this computer&apos;s own: it is not called again, and the partner&apos;s call is awaited.</source>
+        <translation>Ten adres należy do tego komputera: nie będzie ponownie wywoływany, oczekiwanie na połączenie od partnera.</translation>
+    </message>
+    <message>
+        <source>What became of the call</source>
+        <translation>Co stało się z połączeniem</translation>
+    </message>
+    <message>
+        <source>Whether the router forwards the game&apos;s port</source>
+        <translation>Czy router przekierowuje port gry</translation>
+    </message>
+    <message>
+        <source>Looking for the partner</source>
+        <translation>Szukanie partnera</translation>
+    </message>
+    <message>
+        <source>Two players passing a ball</source>
+        <translation>Dwóch graczy podających sobie piłkę</translation>
+    </message>
 </context>
 </TS>

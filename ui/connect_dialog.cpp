@@ -12,6 +12,9 @@
 #include "ui/resources.h"
 #include "ui/trans_pic_control.h"
 
+#include <QLabel>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <utility>
 
@@ -33,11 +36,53 @@ QString partnerText(const Dialog& dialog)
     return text;
 }
 
-void startSearch(Dialog& dialog, PartnerSearchControl& search);
+void startSearch(Dialog& dialog, ConnectDialogContext& context);
+void endSearch(Dialog& dialog, ConnectDialogContext& context);
+
+// The text before a control names it for a screen reader; those without one
+// are named by the text table.
+void nameControls(Dialog& dialog)
+{
+    const auto plain = [&dialog](std::int32_t label) {
+        return dialog.itemText(label).remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace('\n', ' ');
+    };
+    const std::pair<std::int32_t, QString> names[] = {
+        {itemPartnerAddress, plain(40000)},
+        {itemOwnName, plain(40005)},
+        {itemOwnAddresses, plain(40006)},
+        {itemNetworkPartners, plain(itemNetworkHeading)},
+        {itemSearchStatus, loadText(textSearchStatusName)},
+        {itemRouterStatus, loadText(textRouterStatusName)},
+        {itemSearchAnimation, loadText(textSearchAnimationName)},
+        {itemLeftPicture, loadText(textPartnersPictureName)},
+        {itemRightPicture, loadText(textPartnersPictureName)},
+    };
+    for (const auto& [id, name] : names) dialog.item(id)->setAccessibleName(name);
+}
+
+// What the search tells, on the GUI thread.
+class SearchNews final : public PartnerSearchListener {
+public:
+    SearchNews(Dialog& dialog, ConnectDialogContext& context) : dialog_(dialog), context_(context) {}
+    void partnerReady(FirstMover first, const std::string&) override
+    {
+        context_.search.forgetDialog();
+        endSearch(dialog_, context_);
+        dialog_.end(static_cast<int>(first));
+    }
+    void searchFailed(SearchFailure why, CallTrouble trouble) override;
+    void callUnanswered(CallTrouble trouble) override;
+
+private:
+    Dialog& dialog_;
+    ConnectDialogContext& context_;
+};
 
 bool initialise(Dialog& dialog, ConnectDialogContext& context)
 {
     CenterOnOwner(&dialog, dialog.parentWidget());
+    context.searchNews = std::make_unique<SearchNews>(dialog, context);
+    nameControls(dialog);
     try {
         const LocalHostDescription description = describeLocalHost(context.host);
         dialog.setItemText(itemOwnName, QString::fromStdString(description.name));
@@ -45,7 +90,7 @@ bool initialise(Dialog& dialog, ConnectDialogContext& context)
         // Our own announcement, at one of these, is not offered.
         context.networkPartners = std::make_unique<NetworkPartnerList>(
             dialog, context.teardowns, context.host.interfaceAddresses(), [&dialog, &context] {
-                if (connectButtonOf(dialog).isEnabled()) startSearch(dialog, context.search);
+                if (connectButtonOf(dialog).isEnabled()) startSearch(dialog, context);
             });
     } catch (const vorn::net::NetworkError& error) {
         CenteredMessageBox(dialog, QString::fromStdString(error.what()), loadText(textNetworkError), boxOk);
@@ -53,6 +98,11 @@ bool initialise(Dialog& dialog, ConnectDialogContext& context)
         return true;
     }
     LayoutConnectDialog(dialog);
+    const QWidget* last = dialog.item(itemRouterStatus);
+    context.linesTop = dialog.item(itemSearchStatus)->y();
+    context.plainHeight = dialog.height();
+    context.bottomMargin = dialog.height() - (last->y() + last->height());
+    FitConnectDialogLines(dialog, context);
     return true;
 }
 
@@ -65,37 +115,54 @@ QString unableToConnect(std::uint32_t trouble)
         {troubleRefused, textCallRefused},
         {troubleNoRoute, textNoRoute},
         {troublePortTaken, textPortTaken},
+        {troubleOwnAddress, textOwnAddress},
     };
     for (const auto& [cause, why] : causes)
         if (cause == trouble) text += '\n' + loadText(why);
     return text;
 }
 
-void startSearch(Dialog& dialog, PartnerSearchControl& search)
+void showSearchStatus(Dialog& dialog, const ConnectDialogContext& context, const QString& text)
 {
-    dialog.setItemText(itemSearchStatus, QString());
-    const MessageSink sink = [handle = dialog.handle()](const Message& message) { return handle.post(message); };
-    if (!search.start(partnerText(dialog).toStdString(), sink)) return;
+    dialog.setItemText(itemSearchStatus, text);
+    FitConnectDialogLines(dialog, context);
+}
+
+// While the search listens, the router is asked to forward the game's port.
+void startSearch(Dialog& dialog, ConnectDialogContext& context)
+{
+    showSearchStatus(dialog, context, QString());
+    if (!context.search.start(partnerText(dialog).toStdString(), *context.searchNews)) return;
     animationOf(dialog).play(0, AnimationControl::lastFrame, FramePlayback::repeatForEver);
     connectButtonOf(dialog).setEnabled(false);
+    context.router = std::make_unique<RouterLine>(*dialog.item<QLabel>(itemRouterStatus), context.askRouter,
+                                                  [&dialog, &context] { FitConnectDialogLines(dialog, context); });
+}
+
+void endSearch(Dialog& dialog, ConnectDialogContext& context)
+{
+    context.router.reset();
+    dialog.setItemText(itemRouterStatus, QString());
+    showSearchStatus(dialog, context, QString());
 }
 
 // A search that could not start says why.
-void searchFailed(Dialog& dialog, std::uint32_t why, std::intptr_t trouble)
+void SearchNews::searchFailed(SearchFailure why, CallTrouble trouble)
 {
-    AnimationControl& animation = animationOf(dialog);
+    AnimationControl& animation = animationOf(dialog_);
     animation.stop();
     animation.play(0, 0, 1);
-    dialog.setItemText(itemSearchStatus, QString());
-    if (why == searchCouldNotStart)
-        CenteredMessageBox(dialog, unableToConnect(static_cast<std::uint32_t>(trouble)), std::nullopt, boxIconError);
-    connectButtonOf(dialog).setEnabled(true);
+    endSearch(dialog_, context_);
+    if (why == searchCouldNotStart) CenteredMessageBox(dialog_, unableToConnect(trouble), std::nullopt, boxIconError);
+    connectButtonOf(dialog_).setEnabled(true);
 }
 
-// The search goes on: the partner may start listening yet.
-void callUnanswered(Dialog& dialog, std::uint32_t trouble)
+// The search goes on: the partner may start listening yet, or call us.
+void SearchNews::callUnanswered(CallTrouble trouble)
 {
-    dialog.setItemText(itemSearchStatus, unableToConnect(trouble) + ' ' + loadText(textCallingAgain));
+    QString text = unableToConnect(trouble);
+    if (trouble != troubleOwnAddress) text += ' ' + loadText(textCallingAgain);
+    showSearchStatus(dialog_, context_, text);
 }
 
 } // namespace
@@ -106,25 +173,16 @@ bool ConnectDialogProc(Dialog& dialog, const Message& message, ConnectDialogCont
     if (message.id != msgCommand) return false;
     switch (lowWord(message.wParam)) {
     case commandOk:
-        startSearch(dialog, context.search);
+        startSearch(dialog, context);
         return true;
     case commandCancel:
         context.search.forgetDialog();
         context.search.cancel();
+        endSearch(dialog, context);
         dialog.end(connectCancelled);
-        return true;
-    case commandPartnerReady:
-        context.search.forgetDialog();
-        dialog.end(static_cast<int>(highWord(message.wParam)));
-        return true;
-    case commandPartnerFailed:
-        searchFailed(dialog, highWord(message.wParam), message.lParam);
         return true;
     case commandNetworkNews:
         if (context.networkPartners) context.networkPartners->showNews();
-        return true;
-    case commandPartnerUnanswered:
-        callUnanswered(dialog, highWord(message.wParam));
         return true;
     default:
         return false;
@@ -152,9 +210,23 @@ void LayoutConnectDialog(Dialog& dialog)
     right->move(animation.x() + clip.width(), pictureY);
 }
 
-int RunConnectDialog(Window& owner, PartnerSearchControl& search, Chores& teardowns, const LocalHost& host)
+void FitConnectDialogLines(Dialog& dialog, const ConnectDialogContext& context)
 {
-    ConnectDialogContext context{search, teardowns, host, nullptr};
+    int y = context.linesTop;
+    for (const std::int32_t id : {itemSearchStatus, itemRouterStatus}) {
+        auto* line = dialog.item<QLabel>(id);
+        const int height = line->text().isEmpty() ? 0 : line->heightForWidth(line->width());
+        line->setGeometry(line->x(), y, line->width(), height);
+        y += height;
+    }
+    dialog.setFixedHeight(std::max(context.plainHeight, y + context.bottomMargin));
+}
+
+int RunConnectDialog(Window& owner, PartnerSearchControl& search, Chores& teardowns, const LocalHost& host,
+                     AskRouter askRouter)
+{
+    if (!askRouter) askRouter = routerOfThisNetwork(teardowns);
+    ConnectDialogContext context{search, teardowns, host, std::move(askRouter), {}, {}, {}};
     return DialogBox(dialogConnect, owner.frameWidget(),
                      [&context](Dialog& dialog, const Message& message) {
                          return ConnectDialogProc(dialog, message, context);

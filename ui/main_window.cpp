@@ -177,18 +177,28 @@ void MainWindow::playWithComputer()
 void MainWindow::ConnectToPartner()
 {
     if (!session_.personPlays()) return;
-    // The search as the dialog runs it, which remembers whom the user named.
-    struct NamingSearch : PartnerSearchControl {
+    // The search as the dialog runs it, which remembers whom the user named, or
+    // who called where the user named nobody.
+    struct NamingSearch : PartnerSearchControl, PartnerSearchListener {
         PartnerSearchControl& search;
+        PartnerSearchListener* dialog = nullptr;
         std::string named;
         explicit NamingSearch(PartnerSearchControl& s) : search(s) {}
-        bool start(const std::string& address, MessageSink dialog) override
+        bool start(const std::string& address, PartnerSearchListener& d) override
         {
             named = address;
-            return search.start(address, std::move(dialog));
+            dialog = &d;
+            return search.start(address, *this);
         }
         void forgetDialog() override { search.forgetDialog(); }
         void cancel() override { search.cancel(); }
+        void partnerReady(FirstMover first, const std::string& caller) override
+        {
+            if (!caller.empty()) named = caller;
+            dialog->partnerReady(first, caller);
+        }
+        void searchFailed(SearchFailure why, CallTrouble trouble) override { dialog->searchFailed(why, trouble); }
+        void callUnanswered(CallTrouble trouble) override { dialog->callUnanswered(trouble); }
     } search(partnerGame_);
     const int result = RunConnectDialog(window_, search, finderTeardowns_);
     if (result != connectLocalFirst && result != connectPartnerFirst) return;

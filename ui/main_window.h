@@ -121,9 +121,9 @@ private:
     GameSession session_;
     PartnerGame partnerGame_;
     PartnerOpponent partnerOpponent_{partnerGame_};
-    // Where the connect dialog's partner finders end, joined with the window: a
-    // daemon that hangs holds this thread, never the GUI thread or the partner
-    // game's chores.
+    // Where the connect dialog's partner finders end and its router forwarding is
+    // waited for, joined with the window: a daemon or router that hangs holds this
+    // thread, never the GUI thread or the partner game's chores.
     Chores finderTeardowns_;
     std::unique_ptr<FieldRenderer> renderer_;
     FieldReveal reveal_{window_, [this](auto duration, auto then) { after(duration, std::move(then)); }};

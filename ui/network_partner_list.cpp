@@ -40,7 +40,12 @@ NetworkPartnerList::NetworkPartnerList(Dialog& dialog, Chores& teardowns, std::v
     const auto choose = [&dialog](QListWidgetItem* item) {
         if (item) dialog.setItemText(itemPartnerAddress, item->data(addressRole).toString());
     };
-    QObject::connect(&list, &QListWidget::currentItemChanged, &dialog, choose);
+    // A choice is a selection (an arrow key, a click): the list taking the focus
+    // makes its first entry current without selecting it, and that is no choice.
+    QObject::connect(&list, &QListWidget::itemSelectionChanged, &dialog, [&list, choose] {
+        const QList<QListWidgetItem*> chosen = list.selectedItems();
+        if (!chosen.isEmpty()) choose(chosen.front());
+    });
     QObject::connect(&list, &QListWidget::itemActivated, &dialog, [choose, connect](QListWidgetItem* item) {
         choose(item);
         connect();

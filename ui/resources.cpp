@@ -88,6 +88,13 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
      QT_TRANSLATE_NOOP("Quillet", "The router's own address is not on the internet: it is a private one, a second router stands in front of it.")},
     {textRouterAddressNotOnInternet, QT_TRANSLATE_NOOP("Quillet", "The router's own address is not on the internet.")},
     {textPortForwardedElsewhere, QT_TRANSLATE_NOOP("Quillet", "Port 6881 is forwarded to another computer already.")},
+    {textAskingRouter, QT_TRANSLATE_NOOP("Quillet", "Asking the router to forward port 6881 …")},
+    {textOwnAddress,
+     QT_TRANSLATE_NOOP("Quillet", "That address is this computer's own: it is not called again, and the partner's call is awaited.")},
+    {textSearchStatusName, QT_TRANSLATE_NOOP("Quillet", "What became of the call")},
+    {textRouterStatusName, QT_TRANSLATE_NOOP("Quillet", "Whether the router forwards the game's port")},
+    {textSearchAnimationName, QT_TRANSLATE_NOOP("Quillet", "Looking for the partner")},
+    {textPartnersPictureName, QT_TRANSLATE_NOOP("Quillet", "Two players passing a ball")},
 };
 
 const std::vector<MenuPopup> mainMenu = {
@@ -190,7 +197,8 @@ const DialogTemplate connectDialog = {
         {Kind::readOnlyEdit, itemOwnAddresses, {110, 51, 100, 13}},
         {Kind::text, itemNetworkHeading, {13, 131, 201, 10}, QT_TRANSLATE_NOOP("Quillet", "Partners on the ne&twork:")},
         {Kind::list, itemNetworkPartners, {13, 142, 201, 55}},
-        {Kind::text, itemSearchStatus, {13, 200, 201, 24}},
+        {Kind::text, itemSearchStatus, {13, 200, 201, 12}},
+        {Kind::text, itemRouterStatus, {13, 212, 201, 12}},
         {Kind::text, 40006, {13, 53, 85, 8}, QT_TRANSLATE_NOOP("Quillet", "Your IP addresses:")},
         {Kind::text, 40005, {13, 35, 85, 8}, QT_TRANSLATE_NOOP("Quillet", "Your computer name:")},
         {Kind::text, 40000, {13, 10, 83, 16}, QT_TRANSLATE_NOOP("Quillet", "Partner's computer &name\nor IP address:")},

@@ -50,6 +50,7 @@ enum ConnectDialogItem : std::int32_t {
     itemSearchStatus = 40009,     // what became of our call while the search goes on
     itemNetworkPartners = 40010,  // the copies found on the local network
     itemNetworkHeading = 40011,   // above them, or why there are none
+    itemRouterStatus = 40012,     // whether the router forwards the game's port to us
 };
 
 enum TextId : std::uint32_t {
@@ -122,6 +123,16 @@ enum TextId : std::uint32_t {
     textRouterAddressPrivate = 40114,
     textRouterAddressNotOnInternet = 40115,
     textPortForwardedElsewhere = 40116,
+    // While the router's answer is awaited.
+    textAskingRouter = 40117,
+    // The second line under textUnableToConnect when our call reached this copy.
+    textOwnAddress = 40118,
+    // The connect dialog's controls that show no text of their own, for a
+    // screen reader.
+    textSearchStatusName = 40119,
+    textRouterStatusName = 40120,
+    textSearchAnimationName = 40121,
+    textPartnersPictureName = 40122,
 };
 
 // Texts may carry "&" before the letter that opens the popup or chooses the item.

@@ -49,12 +49,12 @@ std::function<void(bool, const Buffer&)> recorder(Event::Kind sent, Event::Kind 
     };
 }
 
-bool onDialogMessage(const Message& message)
-{
-    const bool ready = message.id == msgCommand && lowWord(message.wParam) == commandPartnerReady;
-    record({ready ? Event::dialogReady : Event::dialogFailed, {}, highWord(message.wParam)});
-    return true;
-}
+// The connect dialog, as the search tells it.
+struct Dialog final : PartnerSearchListener {
+    void partnerReady(FirstMover first, const std::string&) override { record({Event::dialogReady, {}, first}); }
+    void searchFailed(SearchFailure why, CallTrouble) override { record({Event::dialogFailed, {}, why}); }
+    void callUnanswered(CallTrouble trouble) override { record({Event::dialogFailed, {}, trouble}); }
+} dialog;
 
 std::optional<std::int32_t> lastCoinOfOurs()
 {
@@ -216,7 +216,7 @@ struct Search {
     Search(Game& g, bool calls) : game(&g)
     {
         record({Event::searchBegins, {}, calls ? 1u : 0u});
-        fuzz::require(g.partner.StartPartnerSearch(calls ? "the partner" : "", onDialogMessage), "no search");
+        fuzz::require(g.partner.StartPartnerSearch(calls ? "the partner" : "", dialog), "no search");
         if (calls) call = g.made.nextCall();
         // The search listens once its call is back on the loop and the chores
         // have freed the port.

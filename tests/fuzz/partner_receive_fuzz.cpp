@@ -59,18 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     };
     // A partner that calls us while we only listen, as the program agrees it.
-    bool agreed = false;
-    fuzz::require(partner.StartPartnerSearch("", [&agreed](const Message& m) {
-        agreed = m.id == msgCommand && lowWord(m.wParam) == commandPartnerReady;
-        return true;
-    }),
-                  "no search");
+    struct Dialog final : PartnerSearchListener {
+        bool agreed = false;
+        void partnerReady(FirstMover, const std::string&) override { agreed = true; }
+        void searchFailed(SearchFailure, CallTrouble) override {}
+        void callUnanswered(CallTrouble) override {}
+    } dialog;
+    fuzz::require(partner.StartPartnerSearch("", dialog), "no search");
     while (!made.serverMade()) fuzz::require(loop.runNext(), "the search does not listen");
     const std::shared_ptr<FedPeer> peer = made.nextServer();
     peer->onConnect();
-    loop.runReady();
+    // The decision is kept once the chores have seen it out.
+    while (!dialog.agreed) fuzz::require(loop.runNext(), "the game is not agreed");
     partner.forgetDialog();
-    fuzz::require(agreed, "the game is not agreed");
     partnerPlayer.begin();
     session.seat({&partnerPlayer, nullptr, paceForAPerson, NextGameFirst::alternating});
     session.startGame(in.ConsumeBool());

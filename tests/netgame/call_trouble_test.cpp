@@ -37,11 +37,10 @@ TEST_F(PartnerElsewhere, ASearchThatCannotStartSaysWhy)
             holder = ListenOnFarGamePort();  // here, not in the far namespace
             ASSERT_TRUE(holder.IsOpen());
         }
-        ASSERT_TRUE(partnerGame.StartPartnerSearch(c.address, dialog.sink()));
-        const std::optional<Message> failed = dialog.next();
+        ASSERT_TRUE(partnerGame.StartPartnerSearch(c.address, dialog));
+        const std::optional<News> failed = dialog.next();
         ASSERT_TRUE(failed);
-        EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 1));
-        EXPECT_EQ(failed->lParam, c.trouble);
+        EXPECT_EQ(*failed, News::failed(searchCouldNotStart, c.trouble));
     }
 }
 
@@ -53,17 +52,17 @@ TEST_F(PartnerElsewhere, AnUnansweredCallSaysWhyAndTheSearchGoesOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(partnerGame.StartPartnerSearch(c.address, dialog.sink()));
-        const std::optional<Message> unanswered = dialog.next();
+        ASSERT_TRUE(partnerGame.StartPartnerSearch(c.address, dialog));
+        const std::optional<News> unanswered = dialog.next();
         ASSERT_TRUE(unanswered);
-        EXPECT_EQ(unanswered->wParam, partnerCommand(commandPartnerUnanswered, c.trouble));
+        EXPECT_EQ(*unanswered, News::unanswered(c.trouble));
         // Our side listens all the while: a partner that calls now is taken.
         SocketHandle partner = CallWhenListening();
         ASSERT_TRUE(partner.IsOpen());
         partnerGame.StartTeardown();
-        const std::optional<Message> ended = dialogOutcome();
+        const std::optional<News> ended = dialogOutcome();
         ASSERT_TRUE(ended);
-        EXPECT_EQ(ended->wParam, partnerCommand(commandPartnerFailed, 0));
+        EXPECT_EQ(*ended, News::failed(searchEnded));
         EXPECT_TRUE(SeesClose(partner));
     }
 }

@@ -166,28 +166,31 @@ TEST_F(HostilePartner, APartnerThatNeverReadsHoldsUpNeitherOurSendsNorTheEnd)
     EXPECT_TRUE(noLoss());
 }
 
-// Our side takes the first caller as its partner: one that calls and drops at
-// once is a lost connection, and the next search finds the real partner.
-TEST_F(HostilePartner, AStrayCallThatDropsIsALossAndTheNextSearchFindsThePartner)
+// A call that connects and closes before the opening exchange is through (a
+// port scanner's) is no partner: the search goes on without a word, and the
+// partner who calls next gets the game.
+TEST_F(HostilePartner, AStrayCallThatDropsLeavesTheSearchToThePartner)
 {
-    ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog.sink()));
-    {
+    ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog));
+    for (int strays = 0; strays < 3; ++strays) {
         const SocketHandle stray = CallWhenListening();
         ASSERT_TRUE(stray.IsOpen());
     }
-    ASSERT_TRUE(dialog.next()) << "the stray caller is taken";
+    // A call that lands in the backlog behind a stray is reset when the Server
+    // that takes the stray stops listening; a partner's Client calls again.
+    SocketHandle partner;
+    Bytes killServer;
+    for (int calls = 0; calls < 10 && killServer.size() != wire::killServerSize; ++calls) {
+        partner = CallWhenListening();
+        killServer = ReceiveUpTo(partner, wire::killServerSize);
+    }
+    ASSERT_EQ(killServer.size(), wire::killServerSize);
+    const std::optional<News> ready = dialog.next();
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(*ready, News::ready(killServer[11] - '0', "127.0.0.1")) << "told of the partner alone";
     partnerGame.forgetDialog();
-    // As the main window starts the agreed game: a connection already gone is
-    // refused here and reported as lost all the same.
-    seatThePartner(false);
-    partnerGame.BeginPartnerGame();
-    expectLoss();
-
-    const SocketHandle partner = agreeAndLetThePartnerOpen();
-    SendAll(partner, onTheWire(stepsAnswer({up, up, up})));
-    deliverAnswer();
-    EXPECT_EQ(session.field()->y, 12);
-    EXPECT_TRUE(noLoss());
+    EXPECT_TRUE(dialog.empty());
+    playATurnEach(partner, ready->detail);
 }
 
 } // namespace

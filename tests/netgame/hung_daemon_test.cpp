@@ -42,7 +42,7 @@ using quillet::testing::FarNamespace;
 constexpr auto patience = 60s;
 
 struct NoSearch : PartnerSearchControl {
-    bool start(const std::string&, MessageSink) override { return false; }
+    bool start(const std::string&, PartnerSearchListener&) override { return false; }
     void forgetDialog() override {}
     void cancel() override {}
 };

@@ -6,6 +6,7 @@
 #include "game/answer.h"
 #include "netgame/partner_game.h"
 #include "netgame/wire.h"
+#include "tests/netgame/support/search_news.h"
 #include "tests/support/task_loop.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,13 @@
 #include <cerrno>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <mutex>
 #include <vector>
 
 namespace {
 
+using partner_game_testing::News;
 using vorn::net::Buffer;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -66,7 +69,15 @@ struct PartnerGameStates : testing::Test {
     std::shared_ptr<Chores> chores = std::make_shared<Chores>();
     std::mutex madeMutex;
     std::vector<std::shared_ptr<ScriptedPeer>> servers, calls;
-    std::vector<std::uintptr_t> dialog;
+    // What the dialog hears, in order.
+    struct Dialog : PartnerSearchListener {
+        std::vector<News::Kind> told;
+        void partnerReady(FirstMover, const std::string&) override { told.push_back(News::Kind::ready); }
+        void searchFailed(SearchFailure, CallTrouble) override { told.push_back(News::Kind::failed); }
+        void callUnanswered(CallTrouble) override { told.push_back(News::Kind::unanswered); }
+        bool empty() const { return told.empty(); }
+        void clear() { told.clear(); }
+    } dialog;
     PartnerGame game{loop, told, connections(), chores};
 
     PartnerConnections connections()
@@ -100,10 +111,7 @@ struct PartnerGameStates : testing::Test {
     void search(bool calling)
     {
         const std::size_t before = serversMade();
-        ASSERT_TRUE(game.StartPartnerSearch(calling ? "partner" : "", [this](const Message& m) {
-            dialog.push_back(m.wParam);
-            return true;
-        }));
+        ASSERT_TRUE(game.StartPartnerSearch(calling ? "partner" : "", dialog));
         for (settle(); serversMade() == before; settle()) ASSERT_TRUE(loop.runNext()) << "the search never listens";
     }
     void bringTo(State state)
@@ -150,7 +158,7 @@ struct Case {
     const char* name;
     State state;
     Event event;
-    std::uint32_t dialogTold;  // the command the dialog hears, 0 for none
+    std::optional<News::Kind> dialogTold;  // what the dialog hears
     int losses;
     int answers = 0;
 };
@@ -158,33 +166,33 @@ struct Case {
 TEST_F(PartnerGameStates, EachEventIsTakenInTheStateItFinds)
 {
     const Case cases[] = {
-        {"a call taken while only listening decides", State::listening, Event::accept, commandPartnerReady, 0},
-        {"the Server lost while listening", State::listening, Event::serverClose, 0, 1},
-        {"our call refused while calling", State::calling, Event::callFailed, commandPartnerUnanswered, 0},
-        {"the partner decides on our call", State::calling, Event::killServer, commandPartnerReady, 0},
-        {"our call closed while calling", State::calling, Event::callClose, 0, 1},
-        {"the partner decides during the toss", State::tossing, Event::killServer, commandPartnerReady, 0},
-        {"a close of the Server during the toss", State::tossing, Event::serverClose, 0, 1},
-        {"a close of our call during the toss", State::tossing, Event::callClose, 0, 1},
-        {"a second accept in a game", State::playing, Event::accept, 0, 0},
-        {"a coin in a game is no answer", State::playing, Event::coin, 0, 1},
-        {"an answer in a game", State::playing, Event::answerBytes, 0, 0, 1},
-        {"the peer closed in a game", State::playing, Event::serverClose, 0, 1},
-        {"an answer the session refuses", State::playing, Event::refused, 0, 1},
-        {"an answer refused after the loss", State::ended, Event::refused, 0, 0},
-        {"a close after the loss", State::ended, Event::serverClose, 0, 0},
-        {"bytes after the loss", State::ended, Event::answerBytes, 0, 0, 0},
+        {"a call taken while only listening decides", State::listening, Event::accept, News::Kind::ready, 0},
+        {"the Server lost while listening", State::listening, Event::serverClose, {}, 1},
+        {"our call refused while calling", State::calling, Event::callFailed, News::Kind::unanswered, 0},
+        {"the partner decides on our call", State::calling, Event::killServer, News::Kind::ready, 0},
+        {"our call closed while calling", State::calling, Event::callClose, {}, 1},
+        {"the partner decides during the toss", State::tossing, Event::killServer, News::Kind::ready, 0},
+        {"a close of the Server during the toss", State::tossing, Event::serverClose, {}, 1},
+        {"a close of our call during the toss", State::tossing, Event::callClose, {}, 1},
+        {"a second accept in a game", State::playing, Event::accept, {}, 0},
+        {"a coin in a game is no answer", State::playing, Event::coin, {}, 1},
+        {"an answer in a game", State::playing, Event::answerBytes, {}, 0, 1},
+        {"the peer closed in a game", State::playing, Event::serverClose, {}, 1},
+        {"an answer the session refuses", State::playing, Event::refused, {}, 1},
+        {"an answer refused after the loss", State::ended, Event::refused, {}, 0},
+        {"a close after the loss", State::ended, Event::serverClose, {}, 0},
+        {"bytes after the loss", State::ended, Event::answerBytes, {}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bringTo(c.state);
         const int answersBefore = told.answers;
         deliver(c.event, *servers.back(), calls.empty() ? nullptr : calls.back().get());
-        if (c.dialogTold == 0) {
+        if (!c.dialogTold) {
             EXPECT_TRUE(dialog.empty());
         } else {
-            ASSERT_EQ(dialog.size(), 1u);
-            EXPECT_EQ(lowWord(dialog.front()), c.dialogTold);
+            ASSERT_EQ(dialog.told.size(), 1u);
+            EXPECT_EQ(dialog.told.front(), *c.dialogTold);
         }
         EXPECT_EQ(told.losses, c.losses);
         EXPECT_EQ(told.answers - answersBefore, c.answers);
@@ -227,7 +235,8 @@ TEST_F(PartnerGameStates, EventsOfASearchGivenUpAreDropped)
 // not kept, nothing is read from it, and the search does not listen.
 TEST_F(PartnerGameStates, ACallThatComesBackAfterCancelIsDropped)
 {
-    ASSERT_TRUE(game.StartPartnerSearch("partner", nullptr));
+    ASSERT_TRUE(game.StartPartnerSearch("partner", dialog));
+    game.forgetDialog();  // as Cancel does
     game.StartTeardown();
     ASSERT_TRUE(loop.runNext()) << "the call comes back";
     settle();

@@ -110,25 +110,7 @@ PartnerConnections watchedConnections(std::shared_ptr<WatchedSearches> watch)
 TEST_F(PartnerGameOverTheWire, TheListeningSideDecidesAtOnceAndAnswersCrossMirrored)
 {
     auto [partner, result] = agreeAsTheListeningSide();
-    ASSERT_TRUE(result == 1 || result == 2);
-    beginGame(result);
-    const Bytes partnerTurn = {0x19, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0};
-    if (result == 2) {  // the partner opens: three steps left in its view, right in ours
-        SendAll(partner, partnerTurn);
-        deliverAnswer();
-        EXPECT_EQ(session.field()->x, 14);
-        EXPECT_FALSE(session.awaitingOpponent());
-    }
-    const std::int32_t x = session.field()->x;
-    for (std::int32_t y : {14, 13, 12}) session.onPointClicked(x, y);
-    const Answer sent = readAnswer(partner);
-    EXPECT_EQ(sent.steps, (std::vector<Direction>{1, 1, 1})) << "sent as played, never mirrored";
-    if (result == 1) {
-        SendAll(partner, partnerTurn);
-        deliverAnswer();
-        EXPECT_EQ(session.field()->x, x + 3);
-    }
-    EXPECT_TRUE(noLoss());
+    playATurnEach(partner, result);
 }
 
 TEST_F(PartnerGameOverTheWire, ALengthWordOutsideTheBoundsOrABadBodyEndsTheGameAsALostConnection)
@@ -215,7 +197,7 @@ TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
 {
     for (bool dialogForgotten : {true, false}) {
         SCOPED_TRACE(dialogForgotten ? "the dialog closed first" : "the dialog still open");
-        ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog.sink()));
+        ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog));
         SocketHandle partner = CallWhenListening();  // it listens, and we have called
         ASSERT_TRUE(partner.IsOpen());
         // Our side has decided by now; cancel ends whatever it reached.
@@ -224,9 +206,9 @@ TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
         partnerGame.StartTeardown();
         EXPECT_TRUE(SeesClose(partner));
         if (!dialogForgotten) {
-            const std::optional<Message> failed = dialog.next();
+            const std::optional<News> failed = dialog.next();
             ASSERT_TRUE(failed);
-            EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 0));
+            EXPECT_EQ(*failed, News::failed(searchEnded));
         }
         EXPECT_TRUE(noLoss()) << "a search the user ended is no loss to report";
     }
@@ -234,10 +216,11 @@ TEST_F(PartnerGameOverTheWire, CancelEndsTheSearchAndFreesThePort)
 
 TEST_F(PartnerGameOverTheWire, APartnerNameThatDoesNotResolveFailsTheSearch)
 {
-    ASSERT_TRUE(partnerGame.StartPartnerSearch("no-such-partner.invalid", dialog.sink()));
-    const std::optional<Message> failed = dialog.next();
+    ASSERT_TRUE(partnerGame.StartPartnerSearch("no-such-partner.invalid", dialog));
+    const std::optional<News> failed = dialog.next();
     ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 1));
+    EXPECT_EQ(failed->kind, News::Kind::failed);
+    EXPECT_EQ(failed->detail, searchCouldNotStart);
 }
 
 // Our side calls a partner that only listens: the partner decides, and its
@@ -254,7 +237,7 @@ TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSi
         far.start([&] { listener = ListenOnFarGamePort(); });
         far.join();
         ASSERT_TRUE(listener.IsOpen());
-        ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+        ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
         SocketHandle ourClient;
         far.start([&] {
             ourClient = AcceptCaller(listener);
@@ -262,9 +245,9 @@ TEST_F(PartnerElsewhere, ACalledPartnerThatDecidesTellsWhoMovesFirstFromItsOwnSi
         });
         far.join();
         ASSERT_TRUE(ourClient.IsOpen());
-        const std::optional<Message> ready = dialogOutcome();
+        const std::optional<News> ready = dialogOutcome();
         ASSERT_TRUE(ready);
-        EXPECT_EQ(ready->wParam, partnerCommand(commandPartnerReady, c.ourResult));
+        EXPECT_EQ(*ready, News::ready(c.ourResult));
         partnerGame.forgetDialog();
         partnerGame.StartTeardown();
         far.start([&] { EXPECT_TRUE(SeesClose(ourClient)); });
@@ -289,17 +272,17 @@ TEST_F(PartnerElsewhere, ASearchDecidedBeforeItListensLeavesTheGamePortToTheNext
     ThreadedPartnerGame game{partnerListener, watchedConnections(watch), chores};
     chores->post([&] { choresHeld.wait(); });
 
-    ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog));
     SocketHandle firstCall;
     far.start([&] {
         firstCall = AcceptCaller(listener);
         if (firstCall.IsOpen()) SendAll(firstCall, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '1', 0});
     });
     far.join();
-    const std::optional<Message> decided = dialogOutcome();
+    const std::optional<News> decided = dialogOutcome();
     choresHeld.open();
     ASSERT_TRUE(decided);
-    ASSERT_EQ(decided->wParam, partnerCommand(commandPartnerReady, 2));
+    ASSERT_EQ(*decided, News::ready(2));
     game.forgetDialog();
     // The first search's thread has ended, or made a Server that waits for its release.
     ASSERT_TRUE(watch->waitFor([&] { return watch->threadsEnded == 1 || watch->releasesHeld == 1; }));
@@ -312,7 +295,7 @@ TEST_F(PartnerElsewhere, ASearchDecidedBeforeItListensLeavesTheGamePortToTheNext
     far.start([&] { EXPECT_TRUE(SeesClose(firstCall)); });
     far.join();
 
-    ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    ASSERT_TRUE(game.StartPartnerSearch(FarNamespace::farAddress, dialog));
     SocketHandle secondCall;
     far.start([&] { secondCall = AcceptCaller(listener); });
     far.join();
@@ -327,10 +310,10 @@ TEST_F(PartnerElsewhere, ASearchDecidedBeforeItListensLeavesTheGamePortToTheNext
     ASSERT_TRUE(listened);
     far.start([&] { SendAll(secondCall, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '2', 0}); });
     far.join();
-    const std::optional<Message> second = dialogOutcome();
+    const std::optional<News> second = dialogOutcome();
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->wParam, partnerCommand(commandPartnerReady, 1))
-        << "the next search's listen: " << secondListen << "; the cause told: " << second->lParam;
+    EXPECT_EQ(*second, News::ready(1))
+        << "the next search's listen: " << secondListen << "; the cause told: " << second->trouble;
     game.forgetDialog();
     game.StartTeardown();
 }
@@ -345,7 +328,7 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
         far.start([&] { listener = ListenOnFarGamePort(); });
         far.join();
         ASSERT_TRUE(listener.IsOpen());
-        ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+        ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
         Bytes firstCoin, secondCoin;
         far.start([&] {
             ourClient = AcceptCaller(listener);
@@ -379,42 +362,190 @@ TEST_F(PartnerElsewhere, BothCallingTossCoinsAndTheSmallerNumberDecides)
             }
         });
         far.join();
-        const std::optional<Message> ready = dialogOutcome();
+        const std::optional<News> ready = dialogOutcome();
         ASSERT_TRUE(ready);
-        ASSERT_EQ(lowWord(ready->wParam), commandPartnerReady);
+        ASSERT_EQ(ready->kind, News::Kind::ready);
         if (partnerSmaller) {
-            EXPECT_EQ(highWord(ready->wParam), 2u) << "the partner's '1' means the partner moves first";
+            EXPECT_EQ(ready->detail, 2u) << "the partner's '1' means the partner moves first";
         } else {
             EXPECT_TRUE(ourClientClosed);
             ASSERT_EQ(killServer.size(), wire::killServerSize);
-            EXPECT_EQ(killServer[11], '0' + highWord(ready->wParam));
+            EXPECT_EQ(killServer[11], '0' + ready->detail);
         }
         partnerGame.forgetDialog();
         partnerGame.StartTeardown();
     }
 }
 
-// A partner that calls and goes away during the search: the loss is reported,
-// and the teardown tells the dialog, which lets the user try again.
-TEST_F(PartnerElsewhere, APartnerGoneDuringTheSearchIsReportedAndTheDialogReopens)
+// A call from the partner's address that goes away before the toss: the search
+// listens on without a word, and takes the partner's next call.
+TEST_F(PartnerElsewhere, ACallerGoneBeforeTheTossLeavesTheSearchGoingOn)
 {
-    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
     far.start([&] {
         SocketHandle partnerClient = CallWhenListening(FarNamespace::nearAddress);
         EXPECT_TRUE(partnerClient.IsOpen());
     });  // and closes again at once
     far.join();
-    expectLoss();
-    const std::optional<Message> failed = dialogOutcome();
-    ASSERT_TRUE(failed);
-    EXPECT_EQ(failed->wParam, partnerCommand(commandPartnerFailed, 0));
+    SocketHandle again;
+    far.start([&] { again = CallWhenListening(FarNamespace::nearAddress); });
+    far.join();
+    EXPECT_TRUE(again.IsOpen()) << "listening again";
+    EXPECT_TRUE(noLoss());
+    while (!dialog.empty()) EXPECT_EQ(dialog.next()->kind, News::Kind::unanswered);
+    partnerGame.forgetDialog();
+    partnerGame.StartTeardown();
+}
+
+// The user named the partner: a call from any other address is closed at once,
+// and the partner's own call then gets through to the toss.
+TEST_F(PartnerElsewhere, ACallerAtAnotherAddressIsRefusedAndThePartnerGetsThrough)
+{
+    SocketHandle listener, ourClient, partnerClient;
+    far.start([&] { listener = ListenOnFarGamePort(); });
+    far.join();
+    ASSERT_TRUE(listener.IsOpen());
+    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
+    far.start([&] { ourClient = AcceptCaller(listener); });
+    far.join();
+    ASSERT_TRUE(ourClient.IsOpen());
+    const SocketHandle stranger = CallWhenListening("127.0.0.1");
+    ASSERT_TRUE(stranger.IsOpen());
+    EXPECT_TRUE(SeesClose(stranger)) << "a stranger is closed at once";
+    Bytes ourCoin;
+    far.start([&] {
+        partnerClient = CallWhenListening(FarNamespace::nearAddress);
+        if (!partnerClient.IsOpen()) return;
+        ourCoin = ReceiveUpTo(ourClient, 4);
+        // Whatever our number, one that differs from it: ours decides if smaller.
+        const std::int32_t ours = ourCoin.size() == 4 ? wire::readCoin(ourCoin) : 0;
+        SendAll(partnerClient, coinBytes(ours == randomMax ? ours - 1 : ours + 1));
+        if (ours == randomMax) SendAll(ourClient, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '1', 0});
+    });
+    far.join();
+    ASSERT_EQ(ourCoin.size(), 4u) << "the toss begins with the partner's call";
+    const std::optional<News> ready = dialogOutcome();
+    ASSERT_TRUE(ready);
+    EXPECT_EQ(ready->kind, News::Kind::ready);
+    EXPECT_TRUE(noLoss());
+    partnerGame.forgetDialog();
+    partnerGame.StartTeardown();
+}
+
+// The user typed an address of this very computer. Our call reaches our own
+// Server: it is never taken, the dialog hears that the address is our own, the
+// address is not called again, and the search listens on for the partner, who
+// waits elsewhere already or comes to wait later.
+TEST_F(PartnerElsewhere, OurOwnCallIsNeverTakenAndThePartnersCallIs)
+{
+    for (const bool partnerWaitsFirst : {true, false}) {
+        SCOPED_TRACE(partnerWaitsFirst ? "the partner waits first" : "the partner waits afterwards");
+        SocketHandle listener;
+        const auto partnerWaits = [&] {
+            far.start([&] { listener = ListenOnFarGamePort(); });
+            far.join();
+            ASSERT_TRUE(listener.IsOpen());
+        };
+        if (partnerWaitsFirst) partnerWaits();
+        ASSERT_TRUE(partnerGame.StartPartnerSearch("127.0.0.1", dialog));
+        std::optional<News> told = dialog.next();
+        while (told && told->kind == News::Kind::unanswered && told->trouble == troubleRefused) told = dialog.next();
+        ASSERT_TRUE(told);
+        EXPECT_EQ(*told, News::unanswered(troubleOwnAddress));
+        if (!partnerWaitsFirst) partnerWaits();
+        SocketHandle partnerClient;
+        Bytes killServer;
+        far.start([&] {
+            partnerClient = CallWhenListening(FarNamespace::nearAddress);
+            killServer = ReceiveUpTo(partnerClient, wire::killServerSize);
+        });
+        far.join();
+        EXPECT_EQ(killServer.size(), wire::killServerSize) << "only listening, our side decides";
+        const std::optional<News> ready = dialogOutcome();
+        ASSERT_TRUE(ready);
+        EXPECT_EQ(ready->kind, News::Kind::ready);
+        EXPECT_EQ(ready->caller, FarNamespace::farAddress);
+        EXPECT_TRUE(noLoss());
+        EXPECT_TRUE(dialog.empty()) << "told once; the address is not called again";
+        partnerGame.forgetDialog();
+        partnerGame.StartTeardown();
+    }
+}
+
+// The game port over IPv6 on the link between the namespaces.
+sockaddr_in6 ipv6GamePort(const char* host)
+{
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_port = htons(6881);
+    ::inet_pton(AF_INET6, host, &address.sin6_addr);
+    return address;
+}
+
+SocketHandle callIpv6WhenListening(const char* host)
+{
+    const sockaddr_in6 address = ipv6GamePort(host);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        SocketHandle socket(::socket(AF_INET6, SOCK_STREAM, 0));
+        if (::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
+        std::this_thread::sleep_for(10ms);
+    }
+    return SocketHandle();
+}
+
+// A game over IPv6 between two namespaces, either side calling: the partner
+// reaches our listening side at our IPv6 address, and our side calls the
+// partner's typed in brackets.
+TEST_F(PartnerElsewhere, AGameOverIpv6EitherSideCalling)
+{
+    if (!far.ipv6()) GTEST_SKIP() << "no IPv6 in the namespaces";
+    {
+        SCOPED_TRACE("the partner calls");
+        ASSERT_TRUE(partnerGame.StartPartnerSearch("", dialog));
+        SocketHandle partner;
+        far.start([&] { partner = callIpv6WhenListening(FarNamespace::nearAddress6); });
+        far.join();
+        ASSERT_TRUE(partner.IsOpen());
+        const Bytes killServer = ReceiveUpTo(partner, wire::killServerSize);
+        ASSERT_EQ(killServer.size(), wire::killServerSize);
+        const std::optional<News> ready = dialogOutcome();
+        ASSERT_TRUE(ready);
+        EXPECT_EQ(ready->caller, FarNamespace::farAddress6);
+        partnerGame.forgetDialog();
+        playATurnEach(partner, ready->detail);
+        partnerGame.StartTeardown();
+        seatTheComputer();
+    }
+    {
+        SCOPED_TRACE("our side calls");
+        SocketHandle listener, ourClient;
+        far.start([&] {
+            listener = SocketHandle(::socket(AF_INET6, SOCK_STREAM, 0));
+            const int on = 1;
+            ::setsockopt(listener.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+            const sockaddr_in6 any = ipv6GamePort("::");
+            if (::bind(listener.Get(), reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0 ||
+                ::listen(listener.Get(), 4) != 0)
+                return;
+            ourClient = AcceptCaller(listener);
+            if (ourClient.IsOpen()) SendAll(ourClient, {'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r', '2', 0});
+        });
+        ASSERT_TRUE(partnerGame.StartPartnerSearch(std::string("[") + FarNamespace::farAddress6 + "]", dialog));
+        far.join();
+        ASSERT_TRUE(ourClient.IsOpen());
+        const std::optional<News> ready = dialogOutcome();
+        ASSERT_TRUE(ready);
+        EXPECT_EQ(*ready, News::ready(1)) << "the partner's 2: we begin";
+        partnerGame.forgetDialog();
+        playATurnEach(ourClient, ready->detail);
+    }
 }
 
 // The partner calls us but never answers our call: our Server's worker waits for
 // our Client. Cancel must release it, close everything and end at once.
 TEST_F(PartnerElsewhere, CancelReleasesASideWaitingForItsOwnCall)
 {
-    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog.sink()));
+    ASSERT_TRUE(partnerGame.StartPartnerSearch(FarNamespace::farAddress, dialog));
     SocketHandle partnerClient;
     far.start([&] { partnerClient = CallWhenListening(FarNamespace::nearAddress); });
     far.join();
@@ -428,7 +559,7 @@ TEST_F(PartnerElsewhere, CancelReleasesASideWaitingForItsOwnCall)
     auto ended = std::async(std::launch::async, [this] { partnerGame.ShutDown(); });
     EXPECT_EQ(ended.wait_for(patience), std::future_status::ready) << "the teardown waits for nothing";
     // Before the dialog was forgotten, it heard only why our call went unanswered.
-    while (!dialog.empty()) EXPECT_EQ(lowWord(dialog.next()->wParam), commandPartnerUnanswered);
+    while (!dialog.empty()) EXPECT_EQ(dialog.next()->kind, News::Kind::unanswered);
 }
 
 } // namespace

@@ -30,15 +30,16 @@ TEST(PartnerKilled, TheCopyLeftIsToldOnceAndPlaysOnAgainstTheComputerUntilClosed
     // before then, and a kill in between is a call that failed, which the Client
     // makes again.
     const auto callAnswered = [](Copy& left, Copy&) { return left.waitFor("call-answered"); };
-    const auto callAccepted = [](Copy& left, Copy&) { return left.waitFor("call-accepted"); };
+    // Both calls up: the toss is under way. (A caller gone before then is no
+    // partner yet, and the search goes on without a word.)
+    const auto bothCallsUp = [](Copy& left, Copy&) { return left.waitForEach({"call-answered", "call-accepted"}); };
     const auto secondTurn = [](Copy&, Copy& killed) { return killed.waitFor("turn 2"); };
     const auto boxHeld = [](Copy&, Copy& killed) { return killed.waitFor("holding"); };
     const CopyScript playsOn = calling(FarNamespace::farAddress, CloseMoment::playedOn);
     const CopyScript listens = changed(calling(""), [](CopyScript& s) { s.seed = 3; });
     const Case cases[] = {
         {"in the handshake, once the partner has taken our call", playsOn, calling(nobodysAddress), callAnswered},
-        {"in the handshake, once we have taken the partner's call", calling(nobodysAddress, CloseMoment::playedOn),
-         calling(FarNamespace::nearAddress), callAccepted},
+        {"in the handshake, once both calls are up", playsOn, calling(FarNamespace::nearAddress), bothCallsUp},
         {"in a game", playsOn, listens, secondTurn},
         {"while a box of the partner's is open", playsOn,
          changed(listens, [](CopyScript& s) { s.holdRestartQuestion = true; }), boxHeld},

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <condition_variable>
 #include <deque>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <ostream>
@@ -42,22 +44,28 @@ using Protocol = PortMappingOutcome::Protocol;
 using RouterAddress = PortMappingOutcome::RouterAddress;
 
 constexpr auto patience = 30s;
-// Every attempt ends by its deadlines: the search for an IGD, forwarding on it,
+// Every attempt ends by its bounds: the search for an IGD (two device versions),
 // then NAT-PMP. Beyond them, what a loaded machine adds.
-constexpr auto attemptBound = PortMapping::upnpSearchDeadline + PortMapping::upnpDeadline + PortMapping::natpmpDeadline + 3s;
-constexpr auto releaseBound = PortMapping::releaseDeadline + PortMapping::givenUpDeadline + 2s;
+constexpr auto attemptBound = 2 * PortMapping::upnpSearchTime + PortMapping::natpmpDeadline + 3s;
+constexpr auto releaseBound = PortMapping::releaseDeadline + 2s;
 constexpr std::uint16_t gamePort = 6881;
 
-// The outcomes a mapping reports, in order.
+// The outcomes a mapping reports, in order, and when it asked to be renewed.
 class Outcomes {
 public:
     PortMapping::Report report()
     {
-        return [this](const PortMappingOutcome& outcome) {
+        return [this](const PortMappingOutcome& outcome, std::chrono::seconds renewIn) {
             std::lock_guard lock(mutex_);
             told_.push_back(outcome);
+            renewIn_ = renewIn;
             changed_.notify_all();
         };
+    }
+    std::chrono::seconds renewIn()
+    {
+        std::lock_guard lock(mutex_);
+        return renewIn_;
     }
     std::optional<PortMappingOutcome> next()
     {
@@ -77,7 +85,18 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<PortMappingOutcome> told_;
+    std::chrono::seconds renewIn_{0};
 };
+
+// Whether the mapping's worker ends within the bound once the mapping is gone.
+bool endsInTime(std::unique_ptr<PortMapping> mapping)
+{
+    const std::shared_future<void> ended = mapping->ended();
+    const Clock::time_point ending = Clock::now();
+    mapping.reset();
+    EXPECT_LT(Clock::now() - ending, 100ms) << "the owner waited for the deletion";
+    return ended.wait_for(releaseBound) == std::future_status::ready;
+}
 
 struct Socket {
     int fd;
@@ -209,9 +228,7 @@ TEST_P(Forwarding, AFarCallReachesTheListenerWhileTheMappingLivesAndIsRefusedOnc
                                             GetParam().second}));
     expectFarCallReachesHome(*router, listener);
 
-    const Clock::time_point releasing = Clock::now();
-    mapping.reset();
-    EXPECT_LT(Clock::now() - releasing, releaseBound) << "the release waited";
+    EXPECT_TRUE(endsInTime(std::move(mapping)));
     EXPECT_EQ(callFromFar(*router, HomeRouter::externalAddress).error, ECONNREFUSED) << "still forwarded";
     EXPECT_EQ(outcomes.waiting(), 0u);
 }
@@ -227,16 +244,21 @@ std::string forwardingAsked(std::chrono::seconds lease)
            std::to_string(lease.count()) + " ";
 }
 
-TEST_F(PortMappingTest, TheLeaseIsRenewedWhileTheMappingLives)
+// The owner renews when it is told to: at half of the lease.
+TEST_F(PortMappingTest, EachRenewalAsksForTheLeaseAgain)
 {
     startRouter({});
     if (IsSkipped() || HasFatalFailure()) return;
     PortMapping mapping(outcomes.report(), {.lease = 2s});
-    for (int times = 0; times < 3; ++times)
+    for (int times = 0; times < 3; ++times) {
         ASSERT_TRUE(router->logs(forwardingAsked(2s), patience)) << "asked for the " << times + 1 << ". time";
-    EXPECT_EQ(outcomes.next()->kind, Kind::mapped);
+        const std::optional<PortMappingOutcome> outcome = outcomes.next();
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->kind, Kind::mapped);
+        EXPECT_EQ(outcomes.renewIn(), 1s);
+        mapping.renew();
+    }
     expectFarCallReachesHome(*router, listener);
-    EXPECT_EQ(outcomes.waiting(), 0u) << "a renewal that changed nothing was told";
 }
 
 TEST_F(PortMappingTest, TheLeaseIsAnHourAtMost)
@@ -247,16 +269,14 @@ TEST_F(PortMappingTest, TheLeaseIsAnHourAtMost)
     EXPECT_TRUE(router->logs(forwardingAsked(1h), patience));
 }
 
-// Ended while it searches for an IGD of a router that keeps silent.
+// Ended while it searches for an IGD of a router that keeps silent: the search
+// ends by its own bound, and nothing more is tried.
 TEST_F(PortMappingTest, EndedDuringAnExchangeItTellsNothingAndLeavesNoThread)
 {
     startRouter({.natpmp = "drop"});
     if (IsSkipped() || HasFatalFailure()) return;
     const std::size_t before = quillet::testing::threadCount();
-    auto mapping = std::make_unique<PortMapping>(outcomes.report());
-    const Clock::time_point ending = Clock::now();
-    mapping.reset();
-    EXPECT_LT(Clock::now() - ending, releaseBound);
+    EXPECT_TRUE(endsInTime(std::make_unique<PortMapping>(outcomes.report())));
     EXPECT_EQ(quillet::testing::threadsBeyond(before), 0);
     EXPECT_EQ(outcomes.waiting(), 0u);
 }
@@ -280,8 +300,7 @@ TEST_P(RouterTrouble, IsToldInBoundedTime)
     ASSERT_TRUE(outcome);
     EXPECT_LT(Clock::now() - asked, attemptBound);
     EXPECT_EQ(*outcome, GetParam().outcome);
-    mapping.reset();
-    EXPECT_LT(Clock::now() - asked, attemptBound + releaseBound);
+    EXPECT_TRUE(endsInTime(std::move(mapping)));
 }
 
 void PrintTo(const Trouble& trouble, std::ostream* out) { *out << trouble.name; }
@@ -314,7 +333,7 @@ TEST_F(PortMappingTest, AFakeIgdsAddressOnTheInternetIsForwardedOnAndDeletedAtTh
     ASSERT_TRUE(outcome);
     EXPECT_EQ(*outcome, (PortMappingOutcome{Kind::mapped, "203.0.113.7", RouterAddress::notTold, Protocol::upnp}));
     EXPECT_TRUE(router->logs("AddPortMapping 6881", patience));
-    mapping.reset();
+    EXPECT_TRUE(endsInTime(std::move(mapping)));
     EXPECT_TRUE(router->logs("DeletePortMapping 6881", patience));
 }
 

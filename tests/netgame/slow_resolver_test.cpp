@@ -26,13 +26,13 @@ struct SlowResolver : PartnerGameOverTheWire {
 
 TEST_F(SlowResolver, CancelConnectAgainAndCloseNeverWaitForIt)
 {
-    ASSERT_TRUE(partnerGame.StartPartnerSearch(unansweredName, dialog.sink()));
+    ASSERT_TRUE(partnerGame.StartPartnerSearch(unansweredName, dialog));
     ASSERT_TRUE(resolver.waitForQuestion(patience)) << "the search asks the resolver";
     // What the GUI thread does, on a thread of its own, so that a wait shows.
     auto gui = std::async(std::launch::async, [this] {
         partnerGame.forgetDialog();  // Cancel
         partnerGame.cancel();
-        const bool again = partnerGame.StartPartnerSearch(unansweredName, dialog.sink());  // Connect
+        const bool again = partnerGame.StartPartnerSearch(unansweredName, dialog);  // Connect
         partnerGame.ShutDown();  // the window closed
         return again;
     });

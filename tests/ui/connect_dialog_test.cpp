@@ -14,7 +14,9 @@
 #include "ui/resources.h"
 #include "ui/trans_pic_control.h"
 
+#include <QAccessible>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -28,20 +30,49 @@
 namespace {
 
 // A partner search that does nothing but note what the dialog asks of it; the
-// test posts its outcome through the sink as the real search would.
+// test tells the dialog its outcome on the GUI thread, as the real search does.
 struct FakeSearch : PartnerSearchControl {
     bool startResult = true;
     std::vector<std::string> calls;
-    MessageSink sink;
+    PartnerSearchListener* dialog = nullptr;
 
-    bool start(const std::string& address, MessageSink dialog) override
+    bool start(const std::string& address, PartnerSearchListener& d) override
     {
         calls.push_back("start " + address);
-        sink = std::move(dialog);
+        dialog = &d;
         return startResult;
     }
-    void forgetDialog() override { calls.push_back("forget"); }
+    void forgetDialog() override
+    {
+        calls.push_back("forget");
+        dialog = nullptr;
+    }
     void cancel() override { calls.push_back("cancel"); }
+};
+
+// The router as the dialog asks it: the test tells the outcomes.
+struct FakeRouter {
+    int asked = 0, renewed = 0, ended = 0;
+    PortMapping::Report report;
+
+    struct Forwarding : RouterForwarding {
+        FakeRouter& router;
+        explicit Forwarding(FakeRouter& r) : router(r) {}
+        ~Forwarding() override
+        {
+            ++router.ended;
+            router.report = nullptr;
+        }
+        void renew() override { ++router.renewed; }
+    };
+    AskRouter ask()
+    {
+        return [this](PortMapping::Report r) {
+            ++asked;
+            report = std::move(r);
+            return std::make_unique<Forwarding>(*this);
+        };
+    }
 };
 
 using Calls = std::vector<std::string>;
@@ -50,6 +81,7 @@ using Addresses = std::vector<std::string>;
 struct ConnectDialogFixture : testing::Test {
     Window owner{defaultProcedure};
     FakeSearch search;
+    FakeRouter router;
     Chores teardowns;
     LocalHost host{[] { return std::string("table-7"); },
                    [](const std::string&) { return Addresses{"192.168.1.20", "fd00::20"}; },
@@ -76,7 +108,7 @@ struct ConnectDialogFixture : testing::Test {
             EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == &dialog; }));
             action(static_cast<Dialog&>(dialog));
         });
-        return RunConnectDialog(owner, search, teardowns, host);
+        return RunConnectDialog(owner, search, teardowns, host, router.ask());
     }
 
     static QLineEdit& partnerField(Dialog& d) { return *d.item<QLineEdit>(itemPartnerAddress); }
@@ -106,9 +138,9 @@ TEST_F(ConnectDialogFixture, ShowsItsTextsAndTheComputersNameAndAddressesCentred
         QStringList texts;
         for (const QLabel* label : d.findChildren<QLabel*>())
             if (label != d.item(itemNetworkHeading)) texts << label->text();
-        EXPECT_EQ(texts, QStringList({"", "Your IP addresses:", "Your computer name:",
+        EXPECT_EQ(texts, QStringList({"", "", "Your IP addresses:", "Your computer name:",
                                       "Partner's computer &name\nor IP address:"}))
-            << "and an empty line for what becomes of a call";
+            << "and empty lines for what becomes of a call and whether the router forwards";
         EXPECT_EQ(connectButton(d).text(), "&Connect");
         EXPECT_TRUE(connectButton(d).isDefault());
         EXPECT_EQ(cancelButton(d).text(), "C&ancel");
@@ -195,7 +227,8 @@ TEST_F(ConnectDialogFixture, AFailedSearchStopsTheAnimationOnItsFirstFrameAndOff
         run([this, c](Dialog& d) {
             connectTo(d, "table-9");
             ASSERT_TRUE(waitFor([&] { return animation(d).frame() > 0; })) << "the animation runs";
-            ASSERT_TRUE(search.sink({msgCommand, partnerCommand(commandPartnerFailed, c.detail)}));
+            ASSERT_TRUE(search.dialog);
+            search.dialog->searchFailed(static_cast<SearchFailure>(c.detail), troubleUnknown);
             ASSERT_TRUE(waitFor([&] { return connectButton(d).isEnabled(); })) << c.detail;
             EXPECT_FALSE(animation(d).playing()) << c.detail;
             EXPECT_EQ(animation(d).frame(), 0) << c.detail;
@@ -209,7 +242,7 @@ TEST_F(ConnectDialogFixture, AFailedSearchStopsTheAnimationOnItsFirstFrameAndOff
     search.calls.clear();
     run([this](Dialog& d) {
         connectTo(d, "nowhere");
-        search.sink({msgCommand, partnerCommand(commandPartnerFailed, 1)});
+        search.dialog->searchFailed(searchCouldNotStart, troubleUnknown);
         ASSERT_TRUE(waitFor([&] { return !boxes.empty(); }));
         const BoxRequest& box = boxes.front();
         EXPECT_EQ(box.text, "Unable to connect to specified address");
@@ -248,44 +281,51 @@ TEST_F(ConnectDialogFixture, WhyACallFailedIsTheSecondLine)
         {troubleNoRoute, "There is no route to that address from this computer."},
         {troublePortTaken, "Port 6881 is used by another program on this computer."},
         {troubleUnknown, ""},
+        {troubleOwnAddress, "That address is this computer's own: it is not called again, and the partner's call is awaited."},
     };
     const QString first = "Unable to connect to specified address";
     for (const Case& c : cases) {
         const QString text = c.why.isEmpty() ? first : first + "\n" + c.why;
+        // Our own address is not called again.
+        const QString goesOn = c.trouble == troubleOwnAddress ? "" : " Calling again until the partner answers.";
         boxes.clear();
         run([&](Dialog& d) {
             connectTo(d, "table-9");
+            const int plainHeight = d.height();
             // While our call goes unanswered the search goes on, and the dialog says why.
-            search.sink({msgCommand, partnerCommand(commandPartnerUnanswered, c.trouble)});
-            ASSERT_TRUE(waitFor([&] { return !d.itemText(itemSearchStatus).isEmpty(); })) << c.trouble;
-            EXPECT_EQ(d.itemText(itemSearchStatus), text + " Calling again until the partner answers.");
+            search.dialog->callUnanswered(c.trouble);
+            auto& line = *d.item<QLabel>(itemSearchStatus);
+            EXPECT_EQ(line.text(), text + goesOn);
+            // Whole, however many lines it takes, the dialog around it.
+            EXPECT_GE(line.height(), line.heightForWidth(line.width())) << c.trouble;
+            EXPECT_TRUE(d.rect().contains(line.geometry())) << c.trouble;
+            EXPECT_FALSE(line.geometry().intersects(d.item(itemNetworkPartners)->geometry()));
+            if (!c.why.isEmpty()) {
+                EXPECT_GT(d.height(), plainHeight) << c.trouble;
+            }
             EXPECT_FALSE(connectButton(d).isEnabled());
             EXPECT_TRUE(boxes.empty()) << "no box while the search goes on";
             // A search that cannot start says why in its box.
-            search.sink({msgCommand, partnerCommand(commandPartnerFailed, 1), c.trouble});
+            search.dialog->searchFailed(searchCouldNotStart, c.trouble);
             ASSERT_TRUE(waitFor([&] { return !boxes.empty(); })) << c.trouble;
             EXPECT_EQ(boxes.front().text, text);
             EXPECT_EQ(d.itemText(itemSearchStatus), "") << "the search is over";
+            EXPECT_EQ(d.height(), plainHeight) << "and the dialog as before";
             cancelButton(d).click();
         });
     }
 }
 
-TEST_F(ConnectDialogFixture, AnAgreedGameEndsTheDialogWithWhoMovesFirstEvenWhenPostedFromAnotherThread)
+TEST_F(ConnectDialogFixture, AnAgreedGameEndsTheDialogWithWhoMovesFirst)
 {
-    for (const std::uint32_t first : {1u, 2u}) {
+    for (const FirstMover first : {localPlayerFirst, partnerFirst}) {
         search.calls.clear();
-        std::thread poster;
         EXPECT_EQ(run([&](Dialog& d) {
                       connectTo(d, "table-9");
-                      poster = std::thread([sink = search.sink, first] {
-                          sink({msgCommand, partnerCommand(commandPartnerReady, first)});
-                      });
+                      search.dialog->partnerReady(first, "");
                   }),
                   static_cast<int>(first));
-        poster.join();
         EXPECT_EQ(search.calls, (Calls{"start table-9", "forget"})) << "no cancel: the game goes on";
-        EXPECT_FALSE(search.sink({msgCommand, partnerCommand(commandPartnerFailed, 0)})) << "a closed dialog";
     }
 }
 
@@ -332,6 +372,84 @@ TEST_F(ConnectDialogFixture, TabGoesFromThePartnerFieldToConnectAndCancelAndAltN
     });
 }
 
+// The list as the finder fills it, on a computer with Avahi.
+void listPartner(Dialog& d, const QString& name, const QString& address)
+{
+    auto& list = *d.item<QListWidget>(itemNetworkPartners);
+    list.setEnabled(true);
+    auto* item = new QListWidgetItem(name + " (" + address + ")", &list);
+    item->setData(Qt::UserRole, address);
+}
+
+TEST_F(ConnectDialogFixture, OnlyAChoiceInThePartnerListFillsThePartnerField)
+{
+    run([](Dialog& d) {
+        auto& list = *d.item<QListWidget>(itemNetworkPartners);
+        ASSERT_TRUE(waitFor([&] { return !list.isEnabled(); })) << "the finder has said it cannot list";
+        listPartner(d, "table-9", "192.168.1.9");
+        listPartner(d, "table-4", "192.168.1.4");
+        QTest::keyClicks(&partnerField(d), "10.0.0.5");
+        for (int tabs = 0; tabs < 8 && QApplication::focusWidget() != &list; ++tabs)
+            QTest::keyClick(d.windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &list) << "Tab reaches the list";
+        EXPECT_EQ(partnerField(d).text(), "10.0.0.5") << "reaching the list is no choice";
+        QTest::keyClick(d.windowHandle(), Qt::Key_Down);
+        const QString byKey = partnerField(d).text();
+        EXPECT_TRUE(byKey == "192.168.1.9" || byKey == "192.168.1.4") << byKey.toStdString();
+        const QRect second = list.visualItemRect(list.item(byKey == "192.168.1.9" ? 1 : 0));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+        EXPECT_NE(partnerField(d).text(), byKey) << "a click chooses the other";
+        cancelButton(d).click();
+    });
+}
+
+// For a screen reader: the fields, the list and the lines by the text before
+// them or one of their own, the buttons by their text.
+TEST_F(ConnectDialogFixture, EveryControlHasAnAccessibleName)
+{
+    run([](Dialog& d) {
+        for (QWidget* control : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_TRUE(accessible);
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << control->metaObject()->className();
+        }
+        EXPECT_EQ(partnerField(d).accessibleName(), "Partner's computer name or IP address:");
+        EXPECT_EQ(d.item(itemOwnAddresses)->accessibleName(), "Your IP addresses:");
+        EXPECT_EQ(d.item(itemNetworkPartners)->accessibleName(), "Partners on the network:");
+        cancelButton(d).click();
+    });
+}
+
+// While the search listens the dialog asks the router, renews when it is told
+// to, and lets the forwarding go when the search ends or the dialog closes.
+TEST_F(ConnectDialogFixture, TheRouterIsAskedWhileTheSearchListensAndItsOutcomeShown)
+{
+    run([this](Dialog& d) {
+        const auto& line = *d.item<QLabel>(itemRouterStatus);
+        EXPECT_EQ(router.asked, 0) << "not before Connect";
+        connectTo(d, "");
+        EXPECT_EQ(router.asked, 1);
+        EXPECT_EQ(line.text(), "Asking the router to forward port 6881 …");
+        router.report({PortMappingOutcome::Kind::mapped, "203.0.113.7"}, std::chrono::seconds(1));
+        ASSERT_TRUE(waitFor([&] { return line.text().startsWith("On the internet"); }));
+        EXPECT_EQ(line.text(), "On the internet: 203.0.113.7 — your router forwards port 6881");
+        EXPECT_TRUE(d.rect().contains(line.geometry()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return router.renewed == 1; }, 5000)) << "renewed when asked";
+        router.report({PortMappingOutcome::Kind::routerNotOnInternet, "", PortMappingOutcome::RouterAddress::shared},
+                      std::chrono::seconds(1800));
+        ASSERT_TRUE(waitFor([&] { return !line.text().startsWith("On the internet"); }));
+        EXPECT_EQ(line.text(), "The router's own address is not on the internet: it is a provider's shared address.");
+
+        search.dialog->searchFailed(searchEnded, troubleUnknown);
+        EXPECT_EQ(router.ended, 1) << "the search is over";
+        EXPECT_EQ(line.text(), "");
+        connectTo(d, "table-9");
+        EXPECT_EQ(router.asked, 2);
+        cancelButton(d).click();
+    });
+    EXPECT_EQ(router.ended, 2) << "the dialog is closed";
+}
+
 TEST_F(ConnectDialogFixture, AComputerWhoseAddressesCannotBeReadShowsANetworkErrorAndEndsUnseen)
 {
     const auto raise = [](const char* text) { throw vorn::net::NetworkError(text, 11); };
@@ -353,7 +471,7 @@ TEST_F(ConnectDialogFixture, AComputerWhoseAddressesCannotBeReadShowsANetworkErr
         boxes.clear();
         ShowCounter<Dialog> counter;
         endDialogLeftOpen(owner.frameWidget());
-        EXPECT_EQ(RunConnectDialog(owner, search, teardowns, c.host), 0) << c.text;
+        EXPECT_EQ(RunConnectDialog(owner, search, teardowns, c.host, router.ask()), 0) << c.text;
         ASSERT_EQ(boxes.size(), 1u) << c.text;
         EXPECT_EQ(boxes[0].text, c.text);
         EXPECT_EQ(boxes[0].title, "Network error");

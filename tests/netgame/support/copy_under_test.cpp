@@ -24,14 +24,17 @@ Copy::Copy(const CopyScript& script)
         nullptr, ChildOutput::captured);
 }
 
-bool Copy::waitFor(const std::string& prefix)
+bool Copy::waitFor(const std::string& prefix) { return waitForEach({prefix}); }
+
+bool Copy::waitForEach(std::vector<std::string> prefixes)
 {
     const auto deadline = std::chrono::steady_clock::now() + stuckAfter;
     while (std::chrono::steady_clock::now() < deadline) {
         const std::optional<std::string> line = child_->readLine(stuckAfter);
         if (!line) return false;
         take(*line);
-        if (line->rfind(prefix, 0) == 0) return true;
+        std::erase_if(prefixes, [&](const std::string& prefix) { return line->rfind(prefix, 0) == 0; });
+        if (prefixes.empty()) return true;
     }
     return false;
 }

@@ -55,6 +55,8 @@ public:
 
     // Waits until the copy says a line that begins with prefix.
     bool waitFor(const std::string& prefix);
+    // Waits until the copy has said a line beginning with each, in any order.
+    bool waitForEach(std::vector<std::string> prefixes);
     // Reads what the copy says to its end and waits for its exit.
     CopyEnd finish();
 

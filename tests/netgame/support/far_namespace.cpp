@@ -35,11 +35,14 @@ FarNamespace::FarNamespace() : thread_([this] { serve(); })
         if (!run("ip link set lo up") || !run(std::string("ip addr add ") + farAddress + "/24 dev qfar") ||
             !run("ip link set qfar up"))
             failure_ = "cannot configure the far namespace";
+        // Without duplicate address detection the addresses are usable at once.
+        ipv6_ = run(std::string("ip -6 addr add ") + farAddress6 + "/64 dev qfar nodad");
     };
     working_ = true;
     changed_.notify_all();
     changed_.wait(lock, [this] { return !working_; });
     ready_ = failure_.empty();
+    ipv6_ = ipv6_ && run(std::string("ip -6 addr add ") + nearAddress6 + "/64 dev qnear nodad");
 }
 
 FarNamespace::~FarNamespace()

@@ -19,6 +19,9 @@ class FarNamespace {
 public:
     static constexpr const char* nearAddress = "10.66.0.1";
     static constexpr const char* farAddress = "10.66.0.2";
+    // The same link's IPv6 addresses, where the namespaces have IPv6.
+    static constexpr const char* nearAddress6 = "fd66::1";
+    static constexpr const char* farAddress6 = "fd66::2";
 
     FarNamespace();
     ~FarNamespace();
@@ -28,6 +31,7 @@ public:
     // False (with the reason) where namespaces cannot be made here.
     bool ready() const { return ready_; }
     const std::string& failure() const { return failure_; }
+    bool ipv6() const { return ipv6_; }
 
     // Starts work on the far thread; join() waits for it to end.
     void start(std::function<void()> work);
@@ -42,6 +46,7 @@ private:
     bool working_ = false, ending_ = false, unshared_ = false;
     int tid_ = 0;
     bool ready_ = false;
+    bool ipv6_ = false;
     std::string failure_;
     std::thread thread_;
 };

@@ -109,9 +109,9 @@ public:
 
     template <typename F> auto on(F f) -> decltype(f()) { return thread_.call(std::move(f)); }
 
-    bool StartPartnerSearch(const std::string& address, MessageSink dialog)
+    bool StartPartnerSearch(const std::string& address, PartnerSearchListener& dialog)
     {
-        return on([&] { return game_.StartPartnerSearch(address, std::move(dialog)); });
+        return on([&] { return game_.StartPartnerSearch(address, dialog); });
     }
     void StartTeardown() { on([&] { game_.StartTeardown(); }); }
     bool BeginPartnerGame() { return on([&] { return game_.BeginPartnerGame(); }); }

@@ -14,6 +14,7 @@
 #include "tests/net/support/raw_partner.h"
 #include "tests/netgame/support/length_word.h"
 #include "tests/netgame/support/far_namespace.h"
+#include "tests/netgame/support/search_news.h"
 #include "tests/support/scripted_opponent.h"
 
 #include <gtest/gtest.h>
@@ -43,38 +44,6 @@ using namespace std::chrono_literals;
 using vorn::net::SocketHandle;
 
 inline constexpr auto patience = 10s;
-
-// What a window is posted, kept for the test to wait on.
-class PostedMessages {
-public:
-    MessageSink sink()
-    {
-        return [this](const Message& m) {
-            std::lock_guard lock(mutex_);
-            messages_.push_back(m);
-            arrived_.notify_all();
-            return true;
-        };
-    }
-    std::optional<Message> next()
-    {
-        std::unique_lock lock(mutex_);
-        if (!arrived_.wait_for(lock, patience, [this] { return !messages_.empty(); })) return std::nullopt;
-        const Message m = messages_.front();
-        messages_.pop_front();
-        return m;
-    }
-    bool empty()
-    {
-        std::lock_guard lock(mutex_);
-        return messages_.empty();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::deque<Message> messages_;
-};
 
 inline sockaddr_in gamePortOf(const char* host)
 {
@@ -158,9 +127,9 @@ private:
 
 // What owns the partner game, as the main window does: the partner's answers go
 // to its player, the losses are kept. The partner game runs on a thread of its
-// own, which may call the listener and the dialog's sink until it is gone, so
-// they are made before it; the session, which tells its players until it goes,
-// is made after them.
+// own, which may call the listener and the dialog's listener until it is gone,
+// so they are made before it; the session, which tells its players until it
+// goes, is made after them.
 struct PartnerGameOverTheWire : testing::Test {
     SessionTestWindow window;
     Losses losses;
@@ -175,7 +144,7 @@ struct PartnerGameOverTheWire : testing::Test {
         }
         void partnerLost() override { owner.losses.note(); }
     } partnerListener{*this};
-    PostedMessages dialog;
+    SearchNews dialog;
     ThreadedPartnerGame partnerGame{partnerListener};
     PartnerOpponent partnerPlayer{partnerGame};
     // The computer the window seats before and after a partner game.
@@ -192,17 +161,23 @@ struct PartnerGameOverTheWire : testing::Test {
     // Returns the partner's end and the dialog's result.
     std::pair<SocketHandle, std::uint32_t> agreeAsTheListeningSide()
     {
-        EXPECT_TRUE(partnerGame.StartPartnerSearch("", dialog.sink()));
+        EXPECT_TRUE(partnerGame.StartPartnerSearch("", dialog));
+        return agreeWithTheCaller();
+    }
+    // The same once the search listens.
+    std::pair<SocketHandle, std::uint32_t> agreeWithTheCaller()
+    {
         SocketHandle partner = CallWhenListening();
         EXPECT_TRUE(partner.IsOpen());
         const Bytes killServer = ReceiveUpTo(partner, wire::killServerSize);
         EXPECT_EQ(killServer.size(), wire::killServerSize);
-        const std::optional<Message> ready = dialog.next();
+        const std::optional<News> ready = dialog.next();
         partnerGame.forgetDialog();  // as the dialog does when it closes
         EXPECT_TRUE(ready);
         if (!ready) return {std::move(partner), 0};
-        EXPECT_EQ(lowWord(ready->wParam), commandPartnerReady);
-        const std::uint32_t result = highWord(ready->wParam);
+        EXPECT_EQ(ready->kind, News::Kind::ready);
+        EXPECT_EQ(ready->caller, "127.0.0.1") << "the caller's address, for the status line";
+        const std::uint32_t result = ready->detail;
         EXPECT_EQ(Bytes(killServer.begin(), killServer.begin() + 11), Bytes({'k', 'i', 'l', 'l', ' ', 's', 'e', 'r', 'v', 'e', 'r'}));
         EXPECT_EQ(killServer[11], '0' + result) << "the digit is the sender's own result";
         EXPECT_EQ(killServer[12], 0);
@@ -210,11 +185,11 @@ struct PartnerGameOverTheWire : testing::Test {
     }
     // The dialog's next news but why our call goes unanswered, which may come
     // any time while a search calls.
-    std::optional<Message> dialogOutcome()
+    std::optional<News> dialogOutcome()
     {
         for (;;) {
-            std::optional<Message> m = dialog.next();
-            if (!m || lowWord(m->wParam) != commandPartnerUnanswered) return m;
+            std::optional<News> news = dialog.next();
+            if (!news || news->kind != News::Kind::unanswered) return news;
         }
     }
     // As the main window lays out the game the dialog agreed, with the partner
@@ -231,6 +206,30 @@ struct PartnerGameOverTheWire : testing::Test {
         ASSERT_TRUE(partnerGame.BeginPartnerGame());
     }
     void deliverAnswer() { ASSERT_TRUE(window.deliverAnswer(session)); }
+    // The game agreed with result begins, and each side plays a turn; the
+    // answers cross mirrored.
+    void playATurnEach(const SocketHandle& partner, std::uint32_t result)
+    {
+        ASSERT_TRUE(result == 1 || result == 2);
+        beginGame(result);
+        const Bytes partnerTurn = {0x19, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0};
+        if (result == 2) {  // the partner opens: three steps left in its view, right in ours
+            SendAll(partner, partnerTurn);
+            deliverAnswer();
+            EXPECT_EQ(session.field()->x, 14);
+            EXPECT_FALSE(session.awaitingOpponent());
+        }
+        const std::int32_t x = session.field()->x;
+        for (std::int32_t y : {14, 13, 12}) session.onPointClicked(x, y);
+        const Answer sent = readAnswer(partner);
+        EXPECT_EQ(sent.steps, (std::vector<Direction>{1, 1, 1})) << "sent as played, never mirrored";
+        if (result == 1) {
+            SendAll(partner, partnerTurn);
+            deliverAnswer();
+            EXPECT_EQ(session.field()->x, x + 3);
+        }
+        EXPECT_TRUE(noLoss());
+    }
     // The loss is told, once, and the owner takes it as the main window does: the
     // session says the partner is gone once what it handed over has been
     // replayed (here at once: nothing waits), and the owner ends the partner game

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Quillet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/router_line.h"
+
+#include "netgame/chores.h"
+#include "ui/resources.h"
+
+#include <QLabel>
+
+namespace {
+
+using Kind = PortMappingOutcome::Kind;
+using RouterAddress = PortMappingOutcome::RouterAddress;
+
+// The deletion after an attempt under way: the search for a router and NAT-PMP's
+// exchanges, each a few seconds at most.
+constexpr std::chrono::seconds endPatience{6};
+
+class MappingForwarding final : public RouterForwarding {
+public:
+    MappingForwarding(Chores& teardowns, PortMapping::Report report)
+        : teardowns_(teardowns), mapping_(std::make_unique<PortMapping>(std::move(report)))
+    {
+    }
+    ~MappingForwarding() override
+    {
+        teardowns_.post([ended = mapping_->ended()] { ended.wait_for(endPatience); });
+    }
+    void renew() override { mapping_->renew(); }
+
+private:
+    Chores& teardowns_;
+    const std::unique_ptr<PortMapping> mapping_;
+};
+
+} // namespace
+
+AskRouter routerOfThisNetwork(Chores& teardowns)
+{
+    return [&teardowns](PortMapping::Report report) {
+        return std::make_unique<MappingForwarding>(teardowns, std::move(report));
+    };
+}
+
+QString describePortMapping(const PortMappingOutcome& outcome)
+{
+    switch (outcome.kind) {
+    case Kind::mapped: return loadText(textPortForwarded).arg(QString::fromStdString(outcome.externalAddress));
+    case Kind::noRouter: return loadText(textNoForwardingRouter);
+    case Kind::refused: return loadText(textRouterRefused);
+    case Kind::forwardedElsewhere: return loadText(textPortForwardedElsewhere);
+    case Kind::routerNotOnInternet:
+        switch (outcome.routerAddress) {
+        case RouterAddress::shared: return loadText(textRouterAddressShared);
+        case RouterAddress::private_: return loadText(textRouterAddressPrivate);
+        case RouterAddress::notTold: break;
+        }
+        return loadText(textRouterAddressNotOnInternet);
+    }
+    return QString();
+}
+
+RouterLine::RouterLine(QLabel& line, const AskRouter& ask, std::function<void()> changed)
+    : line_(line), changed_(std::move(changed))
+{
+    renewal_.setSingleShot(true);
+    QObject::connect(&renewal_, &QTimer::timeout, [this] { forwarding_->renew(); });
+    show(loadText(textAskingRouter));
+    forwarding_ = ask([context = &renewal_, this](const PortMappingOutcome& outcome, std::chrono::seconds renewIn) {
+        QMetaObject::invokeMethod(
+            context,
+            [this, outcome, renewIn] {
+                show(describePortMapping(outcome));
+                renewal_.start(std::chrono::duration_cast<std::chrono::milliseconds>(renewIn));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RouterLine::show(const QString& text)
+{
+    line_.setText(text);
+    if (changed_) changed_();
+}
