@@ -7,6 +7,8 @@
 #include "ui/self_play.h"
 #include "platform/message_box.h"
 #include "ui/about_dialog.h"
+#include "ui/field_accessibility.h"
+#include "ui/field_description.h"
 #include "ui/how_to_play_dialog.h"
 #include "ui/menu_and_texts.h"
 #include "ui/resources.h"
@@ -23,6 +25,7 @@ MainWindow::MainWindow(PartnerConnections partnerConnections)
     window_.setTitle(loadText(textTitle));
     window_.setIcon(LoadProgramIcon());
     session_.setPartnerLink(&partnerGame_);
+    makeFieldAccessible(window_);
 }
 
 MainWindow::~MainWindow()
@@ -73,6 +76,7 @@ void MainWindow::FitCreateAndShow(const QRect& workArea)
     FitWindowToWorkArea(workArea);
     CreateDrawing();
     window_.show();
+    window_.clientWidget()->setFocus();
     if (window_.nonClientSize() == fittedNonClient_) return;
     FitWindowToWorkArea(workArea);
     CreateDrawing();
@@ -379,6 +383,25 @@ PlayState MainWindow::playState()
 void MainWindow::refreshStatus()
 {
     if (window_.destroyed()) return;
-    const StatusText text = describeStatus(playState());
+    const PlayState state = playState();
+    const StatusText text = describeStatus(state);
     window_.setStatus(text.message, text.detail);
+    refreshDescription(state, text.message);
+}
+
+void MainWindow::refreshDescription(const PlayState& state, const QString& status)
+{
+    FieldSituation s;
+    s.status = status;
+    s.opponent = state.opponent;
+    s.opponentToMove = state.opponentToMove;
+    s.kickDue = state.kickDue;
+    s.opponentKicking = state.opponentKicking;
+    if (renderer_ && !session_.noGameYet()) {
+        s.field = session_.field();
+        s.othersTurn = renderer_->record().othersLastTurn();
+        s.aimedAt = input_->aimedAt();
+        s.hint = hint_->shown();
+    }
+    setFieldDescription(window_, describeField(s));
 }

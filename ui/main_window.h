@@ -89,6 +89,8 @@ private:
     // The field laid out anew for the client area's size, centred in it.
     void FollowClientSize();
     void refreshStatus();
+    // The field's description for a screen reader, after the status line.
+    void refreshDescription(const PlayState& state, const QString& status);
     void runPostedTask();
     Opponent opponentNow() const;
     std::pair<Opponent, QString> tallyKey() const;

@@ -1,0 +1,171 @@
+# SPDX-FileCopyrightText: 2026 The Quillet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The real program as a screen reader's user meets it, through AT-SPI: the
+tree's names and roles, then a whole game against the computer played with keys
+alone, each step chosen from what the field's description says, to a goal.
+   atspi_game_test.py PROGRAM"""
+
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_session import Desktop, skip, wait_for  # noqa: E402
+
+# The letters around S step in their direction.
+KEYS = {"up-left": "q", "up": "w", "up-right": "e", "left": "a", "right": "d",
+        "down-left": "z", "down": "x", "down-right": "c"}
+# Towards the goal attacked first, then aside, back last.
+PREFERENCE = ["up", "up-left", "up-right", "left", "right", "down-left", "down-right", "down"]
+
+
+def main(program):
+    with Desktop() as desktop:
+        os.environ.update(desktop.env)
+        try:
+            import gi
+            gi.require_version("Atspi", "2.0")
+            from gi.repository import Atspi
+        except (ImportError, ValueError):
+            skip("the AT-SPI client library is missing (gir1.2-atspi-2.0, python3-gi)")
+        Atspi.init()
+        game = desktop.start([program], env={
+            "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QUILLET_SEED": "5",
+            "QUILLET_PACE": "20", "LANGUAGE": "en", "LANG": "C.UTF-8", "LC_ALL": ""})
+        reader = Reader(Atspi, game.pid)
+        reader.check_tree()
+        result = play(desktop, reader, game)
+        print(f"game over: {result}")
+        wait_for("the program's end", lambda: game.poll() is not None, 20)
+        assert game.returncode == 0, f"exit {game.returncode}"
+
+
+class Reader:
+    def __init__(self, atspi, pid):
+        self.atspi = atspi
+        self.app = wait_for("the program on the accessibility bus", lambda: self._find_app(pid))
+
+    def _find_app(self, pid):
+        desktop = self.atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        return None
+
+    def windows(self):
+        self.app.clear_cache()
+        found = []
+        for i in range(self.app.get_child_count()):
+            child = self.app.get_child_at_index(i)
+            if child is not None and child.get_state_set().contains(self.atspi.StateType.SHOWING):
+                found.append(child)
+        return found
+
+    def find(self, root, test):
+        if test(root):
+            return root
+        for i in range(root.get_child_count()):
+            child = root.get_child_at_index(i)
+            if child is not None:
+                hit = self.find(child, test)
+                if hit is not None:
+                    return hit
+        return None
+
+    def main_window(self):
+        return wait_for("the main window", lambda: next(
+            (w for w in self.windows() if w.get_role_name() == "frame" and w.get_name() == "Quillet"), None))
+
+    def field(self):
+        return self.find(self.main_window(), lambda a: a.get_name() == "Field")
+
+    def description(self, field):
+        field.clear_cache()
+        return field.get_description() or ""
+
+    def box(self):
+        """A message box open over the game: its text."""
+        for window in self.windows():
+            if window.get_role_name() in ("dialog", "alert"):
+                label = self.find(window, lambda a: a.get_role_name() == "label" and a.get_name())
+                return label.get_name() if label else window.get_name() or "?"
+        return None
+
+    def check_tree(self):
+        window = self.main_window()
+        field = wait_for("the field", self.field)
+        assert field.get_role_name() == "canvas", field.get_role_name()
+        states = field.get_state_set()
+        assert states.contains(self.atspi.StateType.FOCUSABLE), "the field cannot take the focus"
+        labels = []
+        self.find(window, lambda a: a.get_role_name() == "label" and labels.append(a.get_name()) and False)
+        assert any("Level: Classic" in text for text in labels), labels
+        print("tree: frame 'Quillet', canvas 'Field', status labels", labels)
+
+    def check_focus(self, field):
+        wait_for("the focus on the field", lambda: field.get_state_set().contains(self.atspi.StateType.FOCUSED), 10)
+
+
+def choose(description):
+    """The key for the next move, from the description alone."""
+    kick = re.search(r"Kick targets: ([^.]*)\.", description)
+    if kick:
+        return [KEYS[best(kick.group(1))], "Return"]
+    opened = re.search(r"Open: ([^.]*)\.", description)
+    if opened:
+        return [KEYS[best(opened.group(1))]]
+    if "No step is open." in description:
+        return ["BackSpace"]
+    return None
+
+
+def best(listed):
+    open_ways = [way.strip() for way in listed.split(",")]
+    return next(way for way in PREFERENCE if way in open_ways)
+
+
+def play(desktop, reader, game):
+    field = reader.field()
+    said = set()
+    moves = 0
+    while True:
+        assert game.poll() is None, "the program ended before a goal"
+        box = wait_for("a box or a move of the user's", lambda: reader.box() or (
+            "field" if choose(reader.description(field)) else None), 60)
+        if box != "field":
+            if "Try again?" in box:
+                # After a goal: No ends the program.
+                description = reader.description(field)
+                assert "scored" in description, description
+                desktop.key("n")
+                print("told:", sorted(said))
+                return description.split(".")[0]
+            desktop.key("Return")
+            wait_for("the box to close", lambda: reader.box() is None, 10)
+            continue
+        description = reader.description(field)
+        if moves == 0:
+            reader.check_focus(field)
+            desktop.key("h")
+            description = wait_for("the hint", lambda: (lambda d: "Hint:" in d and d)(reader.description(field)), 30)
+            said.add("a hint")
+        if "played:" in description:
+            said.add("other side's turn")
+        if "blocked" in description:
+            said.add("a block")
+        keys = choose(description)
+        print("step", moves, keys, "|", description, flush=True)
+        desktop.key(keys[0])
+        if len(keys) > 1:
+            wait_for("the kick's aim", lambda: "Aimed at" in reader.description(field), 10)
+            said.add("a kick's aim")
+            desktop.key(*keys[1:])
+        moves += 1
+        assert moves < 400, "no goal after 400 moves"
+        wait_for("the field to change", lambda: reader.description(field) != description or reader.box(), 30)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
