@@ -30,6 +30,7 @@ QUILLET_TEST_PACKAGES=(
   file groff-base desktop-file-utils appstream lintian reuse
   avahi-daemon avahi-utils dbus
   miniupnpd miniupnpd-nftables miniupnpc nftables python3
+  at-spi2-core gir1.2-atspi-2.0 python3-gi xdotool openbox
 )
 # The README's pictures of the real program (scripts/readme_pictures.py,
 # scripts/screenshot-connect-dialog.sh): a window manager and synthetic input.
