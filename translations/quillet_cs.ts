@@ -525,5 +525,9 @@ nebo IP adresa:</translation>
         <source>A ball rolling while the partner is looked for</source>
         <translation>Kutálející se míč, dokud se hledá partner</translation>
     </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>nelze otevřít okno: %1</translation>
+    </message>
 </context>
 </TS>

@@ -524,5 +524,9 @@ IP-Adresse des &amp;Partners:</translation>
         <source>A ball rolling while the partner is looked for</source>
         <translation>Ein rollender Ball, solange der Partner gesucht wird</translation>
     </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>kann kein Fenster öffnen: %1</translation>
+    </message>
 </context>
 </TS>

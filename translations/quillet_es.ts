@@ -524,5 +524,9 @@ compañero o dirección IP:</translation>
         <source>A ball rolling while the partner is looked for</source>
         <translation>Un balón rodando mientras se busca al compañero</translation>
     </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>no se puede abrir una ventana: %1</translation>
+    </message>
 </context>
 </TS>

@@ -442,7 +442,7 @@ partenaire ou adresse IP&#xa0;:</translation>
     </message>
     <message>
         <source>No step is open.</source>
-        <translation>Aucun pas n'est libre.</translation>
+        <translation>Aucun pas n&apos;est libre.</translation>
     </message>
     <message>
         <source>Kick targets: %1.</source>
@@ -458,7 +458,7 @@ partenaire ou adresse IP&#xa0;:</translation>
     </message>
     <message>
         <source>The computer played: %1.</source>
-        <translation>L'ordinateur a joué : %1.</translation>
+        <translation>L&apos;ordinateur a joué : %1.</translation>
     </message>
     <message>
         <source>Your partner played: %1.</source>
@@ -470,7 +470,7 @@ partenaire ou adresse IP&#xa0;:</translation>
     </message>
     <message>
         <source>The other side is blocked.</source>
-        <translation>L'autre camp est bloqué.</translation>
+        <translation>L&apos;autre camp est bloqué.</translation>
     </message>
     <message>
         <source>You are blocked.</source>
@@ -510,11 +510,11 @@ partenaire ou adresse IP&#xa0;:</translation>
     </message>
     <message>
         <source>Quillet&apos;s icon: a ball on a green grid</source>
-        <translation>L'icône de Quillet : un ballon sur une grille verte</translation>
+        <translation>L&apos;icône de Quillet : un ballon sur une grille verte</translation>
     </message>
     <message>
         <source>The field with two turns drawn and a penalty kick being aimed</source>
-        <translation>Le terrain avec deux tours tracés et un penalty en train d'être visé</translation>
+        <translation>Le terrain avec deux tours tracés et un penalty en train d&apos;être visé</translation>
     </message>
     <message>
         <source>Two players passing a ball</source>
@@ -523,6 +523,10 @@ partenaire ou adresse IP&#xa0;:</translation>
     <message>
         <source>A ball rolling while the partner is looked for</source>
         <translation>Un ballon qui roule pendant la recherche du partenaire</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>impossible d'ouvrir une fenêtre : %1</translation>
     </message>
 </context>
 </TS>

@@ -525,5 +525,9 @@ lub adres IP:</translation>
         <source>A ball rolling while the partner is looked for</source>
         <translation>Toczy się piłka, dopóki trwa szukanie partnera</translation>
     </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>nie można otworzyć okna: %1</translation>
+    </message>
 </context>
 </TS>

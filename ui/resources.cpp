@@ -108,6 +108,7 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textDirectionDownLeft, QT_TRANSLATE_NOOP("Quillet", "down-left")},
     {textDirectionDown, QT_TRANSLATE_NOOP("Quillet", "down")},
     {textDirectionDownRight, QT_TRANSLATE_NOOP("Quillet", "down-right")},
+    {textNoWindowSystem, QT_TRANSLATE_NOOP("Quillet", "cannot open a window: %1")},
 };
 
 const std::vector<MenuPopup> mainMenu = {

@@ -147,6 +147,8 @@ enum TextId : std::uint32_t {
     textDirectionDownLeft = 40417,
     textDirectionDown = 40418,
     textDirectionDownRight = 40419,
+    // Standard error's line when no window can be opened (%1: the window system's reason).
+    textNoWindowSystem = 40420,
 };
 
 // Texts may carry "&" before the letter that opens the popup or chooses the item.
