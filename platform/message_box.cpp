@@ -6,7 +6,10 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPointer>
 #include <QThread>
 
@@ -62,6 +65,24 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// The title bar shows the caption followed by the program's name (the name alone
+// where there is no caption), often bold, beside the window manager's buttons;
+// QMessageBox sizes itself for its texts and buttons, and a short text left the
+// caption cut.
+void makeRoomForCaption(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const QString name = QGuiApplication::applicationDisplayName();
+    const QString shown = title.isEmpty() ? name : title + QString::fromUtf8(" \u2014 ") + name;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int titleBarButtons = 4 * metrics.height();
+    grid->addItem(new QSpacerItem(metrics.horizontalAdvance(shown) + titleBarButtons, 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QWidget* frameOf(Window* owner) { return owner && !owner->destroyed() ? owner->frameWidget() : nullptr; }
 
 int showBox(QWidget* ownerWidget, const QString& text, const std::optional<QString>& caption, std::uint32_t flags)
@@ -69,6 +90,7 @@ int showBox(QWidget* ownerWidget, const QString& text, const std::optional<QStri
     const QString title = caption ? *caption : QCoreApplication::applicationName();
     const auto buttons = (flags & 0x0F) == boxYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(iconOf(flags), title, text, buttons, ownerWidget);
+    makeRoomForCaption(box, title);
     new CentreWhenShown(&box, ownerWidget);
     return answerOf(box.exec());
 }
