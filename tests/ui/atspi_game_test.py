@@ -93,14 +93,25 @@ class Reader:
                 return label.get_name() if label else window.get_name() or "?"
         return None
 
+    def labels(self):
+        found = []
+        self.find(self.main_window(), lambda a: a.get_role_name() == "label" and found.append(a.get_name()) and False)
+        return found
+
+    def open_menu(self, item):
+        """A menu on the screen that holds the item."""
+        showing = self.atspi.StateType.SHOWING
+        return self.find(self.app, lambda a: a.get_role_name() == "menu item" and item in (a.get_name() or "")
+                         and a.get_state_set().contains(showing) and a.get_parent().get_state_set().contains(showing)
+                         and a.get_parent().get_role_name() != "menu bar")
+
     def check_tree(self):
         window = self.main_window()
         field = wait_for("the field", self.field)
         assert field.get_role_name() == "canvas", field.get_role_name()
         states = field.get_state_set()
         assert states.contains(self.atspi.StateType.FOCUSABLE), "the field cannot take the focus"
-        labels = []
-        self.find(window, lambda a: a.get_role_name() == "label" and labels.append(a.get_name()) and False)
+        labels = self.labels()
         assert any("Level: Classic" in text for text in labels), labels
         print("tree: frame 'Quillet', canvas 'Field', status labels", labels)
 
@@ -148,6 +159,14 @@ def play(desktop, reader, game):
         description = reader.description(field)
         if moves == 0:
             reader.check_focus(field)
+            # Master chosen by keys through the menus: afterwards the letters are
+            # the field's again, H a hint rather than the Help menu.
+            desktop.key("alt+g")
+            wait_for("the Game menu", lambda: reader.open_menu("Strength"), 10)
+            desktop.key("s")
+            wait_for("the Strength menu", lambda: reader.open_menu("Master"), 10)
+            desktop.key("m")
+            wait_for("the level Master", lambda: any("Level: Master" in t for t in reader.labels()), 10)
             desktop.key("h")
             description = wait_for("the hint", lambda: (lambda d: "Hint:" in d and d)(reader.description(field)), 30)
             said.add("a hint")
