@@ -3,6 +3,7 @@
 
 #include "ui/dialog.h"
 
+#include "ui/accessible_role.h"
 #include "ui/animation_control.h"
 #include "ui/trans_pic_control.h"
 
@@ -65,7 +66,10 @@ Dialog::Dialog(const DialogTemplate& layout, QWidget* owner, DialogProcedure pro
     setFont(dialogFont(layout.fontPointSize));
     for (const DialogControl& control : layout.controls) {
         QWidget* widget = addControl(control);
-        if (isPicture(control.kind)) widget->setAccessibleName(translatedText(control.text));
+        if (isPicture(control.kind)) {
+            setAccessibleRole(widget, QAccessible::Graphic);
+            widget->setAccessibleName(translatedText(control.text));
+        }
         controls_.push_back(widget);
         if (control.id != -1) items_.emplace(control.id, widget);
     }

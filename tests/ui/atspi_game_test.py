@@ -115,6 +115,20 @@ class Reader:
         assert any("Level: Classic" in text for text in labels), labels
         print("tree: frame 'Quillet', canvas 'Field', status labels", labels)
 
+    def check_dialog(self, desktop, key, title):
+        """Every picture of the dialog is named, and its button has the focus."""
+        desktop.key(key)
+        dialog = wait_for(title, lambda: next((w for w in self.windows() if w.get_name() == title), None), 10)
+        pictures = []
+        self.find(dialog, lambda a: a.get_role_name() == "image" and pictures.append(a.get_name()) and False)
+        assert pictures and all(pictures), f"{title}: pictures {pictures}"
+        focused = self.atspi.StateType.FOCUSED
+        first = wait_for("a control with the focus", lambda: self.find(dialog, lambda a: a.get_state_set().contains(focused)), 10)
+        assert first.get_role_name() == "push button", first.get_role_name()
+        print(f"{title}: pictures {pictures}, focus on {first.get_role_name()} '{first.get_name()}'")
+        desktop.key("Escape")
+        wait_for(f"{title} to close", lambda: all(w.get_name() != title for w in self.windows()), 10)
+
     def check_focus(self, field):
         wait_for("the focus on the field", lambda: field.get_state_set().contains(self.atspi.StateType.FOCUSED), 10)
 
@@ -167,6 +181,8 @@ def play(desktop, reader, game):
             wait_for("the Strength menu", lambda: reader.open_menu("Master"), 10)
             desktop.key("m")
             wait_for("the level Master", lambda: any("Level: Master" in t for t in reader.labels()), 10)
+            reader.check_dialog(desktop, "F1", "How to play")
+            reader.check_dialog(desktop, "alt+slash", "About")
             desktop.key("h")
             description = wait_for("the hint", lambda: (lambda d: "Hint:" in d and d)(reader.description(field)), 30)
             said.add("a hint")
