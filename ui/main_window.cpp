@@ -71,13 +71,14 @@ void MainWindow::FollowClientSize()
     input_->relayout(g);
 }
 
-void MainWindow::FitCreateAndShow(const QRect& workArea)
+void MainWindow::FitCreateAndShow(const QRect& workArea, bool workAreaUnknown)
 {
     FitWindowToWorkArea(workArea);
     CreateDrawing();
+    if (workAreaUnknown) window_.frameWidget()->setWindowState(Qt::WindowMaximized);
     window_.show();
     window_.clientWidget()->setFocus();
-    if (window_.nonClientSize() == fittedNonClient_) return;
+    if (workAreaUnknown || window_.nonClientSize() == fittedNonClient_) return;
     FitWindowToWorkArea(workArea);
     CreateDrawing();
 }

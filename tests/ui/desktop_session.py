@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Quillet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""A desktop of the test's own for the real program: Xvfb with a window manager,
-a private session bus and its accessibility bus. Every process started here is
+"""A desktop of the test's own for the real program: Xvfb, with a window manager,
+a private session bus and its accessibility bus unless told otherwise. Every process started here is
 ended when the desktop is left; every wait is bounded."""
 
 import os
@@ -35,9 +35,10 @@ def wait_for(what, check, seconds=20.0, every=0.02):
 
 
 class Desktop:
-    def __init__(self, size="1280x1024x24", window_manager=True):
+    def __init__(self, size="1280x1024x24", window_manager=True, buses=True):
         self.size = size
         self.window_manager = window_manager
+        self.buses = buses
         self.processes = []
         self.folder = tempfile.mkdtemp(prefix="quillet-desktop-")
         self.env = dict(os.environ)
@@ -51,7 +52,8 @@ class Desktop:
         self.env["XDG_RUNTIME_DIR"] = runtime
         self.env.pop("WAYLAND_DISPLAY", None)
         self._start_display()
-        self._start_buses()
+        if self.buses:
+            self._start_buses()
         if self.window_manager:
             self.start(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
         return self
