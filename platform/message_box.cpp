@@ -91,6 +91,9 @@ int showBox(QWidget* ownerWidget, const QString& text, const std::optional<QStri
     const auto buttons = (flags & 0x0F) == boxYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(iconOf(flags), title, text, buttons, ownerWidget);
     makeRoomForCaption(box, title);
+    // A question the user is not looking at: the desktop marks the window (its
+    // task bar entry) until the user comes back.
+    if (ownerWidget != nullptr && QApplication::activeWindow() == nullptr) QApplication::alert(ownerWidget);
     new CentreWhenShown(&box, ownerWidget);
     return answerOf(box.exec());
 }

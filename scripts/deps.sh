@@ -31,7 +31,7 @@ QUILLET_TEST_PACKAGES=(
   avahi-daemon avahi-utils dbus
   miniupnpd miniupnpd-nftables miniupnpc nftables python3
   at-spi2-core gir1.2-atspi-2.0 python3-gi xdotool openbox
-  weston qt6-wayland
+  weston qt6-wayland x11-utils
 )
 # The README's pictures of the real program (scripts/readme_pictures.py,
 # scripts/screenshot-connect-dialog.sh): a window manager and synthetic input.

@@ -13,7 +13,7 @@
 #include "ui/menu_and_texts.h"
 #include "ui/resources.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -316,7 +316,13 @@ bool MainWindow::askRestart()
 
 void MainWindow::closeMainWindow() { window_.destroy(); }
 
-void MainWindow::answerReplayed() { noteUserTurn(); }
+// The other side has moved while the user looks elsewhere: the desktop marks the
+// window until the user comes back to it. Self-play has no user to call.
+void MainWindow::answerReplayed()
+{
+    noteUserTurn();
+    if (!session_.selfPlay() && QApplication::activeWindow() == nullptr) QApplication::alert(window_.frameWidget());
+}
 
 void MainWindow::post(std::function<void()> task)
 {

@@ -8,6 +8,7 @@ alone, each step chosen from what the field's description says, to a goal.
 
 import os
 import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -30,12 +31,14 @@ def main(program):
         except (ImportError, ValueError):
             skip("the AT-SPI client library is missing (gir1.2-atspi-2.0, python3-gi)")
         Atspi.init()
+        # Another program's window, for the user to turn to while the computer thinks.
+        elsewhere = desktop.start(["xmessage", "elsewhere"], stderr=subprocess.DEVNULL)
         game = desktop.start([program], env={
             "QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QUILLET_SEED": "5",
             "QUILLET_PACE": "20", "LANGUAGE": "en", "LANG": "C.UTF-8", "LC_ALL": ""})
         reader = Reader(Atspi, game.pid)
         reader.check_tree()
-        result = play(desktop, reader, game)
+        result = play(desktop, reader, game, elsewhere)
         print(f"game over: {result}")
         wait_for("the program's end", lambda: game.poll() is not None, 20)
         assert game.returncode == 0, f"exit {game.returncode}"
@@ -151,7 +154,34 @@ def best(listed):
     return next(way for way in PREFERENCE if way in open_ways)
 
 
-def play(desktop, reader, game):
+def x_window(desktop, pid, name):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", name],
+                           env=desktop.env, capture_output=True, text=True).stdout.split()
+    return found[0] if found else None
+
+
+def demands_attention(desktop, window):
+    state = subprocess.run(["xprop", "-id", window, "_NET_WM_STATE"], env=desktop.env, capture_output=True,
+                           text=True).stdout
+    return "_NET_WM_STATE_DEMANDS_ATTENTION" in state
+
+
+def look_away_while_the_computer_thinks(desktop, reader, field, game, elsewhere, key):
+    """The turn's last step, then another program's window is made active: the computer's
+    answer (Master thinks for a second) asks for attention, which goes once the
+    user is back."""
+    window = wait_for("the game's window", lambda: x_window(desktop, game.pid, "^Quillet$"), 10)
+    other = wait_for("the other program's window", lambda: x_window(desktop, elsewhere.pid, "."), 10)
+    assert not demands_attention(desktop, window)
+    desktop.key(key)
+    subprocess.run(["xdotool", "windowactivate", "--sync", other], env=desktop.env, check=True)
+    wait_for("the game to ask for attention", lambda: demands_attention(desktop, window), 15)
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], env=desktop.env, check=True)
+    reader.check_focus(field)
+    wait_for("the request for attention to go", lambda: not demands_attention(desktop, window), 10)
+
+
+def play(desktop, reader, game, elsewhere):
     field = reader.field()
     said = set()
     moves = 0
@@ -192,6 +222,11 @@ def play(desktop, reader, game):
             said.add("a block")
         keys = choose(description)
         print("step", moves, keys, "|", description, flush=True)
+        if "1 step left" in description and "attention" not in said and len(keys) == 1:
+            look_away_while_the_computer_thinks(desktop, reader, field, game, elsewhere, keys[0])
+            said.add("attention")
+            moves += 1
+            continue
         desktop.key(keys[0])
         if len(keys) > 1:
             wait_for("the kick's aim", lambda: "Aimed at" in reader.description(field), 10)
