@@ -11,11 +11,10 @@ a virtual display, with the colours a GNOME desktop's dark Adwaita gives Qt
 Needs what scripts/readme_pictures.py needs, and qt6-gtk-platformtheme.
 """
 import os
-import subprocess
 import tempfile
 import time
 
-from readme_pictures import OUT, PROGRAM, start_display
+from readme_pictures import OUT, save_window, start_display, start_game
 
 
 def main():
@@ -24,24 +23,11 @@ def main():
     screen, xvfb = start_display(logs)
     children = [xvfb]
     try:
-        env = dict(screen.env, QT_QPA_PLATFORM="xcb", QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark",
-                   LANGUAGE="en", QUILLET_SEED="1")
-        children.append(subprocess.Popen([PROGRAM], env=env, stderr=open(os.path.join(logs, "quillet"), "w")))
-        while not screen.window_named("^Quillet$"):
-            time.sleep(0.2)
-        time.sleep(3)                      # the reveal
-        screen.key("Return")               # who goes first
-        time.sleep(0.5)
-        # Without a window manager a window takes keys once clicked: on its status line.
-        screen.click(700, 1048)
+        children.append(start_game(screen, logs, QT_QPA_PLATFORMTHEME="gtk3", GTK_THEME="Adwaita:dark",
+                                   LANGUAGE="en", QUILLET_SEED="1"))
         screen.key("F1")                   # How to play
         time.sleep(1)
-        dialog = screen.window_named("^How to play$")[0]
-        piece = subprocess.run(["xwd", "-id", dialog, "-silent", "-display", screen.display], capture_output=True,
-                               check=True).stdout
-        out = os.path.join(OUT, "how-to-play-dark.png")
-        subprocess.run(["convert", "xwd:-", out], input=piece, check=True)
-        print("written:", out)
+        save_window(screen, "^How to play$", "how-to-play-dark.png")
     finally:
         for child in reversed(children):
             child.terminate()
