@@ -22,7 +22,7 @@ void watchStart(QtMsgType type, const QMessageLogContext& context, const QString
     const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
     if (type == QtFatalMsg) {
         const QString reason = firstReason.isEmpty() ? message.section('\n', 0, 0) : firstReason;
-        std::fprintf(stderr, "quillet: %s\n", qPrintable(loadText(textNoWindowSystem).arg(reason)));
+        std::fputs(("quillet: " + loadText(textNoWindowSystem).arg(reason) + '\n').toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
