@@ -22,5 +22,6 @@ void setFieldDescription(Window& window, const QString& description)
 {
     QWidget* field = window.clientWidget();
     if (field->accessibleDescription() == description) return;
+    // Qt tells assistive technology of the change (DescriptionChanged).
     field->setAccessibleDescription(description);
 }

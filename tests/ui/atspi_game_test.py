@@ -48,6 +48,17 @@ class Reader:
     def __init__(self, atspi, pid):
         self.atspi = atspi
         self.app = wait_for("the program on the accessibility bus", lambda: self._find_app(pid))
+        # What a screen reader hears without asking: the field's changes of description.
+        self.told = []
+        self.listener = atspi.EventListener.new(
+            lambda event: event.source.get_name() == "Field" and self.told.append(event.any_data))
+        self.listener.register("object:property-change:accessible-description")
+        from gi.repository import GLib
+        self.events = GLib.MainContext.default()
+
+    def hear(self):
+        while self.events.iteration(False):
+            pass
 
     def _find_app(self, pid):
         desktop = self.atspi.get_desktop(0)
@@ -85,6 +96,7 @@ class Reader:
         return self.find(self.main_window(), lambda a: a.get_name() == "Field")
 
     def description(self, field):
+        self.hear()
         field.clear_cache()
         return field.get_description() or ""
 
@@ -195,7 +207,8 @@ def play(desktop, reader, game, elsewhere):
                 description = reader.description(field)
                 assert "scored" in description, description
                 desktop.key("n")
-                print("told:", sorted(said))
+                print("told:", sorted(said), f"and {len(reader.told)} changes of the description unasked")
+                assert len(reader.told) > moves, "the field's changes were not told to the screen reader"
                 return description.split(".")[0]
             desktop.key("Return")
             wait_for("the box to close", lambda: reader.box() is None, 10)
