@@ -10,6 +10,7 @@ it on the screen. The headless backend has no seat, so nothing can click there;
 the step by a click is taken under weston's X11 backend, on a virtual X display
 of the test's own, whose pointer weston hands to its Wayland clients as any seat's."""
 
+import contextlib
 import os
 import shutil
 import struct
@@ -125,11 +126,20 @@ def field_of(shot):
     return field, goals, ball
 
 
-def headless(program):
+@contextlib.contextmanager
+def game_on_weston(program, backend):
+    """The program on weston with this backend, once its field is on the output:
+    the desktop, weston, the field's box and the goal strips' rows."""
     with Desktop(window_manager=False, buses=False) as desktop:
-        weston = Weston(desktop, "headless")
+        weston = Weston(desktop, backend)
         game = weston.start_game(program)
         field, goals, _ = wait_for("the field on weston's output", lambda: field_of(weston.screenshot()), 30)
+        yield desktop, weston, field, goals
+        game.terminate()
+
+
+def headless(program):
+    with game_on_weston(program, "headless") as (_, weston, field, goals):
         shot = weston.screenshot()
         # The status line is under the field and on the screen: dark letters in
         # the rows between the bottom goal and the output's edge.
@@ -138,7 +148,6 @@ def headless(program):
         assert letters, f"no status line under the field (field {field}, output {shot.width}x{shot.height})"
         assert letters[-1] < shot.height - 2, "the status line runs off the output"
         print(f"headless: field {field}, status line rows {letters[0]}..{letters[-1]} of {shot.height}")
-        game.terminate()
 
 
 def click(desktop, at):
@@ -151,10 +160,7 @@ def click(desktop, at):
 
 
 def clicked(program):
-    with Desktop(window_manager=False, buses=False) as desktop:
-        weston = Weston(desktop, "x11")
-        game = weston.start_game(program)
-        field, goals, _ = wait_for("the field", lambda: field_of(weston.screenshot()), 30)
+    with game_on_weston(program, "x11") as (desktop, weston, field, goals):
         shot = weston.screenshot()
         goal_row = goals[-1]
         strip = [x for x in range(shot.width) if shot.pixel(x, goal_row) == GOAL]
@@ -182,7 +188,6 @@ def clicked(program):
             break
         else:
             raise AssertionError("no click on a neighbour of the ball moved it")
-        game.terminate()
 
 
 def main(program):
