@@ -116,6 +116,7 @@ class Reader:
     def open_menu(self, item):
         """A menu on the screen that holds the item."""
         showing = self.atspi.StateType.SHOWING
+        self.app.clear_cache()
         return self.find(self.app, lambda a: a.get_role_name() == "menu item" and item in (a.get_name() or "")
                          and a.get_state_set().contains(showing) and a.get_parent().get_state_set().contains(showing)
                          and a.get_parent().get_role_name() != "menu bar")

@@ -138,16 +138,24 @@ def game_on_weston(program, backend):
         game.terminate()
 
 
+def status_line(shot):
+    """The rows of the status line's letters: dark ones between the bottom goal
+    and the output's edge, none on the edge itself."""
+    found = field_of(shot)
+    if not found:
+        return None
+    _, goals, _ = found
+    below = range(goals[-1] + 1, shot.height)
+    letters = [y for y in below if any(sum(shot.pixel(x, y)) < 200 for x in range(0, shot.width // 3))]
+    return letters if letters and letters[-1] < shot.height - 2 else None
+
+
 def headless(program):
-    with game_on_weston(program, "headless") as (_, weston, field, goals):
-        shot = weston.screenshot()
-        # The status line is under the field and on the screen: dark letters in
-        # the rows between the bottom goal and the output's edge.
-        below = range(goals[-1] + 1, shot.height)
-        letters = [y for y in below if any(sum(shot.pixel(x, y)) < 200 for x in range(0, shot.width // 3))]
-        assert letters, f"no status line under the field (field {field}, output {shot.width}x{shot.height})"
-        assert letters[-1] < shot.height - 2, "the status line runs off the output"
-        print(f"headless: field {field}, status line rows {letters[0]}..{letters[-1]} of {shot.height}")
+    with game_on_weston(program, "headless") as (_, weston, field, _):
+        # The window's first picture may come before weston has maximized it.
+        letters = wait_for("the status line under the field, on the output",
+                           lambda: status_line(weston.screenshot()), 20)
+        print(f"headless: field {field}, status line rows {letters[0]}..{letters[-1]}")
 
 
 def click(desktop, at):
