@@ -100,9 +100,11 @@ class Reader:
         field.clear_cache()
         return field.get_description() or ""
 
-    def box(self):
-        """A message box open over the game: its text."""
+    def box(self, active=False):
+        """A message box open over the game (and with the keyboard, if asked): its text."""
         for window in self.windows():
+            if active and not window.get_state_set().contains(self.atspi.StateType.ACTIVE):
+                continue
             if window.get_role_name() in ("dialog", "alert"):
                 label = self.find(window, lambda a: a.get_role_name() == "label" and a.get_name())
                 return label.get_name() if label else window.get_name() or "?"
@@ -203,6 +205,8 @@ def play(desktop, reader, game, elsewhere):
         box = wait_for("a box or a move of the user's", lambda: reader.box() or (
             "field" if choose(reader.description(field)) else None), 60)
         if box != "field":
+            # The window manager gives a new box the keyboard a moment after it shows.
+            box = wait_for("the box to take the keys", lambda: reader.box(active=True), 10)
             if "Try again?" in box:
                 # After a goal: No ends the program.
                 description = reader.description(field)
