@@ -24,6 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 # The daemon through which copies find each other on the local network; without
 # it a partner's address is typed. Qt's own translations, without which the
-# buttons of Qt's boxes (Yes, No) stay English in a translated game.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "avahi-daemon, qt6-translations-l10n")
+# buttons of Qt's boxes (Yes, No) stay English in a translated game. Qt's Wayland
+# plugin, without which a Wayland desktop shows the game through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "avahi-daemon, qt6-translations-l10n, qt6-wayland")
 include(CPack)

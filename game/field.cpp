@@ -147,13 +147,18 @@ void Field::beginUserTurn()
     phase = static_cast<std::int32_t>((stepsPerCycle - movesMade() % stepsPerCycle) % stepsPerCycle);
 }
 
+bool Field::canStep(std::int32_t tx, std::int32_t ty) const
+{
+    if (!inPointStorage(tx, ty)) return false; // before any arithmetic on outside coordinates
+    const std::int32_t dx = tx - x, dy = ty - y;
+    if (std::abs(dx) > 1 || std::abs(dy) > 1) return false;
+    if (visited[pointIndexOf(tx, ty)] == 1) return false;
+    return dx == 0 || dy == 0 || crossedCells[cellIndexOf(x, y, tx, ty)] == 0;
+}
+
 StepResult Field::step(std::int32_t tx, std::int32_t ty)
 {
-    if (!inPointStorage(tx, ty)) return stepRefused; // before any arithmetic on outside coordinates
-    const std::int32_t dx = tx - x, dy = ty - y;
-    if (std::abs(dx) > 1 || std::abs(dy) > 1) return stepRefused;
-    if (visited[pointIndexOf(tx, ty)] == 1) return stepRefused;
-    if (dx != 0 && dy != 0 && crossedCells[cellIndexOf(x, y, tx, ty)] == 1) return stepRefused;
+    if (!canStep(tx, ty)) return stepRefused;
     applyStep(tx, ty);
     const std::uint32_t cycle = static_cast<std::uint32_t>(history.size()) + static_cast<std::uint32_t>(phase) + 2;
     return cycle % stepsPerCycle == 0 ? stepCompletesUserTurn : stepTaken;

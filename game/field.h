@@ -101,6 +101,8 @@ public:
     // opponent that is gone before it has finished its turn.
     void beginUserTurn();
 
+    // Whether the rules let the ball step from where it is to the point.
+    bool canStep(std::int32_t tx, std::int32_t ty) const;
     // Rule-enforcing step.
     StepResult step(std::int32_t tx, std::int32_t ty);
     // Trusting step of the search: the caller has found it legal already.

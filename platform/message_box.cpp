@@ -6,7 +6,10 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPointer>
 
 #include <memory>
@@ -47,6 +50,24 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// The title bar shows the caption followed by the program's name (the name alone
+// where there is no caption), often bold, beside the window manager's buttons;
+// QMessageBox sizes itself for its texts and buttons, and a short text left the
+// caption cut.
+void makeRoomForCaption(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    const QString name = QGuiApplication::applicationDisplayName();
+    const QString shown = title.isEmpty() ? name : title + QString::fromUtf8(" \u2014 ") + name;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int titleBarButtons = 4 * metrics.height();
+    grid->addItem(new QSpacerItem(metrics.horizontalAdvance(shown) + titleBarButtons, 0), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 QWidget* frameOf(Window* owner) { return owner && !owner->destroyed() ? owner->frameWidget() : nullptr; }
 
 QMessageBox* makeBox(QWidget* ownerWidget, const QString& text, const std::optional<QString>& caption,
@@ -55,6 +76,10 @@ QMessageBox* makeBox(QWidget* ownerWidget, const QString& text, const std::optio
     const QString title = caption ? *caption : QCoreApplication::applicationName();
     const auto buttons = (flags & 0x0F) == boxYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     auto* box = new QMessageBox(iconOf(flags), title, text, buttons, ownerWidget);
+    makeRoomForCaption(*box, title);
+    // A question the user is not looking at: the desktop marks the window (its
+    // task bar entry) until the user comes back.
+    if (ownerWidget != nullptr && QApplication::activeWindow() == nullptr) QApplication::alert(ownerWidget);
     new CentreWhenShown(box, ownerWidget);
     return box;
 }

@@ -204,10 +204,13 @@ void Window::setStatus(const QString& message, const QString& detail)
 QString Window::statusMessage() const { return statusMessage_->text(); }
 QString Window::statusDetail() const { return statusDetail_->text(); }
 
+// Full screen comes and goes over the window's other state, so that a maximized
+// window is maximized again after it.
 void Window::setFullScreen(bool fullScreen)
 {
-    if (fullScreen) frame_->showFullScreen();
-    else frame_->showNormal();
+    const Qt::WindowStates state = frame_->windowState();
+    frame_->setWindowState(fullScreen ? state | Qt::WindowFullScreen : state & ~Qt::WindowFullScreen);
+    frame_->show();
 }
 
 bool Window::isFullScreen() const { return frame_->isFullScreen(); }

@@ -30,10 +30,13 @@ QUILLET_TEST_PACKAGES=(
   file groff-base desktop-file-utils appstream lintian reuse
   avahi-daemon avahi-utils dbus
   miniupnpd miniupnpd-nftables miniupnpc nftables python3
+  at-spi2-core gir1.2-atspi-2.0 python3-gi xdotool openbox x11-utils
+  weston qt6-wayland
 )
 # The README's pictures of the real program (scripts/readme_pictures.py,
-# scripts/screenshot-connect-dialog.sh): a window manager and synthetic input.
-QUILLET_PICTURE_PACKAGES=(xvfb x11-apps imagemagick xdotool openbox)
+# scripts/screenshot-connect-dialog.sh): a window manager and synthetic input;
+# Qt's GTK theme for the dark one (scripts/dark_picture.py).
+QUILLET_PICTURE_PACKAGES=(xvfb x11-apps imagemagick xdotool openbox qt6-gtk-platformtheme)
 # The fuzz targets, on top of the tests.
 QUILLET_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

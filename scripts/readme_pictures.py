@@ -177,21 +177,38 @@ def start_display(logs):
     return Screen(":" + number.decode().strip()), xvfb
 
 
+def start_game(screen, logs, **env):
+    """The program on the screen with these variables set, past the reveal and the
+    notice of who goes first, taking keys: its process."""
+    env = dict(screen.env, QT_QPA_PLATFORM="xcb", **env)
+    game = subprocess.Popen([PROGRAM], env=env, stderr=open(os.path.join(logs, "quillet"), "w"))
+    while not screen.window_named("^Quillet$"):
+        time.sleep(0.2)
+    time.sleep(3)                      # the reveal
+    screen.key("Return")               # who goes first
+    time.sleep(0.5)
+    # Without a window manager a window takes keys once clicked: on its status line.
+    screen.click(700, 1048)
+    return game
+
+
+def save_window(screen, title, name):
+    """The window of that title by itself, into OUT."""
+    window = screen.window_named(title)[0]
+    piece = subprocess.run(["xwd", "-id", window, "-silent", "-display", screen.display], capture_output=True,
+                           check=True).stdout
+    out = os.path.join(OUT, name)
+    subprocess.run(["convert", "xwd:-", out], input=piece, check=True)
+    print("written:", out)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     logs = tempfile.mkdtemp()
     screen, xvfb = start_display(logs)
     children = [xvfb]
     try:
-        env = dict(screen.env, QT_QPA_PLATFORM="xcb", QUILLET_SEED=os.environ.get("QUILLET_SEED", "3"))
-        children.append(subprocess.Popen([PROGRAM], env=env, stderr=open(os.path.join(logs, "quillet"), "w")))
-        while not screen.window_named("^Quillet$"):
-            time.sleep(0.2)
-        time.sleep(3)                      # the reveal
-        screen.key("Return")               # who goes first
-        time.sleep(0.5)
-        # Without a window manager a window takes keys once clicked: on its status line.
-        screen.click(700, 1048)
+        children.append(start_game(screen, logs, QUILLET_SEED=os.environ.get("QUILLET_SEED", "3")))
         screen.menu("alt+g", "s", "m")     # Game, Strength, Master: a search of a second
         time.sleep(0.5)
 

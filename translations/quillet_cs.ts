@@ -449,5 +449,109 @@ nebo IP adresa:</translation>
         <source>Two players passing a ball</source>
         <translation>Dva hráči si přihrávají míč</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Hřiště</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball at column %1, row %2, %n steps from the goal you attack.</source>
+        <translation>
+            <numerusform>Míč ve sloupci %1, řadě %2, %n krok od branky, na kterou útočíte.</numerusform>
+            <numerusform>Míč ve sloupci %1, řadě %2, %n kroky od branky, na kterou útočíte.</numerusform>
+            <numerusform>Míč ve sloupci %1, řadě %2, %n kroků od branky, na kterou útočíte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Volno: %1.</translation>
+    </message>
+    <message>
+        <source>No step is open.</source>
+        <translation>Žádný krok není volný.</translation>
+    </message>
+    <message>
+        <source>Kick targets: %1.</source>
+        <translation>Cíle kopu: %1.</translation>
+    </message>
+    <message>
+        <source>Aimed at column %1, row %2.</source>
+        <translation>Zamířeno na sloupec %1, řadu %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <translation>Nápověda: %1.</translation>
+    </message>
+    <message>
+        <source>The computer played: %1.</source>
+        <translation>Počítač zahrál: %1.</translation>
+    </message>
+    <message>
+        <source>Your partner played: %1.</source>
+        <translation>Váš partner zahrál: %1.</translation>
+    </message>
+    <message>
+        <source>kick %1 to column %2, row %3</source>
+        <translation>kop %1 na sloupec %2, řadu %3</translation>
+    </message>
+    <message>
+        <source>The other side is blocked.</source>
+        <translation>Druhá strana je zablokovaná.</translation>
+    </message>
+    <message>
+        <source>You are blocked.</source>
+        <translation>Jste zablokováni.</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>nahoru vlevo</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>nahoru</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>nahoru vpravo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vlevo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>vpravo</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>dolů vlevo</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>dolů</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>dolů vpravo</translation>
+    </message>
+    <message>
+        <source>Quillet&apos;s icon: a ball on a green grid</source>
+        <translation>Ikona Quilletu: míč na zelené mřížce</translation>
+    </message>
+    <message>
+        <source>The field with two turns drawn and a penalty kick being aimed</source>
+        <translation>Hřiště se dvěma nakreslenými tahy a mířeným pokutovým kopem</translation>
+    </message>
+    <message>
+        <source>Two players passing a ball</source>
+        <translation>Dva hráči si přihrávají míč</translation>
+    </message>
+    <message>
+        <source>A ball rolling while the partner is looked for</source>
+        <translation>Kutálející se míč, dokud se hledá partner</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>nelze otevřít okno: %1</translation>
+    </message>
 </context>
 </TS>

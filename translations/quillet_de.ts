@@ -449,5 +449,108 @@ IP-Adresse des &amp;Partners:</translation>
         <source>Two players passing a ball</source>
         <translation>Zwei Spieler, die sich einen Ball zuspielen</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball at column %1, row %2, %n steps from the goal you attack.</source>
+        <translation>
+            <numerusform>Ball in Spalte %1, Reihe %2, %n Schritt vor dem Tor, auf das du spielst.</numerusform>
+            <numerusform>Ball in Spalte %1, Reihe %2, %n Schritte vor dem Tor, auf das du spielst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Frei: %1.</translation>
+    </message>
+    <message>
+        <source>No step is open.</source>
+        <translation>Kein Schritt ist frei.</translation>
+    </message>
+    <message>
+        <source>Kick targets: %1.</source>
+        <translation>Schussziele: %1.</translation>
+    </message>
+    <message>
+        <source>Aimed at column %1, row %2.</source>
+        <translation>Gezielt auf Spalte %1, Reihe %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <translation>Tipp: %1.</translation>
+    </message>
+    <message>
+        <source>The computer played: %1.</source>
+        <translation>Der Computer spielte: %1.</translation>
+    </message>
+    <message>
+        <source>Your partner played: %1.</source>
+        <translation>Dein Partner spielte: %1.</translation>
+    </message>
+    <message>
+        <source>kick %1 to column %2, row %3</source>
+        <translation>Schuss %1 auf Spalte %2, Reihe %3</translation>
+    </message>
+    <message>
+        <source>The other side is blocked.</source>
+        <translation>Die andere Seite ist blockiert.</translation>
+    </message>
+    <message>
+        <source>You are blocked.</source>
+        <translation>Du bist blockiert.</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>hoch links</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>hoch rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>runter links</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>runter</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>runter rechts</translation>
+    </message>
+    <message>
+        <source>Quillet&apos;s icon: a ball on a green grid</source>
+        <translation>Quillets Symbol: ein Ball auf grünem Gitter</translation>
+    </message>
+    <message>
+        <source>The field with two turns drawn and a penalty kick being aimed</source>
+        <translation>Das Spielfeld mit zwei gezogenen Zügen und einem Strafstoß, auf den gezielt wird</translation>
+    </message>
+    <message>
+        <source>Two players passing a ball</source>
+        <translation>Zwei Spieler passen sich einen Ball zu</translation>
+    </message>
+    <message>
+        <source>A ball rolling while the partner is looked for</source>
+        <translation>Ein rollender Ball, solange der Partner gesucht wird</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>kann kein Fenster öffnen: %1</translation>
+    </message>
 </context>
 </TS>

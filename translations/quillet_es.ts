@@ -449,5 +449,108 @@ compañero o dirección IP:</translation>
         <source>Two players passing a ball</source>
         <translation>Dos jugadores pasándose un balón</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball at column %1, row %2, %n steps from the goal you attack.</source>
+        <translation>
+            <numerusform>Balón en la columna %1, fila %2, a %n paso de la portería que atacas.</numerusform>
+            <numerusform>Balón en la columna %1, fila %2, a %n pasos de la portería que atacas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Libre: %1.</translation>
+    </message>
+    <message>
+        <source>No step is open.</source>
+        <translation>Ningún paso está libre.</translation>
+    </message>
+    <message>
+        <source>Kick targets: %1.</source>
+        <translation>Objetivos del tiro: %1.</translation>
+    </message>
+    <message>
+        <source>Aimed at column %1, row %2.</source>
+        <translation>Apuntado a la columna %1, fila %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <translation>Pista: %1.</translation>
+    </message>
+    <message>
+        <source>The computer played: %1.</source>
+        <translation>El ordenador jugó: %1.</translation>
+    </message>
+    <message>
+        <source>Your partner played: %1.</source>
+        <translation>Tu compañero jugó: %1.</translation>
+    </message>
+    <message>
+        <source>kick %1 to column %2, row %3</source>
+        <translation>tiro %1 a la columna %2, fila %3</translation>
+    </message>
+    <message>
+        <source>The other side is blocked.</source>
+        <translation>El otro lado está bloqueado.</translation>
+    </message>
+    <message>
+        <source>You are blocked.</source>
+        <translation>Estás bloqueado.</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Quillet&apos;s icon: a ball on a green grid</source>
+        <translation>El icono de Quillet: un balón sobre una cuadrícula verde</translation>
+    </message>
+    <message>
+        <source>The field with two turns drawn and a penalty kick being aimed</source>
+        <translation>El campo con dos turnos dibujados y un penalti apuntándose</translation>
+    </message>
+    <message>
+        <source>Two players passing a ball</source>
+        <translation>Dos jugadores pasándose un balón</translation>
+    </message>
+    <message>
+        <source>A ball rolling while the partner is looked for</source>
+        <translation>Un balón rodando mientras se busca al compañero</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>no se puede abrir una ventana: %1</translation>
+    </message>
 </context>
 </TS>

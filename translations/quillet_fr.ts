@@ -449,5 +449,108 @@ partenaire ou adresse IP&#xa0;:</translation>
         <source>Two players passing a ball</source>
         <translation>Deux joueurs qui se passent un ballon</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Terrain</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball at column %1, row %2, %n steps from the goal you attack.</source>
+        <translation>
+            <numerusform>Ballon en colonne %1, rangée %2, à %n pas du but que vous attaquez.</numerusform>
+            <numerusform>Ballon en colonne %1, rangée %2, à %n pas du but que vous attaquez.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Libre : %1.</translation>
+    </message>
+    <message>
+        <source>No step is open.</source>
+        <translation>Aucun pas n&apos;est libre.</translation>
+    </message>
+    <message>
+        <source>Kick targets: %1.</source>
+        <translation>Cibles du tir : %1.</translation>
+    </message>
+    <message>
+        <source>Aimed at column %1, row %2.</source>
+        <translation>Visée sur la colonne %1, rangée %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <translation>Conseil : %1.</translation>
+    </message>
+    <message>
+        <source>The computer played: %1.</source>
+        <translation>L&apos;ordinateur a joué : %1.</translation>
+    </message>
+    <message>
+        <source>Your partner played: %1.</source>
+        <translation>Votre partenaire a joué : %1.</translation>
+    </message>
+    <message>
+        <source>kick %1 to column %2, row %3</source>
+        <translation>tir %1 vers la colonne %2, rangée %3</translation>
+    </message>
+    <message>
+        <source>The other side is blocked.</source>
+        <translation>L&apos;autre camp est bloqué.</translation>
+    </message>
+    <message>
+        <source>You are blocked.</source>
+        <translation>Vous êtes bloqué.</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>haut gauche</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>haut droite</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>bas gauche</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>bas droite</translation>
+    </message>
+    <message>
+        <source>Quillet&apos;s icon: a ball on a green grid</source>
+        <translation>L&apos;icône de Quillet : un ballon sur une grille verte</translation>
+    </message>
+    <message>
+        <source>The field with two turns drawn and a penalty kick being aimed</source>
+        <translation>Le terrain avec deux tours tracés et un penalty en train d&apos;être visé</translation>
+    </message>
+    <message>
+        <source>Two players passing a ball</source>
+        <translation>Deux joueurs se passent un ballon</translation>
+    </message>
+    <message>
+        <source>A ball rolling while the partner is looked for</source>
+        <translation>Un ballon qui roule pendant la recherche du partenaire</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>impossible d'ouvrir une fenêtre : %1</translation>
+    </message>
 </context>
 </TS>

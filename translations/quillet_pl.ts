@@ -449,5 +449,109 @@ lub adres IP:</translation>
         <source>Two players passing a ball</source>
         <translation>Dwóch graczy podających sobie piłkę</translation>
     </message>
+    <message>
+        <source>Field</source>
+        <translation>Boisko</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ball at column %1, row %2, %n steps from the goal you attack.</source>
+        <translation>
+            <numerusform>Piłka w kolumnie %1, rzędzie %2, %n krok od bramki, którą atakujesz.</numerusform>
+            <numerusform>Piłka w kolumnie %1, rzędzie %2, %n kroki od bramki, którą atakujesz.</numerusform>
+            <numerusform>Piłka w kolumnie %1, rzędzie %2, %n kroków od bramki, którą atakujesz.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Wolne: %1.</translation>
+    </message>
+    <message>
+        <source>No step is open.</source>
+        <translation>Żaden krok nie jest wolny.</translation>
+    </message>
+    <message>
+        <source>Kick targets: %1.</source>
+        <translation>Cele strzału: %1.</translation>
+    </message>
+    <message>
+        <source>Aimed at column %1, row %2.</source>
+        <translation>Cel: kolumna %1, rząd %2.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <translation>Podpowiedź: %1.</translation>
+    </message>
+    <message>
+        <source>The computer played: %1.</source>
+        <translation>Komputer zagrał: %1.</translation>
+    </message>
+    <message>
+        <source>Your partner played: %1.</source>
+        <translation>Twój partner zagrał: %1.</translation>
+    </message>
+    <message>
+        <source>kick %1 to column %2, row %3</source>
+        <translation>strzał %1 na kolumnę %2, rząd %3</translation>
+    </message>
+    <message>
+        <source>The other side is blocked.</source>
+        <translation>Druga strona jest zablokowana.</translation>
+    </message>
+    <message>
+        <source>You are blocked.</source>
+        <translation>Jesteś zablokowany.</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>w górę w lewo</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>w górę</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>w górę w prawo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>w lewo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>w prawo</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>w dół w lewo</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>w dół</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>w dół w prawo</translation>
+    </message>
+    <message>
+        <source>Quillet&apos;s icon: a ball on a green grid</source>
+        <translation>Ikona Quilleta: piłka na zielonej siatce</translation>
+    </message>
+    <message>
+        <source>The field with two turns drawn and a penalty kick being aimed</source>
+        <translation>Boisko z dwoma narysowanymi ruchami i celowanym rzutem karnym</translation>
+    </message>
+    <message>
+        <source>Two players passing a ball</source>
+        <translation>Dwóch graczy podaje sobie piłkę</translation>
+    </message>
+    <message>
+        <source>A ball rolling while the partner is looked for</source>
+        <translation>Toczy się piłka, dopóki trwa szukanie partnera</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>nie można otworzyć okna: %1</translation>
+    </message>
 </context>
 </TS>

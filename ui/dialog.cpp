@@ -3,6 +3,7 @@
 
 #include "ui/dialog.h"
 
+#include "ui/accessible_role.h"
 #include "ui/animation_control.h"
 #include "ui/trans_pic_control.h"
 
@@ -26,6 +27,13 @@ std::int32_t scale(std::int32_t units, std::int32_t base, std::int32_t divisor)
 
 // An etched edge is two pixels, dark over light, whatever height it is given.
 constexpr int etchedLineHeight = 2;
+
+// What a screen reader cannot see but by the name it is given.
+bool isPicture(DialogControl::Kind kind)
+{
+    using Kind = DialogControl::Kind;
+    return kind == Kind::icon || kind == Kind::picture || kind == Kind::animation;
+}
 
 } // namespace
 
@@ -58,6 +66,10 @@ Dialog::Dialog(const DialogTemplate& layout, QWidget* owner, DialogProcedure pro
     setFont(dialogFont(layout.fontPointSize));
     for (const DialogControl& control : layout.controls) {
         QWidget* widget = addControl(control);
+        if (isPicture(control.kind)) {
+            setAccessibleRole(widget, QAccessible::Graphic);
+            widget->setAccessibleName(translatedText(control.text));
+        }
         controls_.push_back(widget);
         if (control.id != -1) items_.emplace(control.id, widget);
     }

@@ -22,6 +22,8 @@ public:
 
     // Where the ball is, if there is a field.
     std::optional<FieldPoint> ball() const;
+    // The kick target aimed at, if any.
+    std::optional<FieldPoint> aimedAt() const { return aimMark_; }
 
     // The rules decide: a move they refuse does nothing.
     void stepTo(FieldPoint point);

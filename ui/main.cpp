@@ -5,6 +5,7 @@
 #include "ui/resources.h"
 #include "ui/start_up.h"
 #include "ui/translations.h"
+#include "ui/window_system_start.h"
 
 #include <QApplication>
 
@@ -20,7 +21,9 @@ int main(int argc, char** argv)
         std::fputs(commandLineReply(arguments, QUILLET_VERSION).c_str(), stdout);
         return 0;
     }
+    WindowSystemStart windowSystem;
     QApplication app(argc, argv);
+    windowSystem.reached();
     const Translations translations(QLocale::system());
     QCoreApplication::setApplicationName(loadText(textTitle));
     QCoreApplication::setApplicationVersion(QUILLET_VERSION);

@@ -7,11 +7,13 @@
 #include "ui/self_play.h"
 #include "platform/message_box.h"
 #include "ui/about_dialog.h"
+#include "ui/field_accessibility.h"
+#include "ui/field_description.h"
 #include "ui/how_to_play_dialog.h"
 #include "ui/menu_and_texts.h"
 #include "ui/resources.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,6 +25,7 @@ MainWindow::MainWindow(PartnerConnections partnerConnections)
     window_.setTitle(loadText(textTitle));
     window_.setIcon(LoadProgramIcon());
     session_.seat(computerSitting());
+    makeFieldAccessible(window_);
 }
 
 MainWindow::~MainWindow()
@@ -68,12 +71,14 @@ void MainWindow::FollowClientSize()
     input_->relayout(g);
 }
 
-void MainWindow::FitCreateAndShow(const QRect& workArea)
+void MainWindow::FitCreateAndShow(const QRect& workArea, bool workAreaUnknown)
 {
     FitWindowToWorkArea(workArea);
     CreateDrawing();
+    if (workAreaUnknown) window_.frameWidget()->setWindowState(Qt::WindowMaximized);
     window_.show();
-    if (window_.nonClientSize() == fittedNonClient_) return;
+    window_.clientWidget()->setFocus();
+    if (workAreaUnknown || window_.nonClientSize() == fittedNonClient_) return;
     FitWindowToWorkArea(workArea);
     CreateDrawing();
 }
@@ -341,7 +346,13 @@ void MainWindow::askRestart(std::function<void(bool restart)> answered)
 
 void MainWindow::closeMainWindow() { window_.destroy(); }
 
-void MainWindow::answerReplayed() { noteUserTurn(); }
+// The other side has moved while the user looks elsewhere: the desktop marks the
+// window until the user comes back to it. Self-play has no user to call.
+void MainWindow::answerReplayed()
+{
+    noteUserTurn();
+    if (session_.personPlays() && QApplication::activeWindow() == nullptr) QApplication::alert(window_.frameWidget());
+}
 
 void MainWindow::post(std::function<void()> task)
 {
@@ -404,6 +415,25 @@ PlayState MainWindow::playState()
 void MainWindow::refreshStatus()
 {
     if (window_.destroyed()) return;
-    const StatusText text = describeStatus(playState());
+    const PlayState state = playState();
+    const StatusText text = describeStatus(state);
     window_.setStatus(text.message, text.detail);
+    refreshDescription(state, text.message);
+}
+
+void MainWindow::refreshDescription(const PlayState& state, const QString& status)
+{
+    FieldSituation s;
+    s.status = status;
+    s.opponent = state.opponent;
+    s.opponentToMove = state.opponentToMove;
+    s.kickDue = state.kickDue;
+    s.opponentKicking = state.opponentKicking;
+    if (renderer_ && !session_.noGameYet()) {
+        s.field = session_.field();
+        s.othersTurn = renderer_->record().othersLastTurn();
+        s.aimedAt = input_->aimedAt();
+        s.hint = hint_->shown();
+    }
+    setFieldDescription(window_, describeField(s));
 }

@@ -54,7 +54,9 @@ public:
     // Fits the window, creates the drawing and shows the window. Where the window
     // system puts its frame on only when the window is shown, the window is
     // fitted and the drawing made once more, before anything is drawn on screen.
-    void FitCreateAndShow(const QRect& workArea);
+    // Where the work area is not known, the window is shown maximized instead:
+    // the window system fits it to what its panels leave, and the field follows.
+    void FitCreateAndShow(const QRect& workArea, bool workAreaUnknown = false);
 
     MessageResult MainWindowProc(Window& window, const Message& message);
     // What the status line tells now.
@@ -97,6 +99,8 @@ private:
     // The field laid out anew for the client area's size, centred in it.
     void FollowClientSize();
     void refreshStatus();
+    // The field's description for a screen reader, after the status line.
+    void refreshDescription(const PlayState& state, const QString& status);
     void runPostedTask();
     Sitting computerSitting() { return {&computerOpponent_, nullptr, paceForAPerson, NextGameFirst::drawn}; }
     Sitting partnerSitting() { return {&partnerOpponent_, nullptr, paceForAPerson, NextGameFirst::alternating}; }

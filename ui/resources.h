@@ -133,6 +133,33 @@ enum TextId : std::uint32_t {
     textRouterStatusName = 40120,
     textSearchAnimationName = 40121,
     textPartnersPictureName = 40122,
+    // The field as a screen reader tells it: its name, where the ball is (%1 the
+    // column, %2 the row, %n the steps to the goal attacked), the directions open
+    // (%1 a list of direction names), the kick aimed, a hint and the other side's
+    // moves (%1 a list of moves), a kick (%1 its direction, %2 and %3 the column
+    // and row it lands on), a block.
+    textFieldName = 40400,
+    textFieldBall = 40401,
+    textFieldOpen = 40402,
+    textFieldNoStepOpen = 40403,
+    textFieldKickTargets = 40404,
+    textFieldAimedAt = 40405,
+    textFieldHint = 40406,
+    textFieldComputerPlayed = 40407,
+    textFieldPartnerPlayed = 40408,
+    textFieldKickTo = 40409,
+    textFieldOtherBlocked = 40410,
+    textFieldOwnBlocked = 40411,
+    textDirectionUpLeft = 40412,
+    textDirectionUp = 40413,
+    textDirectionUpRight = 40414,
+    textDirectionLeft = 40415,
+    textDirectionRight = 40416,
+    textDirectionDownLeft = 40417,
+    textDirectionDown = 40418,
+    textDirectionDownRight = 40419,
+    // Standard error's line when no window can be opened (%1: the window system's reason).
+    textNoWindowSystem = 40420,
 };
 
 // Texts may carry "&" before the letter that opens the popup or chooses the item.
@@ -185,7 +212,7 @@ struct DialogControl {
     Kind kind;
     std::int32_t id;  // the command a button gives, or the control's id; -1 for controls nobody asks for
     DialogUnits rect;
-    const char* text = "";
+    const char* text = "";       // of an icon, a picture or an animation: its accessible name
     std::uint32_t resource = 0;  // for icons
 };
 

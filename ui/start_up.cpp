@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QScreen>
 
-
 StartUpHooks selfPlayHooks()
 {
     StartUpHooks hooks;
@@ -25,13 +24,22 @@ StartUpHooks selfPlayHooks()
     return hooks;
 }
 
+// Wayland tells a client nothing of the panels on an output: its available
+// geometry is the whole output, and a window of its height reaches under a panel.
+bool tellsNoWorkArea(const QScreen& screen)
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           screen.availableGeometry() == screen.geometry();
+}
+
 int runGame(const StartUpHooks& hooks)
 {
     seedRandom(replayableSeed());
     MainWindow main(hooks.partnerConnections);
     if (hooks.startSelfPlay && !hooks.startSelfPlay(QCoreApplication::arguments(), main)) return 0;
     LoadMenuAndTexts(main.window());
-    main.FitCreateAndShow(QGuiApplication::primaryScreen()->availableGeometry());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    main.FitCreateAndShow(screen->availableGeometry(), tellsNoWorkArea(*screen));
     // The first click after start-up steps: a game against the computer is laid
     // out as the first Play with PC does, once the loop has revealed the field.
     main.RevealField([&main] {

@@ -56,6 +56,9 @@ declared avahi-daemon && fail "avahi-daemon is required, not recommended"
 # Qt's own translations, for the buttons of its boxes in the player's language.
 tr ',' '\n' <<<"$recommends" | sed 's/(.*)//; s/ //g' | grep -qx qt6-translations-l10n ||
   fail "qt6-translations-l10n is not recommended"
+# Qt's Wayland plugin, for a window of the desktop's own on Wayland.
+tr ',' '\n' <<<"$recommends" | sed 's/(.*)//; s/ //g' | grep -qx qt6-wayland ||
+  fail "qt6-wayland is not recommended"
 
 # The files, where desktops and man look for them.
 share=$root/usr/share

@@ -7,6 +7,7 @@
 #include "platform/window.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,30 @@ TEST_F(BoxFixture, AnAbsentCaptionShowsTheProgramsNameAndAnEmptyOneStaysEmpty)
     EXPECT_EQ(asked[1].title, "Quillet");
     EXPECT_EQ(asked[2].title, "congratulations");
     EXPECT_EQ(asked[2].text, "You win!\nTry again?");
+}
+
+// The title bar shows the caption and the program's name beside its buttons: a
+// box of a short text is still wide enough for them, in a bold title font.
+TEST_F(BoxFixture, IsWideEnoughForItsCaption)
+{
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    struct Case {
+        QString caption, shown;
+    };
+    const Case cases[] = {
+        {"", "Quillet"},
+        {"congratulations", "congratulations — Quillet"},
+        {".. nothing but a man", ".. nothing but a man — Quillet"},
+    };
+    for (const Case& c : cases) {
+        asked.clear();
+        answerWith(boxAnsweredOk);
+        CenteredMessageBox(&owner, "Yes", c.caption, boxYesNo | boxIconQuestion);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_GE(asked[0].boxRect.width(), metrics.horizontalAdvance(c.shown) + 2 * metrics.height()) << c.shown.toStdString();
+    }
 }
 
 TEST_F(BoxFixture, TheBoxIsCentredOverItsOwner)

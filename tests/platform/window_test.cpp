@@ -358,6 +358,14 @@ TEST_F(CentredPicture, MaximizedAndFullScreenTheClientFillsTheScreen)
     EXPECT_TRUE(window.isFullScreen());
     window.setFullScreen(false);
     ASSERT_TRUE(processUntil([&] { return !window.isFullScreen(); }));
+    EXPECT_TRUE(window.frameWidget()->isMaximized()) << "full screen left a maximized window normal";
+    ASSERT_TRUE(processUntil([&] { return window.outerRect().size() == screen; }));
+    window.frameWidget()->showNormal();
+    window.setFullScreen(true);
+    ASSERT_TRUE(processUntil([&] { return window.isFullScreen(); }));
+    window.setFullScreen(false);
+    ASSERT_TRUE(processUntil([&] { return !window.isFullScreen(); }));
+    EXPECT_FALSE(window.frameWidget()->isMaximized()) << "full screen left a normal window maximized";
 }
 
 } // namespace

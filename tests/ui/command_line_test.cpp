@@ -3,7 +3,7 @@
 
 // The real program asked for its help and its version with no display to open:
 // both answer and end before the window system is touched. Any other command
-// line goes on to start the game, which without a display cannot start.
+// line goes on to start the game, which without a display ends in one line.
 #include "tests/support/child_process.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,9 @@ Outcome runWithoutDisplay(const std::vector<std::string>& options,
 {
     // The package test names the installed program.
     const char* installed = std::getenv("QUILLET_PROGRAM");
-    std::vector<std::string> argv{installed && *installed ? installed : QUILLET_PROGRAM};
+    // Standard error joins the output read: what the program tells on it counts too.
+    std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1",
+                                  installed && *installed ? installed : QUILLET_PROGRAM};
     argv.insert(argv.end(), options.begin(), options.end());
     std::vector<std::string> environment{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb", "LC_ALL=", "LC_MESSAGES="};
     environment.insert(environment.end(), language.begin(), language.end());
@@ -84,14 +86,16 @@ TEST(CommandLine, VersionIsOneLineWithoutADisplay)
     EXPECT_EQ(run.lines, std::vector<std::string>{"quillet " QUILLET_VERSION});
 }
 
-TEST(CommandLine, AnythingElseStartsTheGameWhichNeedsADisplay)
+// Not Qt's abort with its lines of advice: one line that says why, and exit 1.
+TEST(CommandLine, AnythingElseStartsTheGameWhichWithoutADisplaySaysSoInOneLine)
 {
     for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
-             {"--help", "--version"}, {"--helpme"}, {"-h"}, {"help"}, {"--version", "-s"}}) {
+             {}, {"--help", "--version"}, {"--helpme"}, {"-h"}, {"help"}, {"--version", "-s"}, {"-s"}}) {
+        const std::string shown = options.empty() ? "no option" : options[0];
         const Outcome run = runWithoutDisplay(options);
-        EXPECT_TRUE(run.exitCode.has_value() && *run.exitCode != 0) << options[0] << " ended with 0";
-        EXPECT_FALSE(hasLineWith(run.lines, "Usage:") || hasLineWith(run.lines, "quillet " QUILLET_VERSION))
-            << options[0] << " was answered";
+        EXPECT_EQ(run.exitCode, 1) << shown;
+        EXPECT_EQ(run.lines, std::vector<std::string>{"quillet: cannot open a window: could not connect to display"})
+            << shown;
     }
 }
 
