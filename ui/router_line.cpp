@@ -13,19 +13,17 @@ namespace {
 using Kind = PortMappingOutcome::Kind;
 using RouterAddress = PortMappingOutcome::RouterAddress;
 
-// The deletion after an attempt under way: the search for a router and NAT-PMP's
-// exchanges, each a few seconds at most.
-constexpr std::chrono::seconds endPatience{6};
-
 class MappingForwarding final : public RouterForwarding {
 public:
     MappingForwarding(Chores& teardowns, PortMapping::Report report)
         : teardowns_(teardowns), mapping_(std::make_unique<PortMapping>(std::move(report)))
     {
     }
+    // The teardowns' thread, joined at the program's end, waits for the deletion,
+    // which each exchange's own deadline bounds (netgame/README.md).
     ~MappingForwarding() override
     {
-        teardowns_.post([ended = mapping_->ended()] { ended.wait_for(endPatience); });
+        teardowns_.post([ended = mapping_->ended()] { ended.wait(); });
     }
     void renew() override { mapping_->renew(); }
 
