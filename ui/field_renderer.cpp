@@ -9,6 +9,19 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// The part of the square inside the clip; an empty one when they do not meet.
+Rect within(const std::optional<Rect>& clip, const Rect& square)
+{
+    if (!clip) return square;
+    const Rect cut{std::max(clip->left, square.left), std::max(clip->top, square.top),
+                   std::min(clip->right, square.right), std::min(clip->bottom, square.bottom)};
+    return {cut.left, cut.top, std::max(cut.left, cut.right), std::max(cut.top, cut.bottom)};
+}
+
+} // namespace
+
 FieldRenderer::FieldRenderer(const FieldGeometry& geometry, Window& window)
     : geometry_(geometry), window_(window), objects_(geometry.lineWidth),
       backBuffer_(geometry.fieldWidth, geometry.fieldHeight, window.drawingRatio())
@@ -86,11 +99,16 @@ void FieldRenderer::drawEmptyPicture()
     backBuffer_.selectPen(previousPen);
 }
 
-void FieldRenderer::ErasePoint(std::int32_t px, std::int32_t py)
+Rect FieldRenderer::pointSquare(std::int32_t px, std::int32_t py) const
 {
     const std::int32_t R = geometry_.ballRadius;
+    return {px - R, py - R, px + 1 + R, py + 1 + R};
+}
+
+void FieldRenderer::ErasePoint(std::int32_t px, std::int32_t py)
+{
     const Pen previousPen = backBuffer_.selectPen(objects_.gridPen);
-    const Rect square{px - R, py - R, px + 1 + R, py + 1 + R};
+    const Rect square = pointSquare(px, py);
     backBuffer_.fillRect(square, objects_.backgroundBrush);
     line(square.left, py, square.right, py);
     line(px, square.top, px, square.bottom);
@@ -146,11 +164,18 @@ void FieldRenderer::drawMoveFigures(const DrawnMove& move, std::size_t count)
     const std::int32_t fx = from.x * c, fy = from.y * c, tx = to.x * c, ty = to.y * c;
     ErasePoint(fx, fy);
     const Pen previousPen = backBuffer_.selectPen(objects_.pathPen);
+    // Only the erased square is drawn again: beyond it the lines are as they
+    // were, and drawn on to the neighbours they would cover the outlines of the
+    // dots there, outside what the move shows, so that a picture drawn again
+    // from the record would differ from the one on the screen.
+    const std::optional<Rect> outerClip = backBuffer_.clip();
+    backBuffer_.setClip(within(outerClip, pointSquare(fx, fy)));
     for (Direction d = 0; d < 9; ++d) {
         if (d == noMove || (move.linesAtFrom & (1u << d)) == 0) continue;
         backBuffer_.selectPen(objects_.pathPenOf(record_.ownerOf(from, d, count).value_or(move.side)));
         line(fx, fy, fx + dxOf(d) * c, fy + dyOf(d) * c);
     }
+    backBuffer_.setClip(outerClip);
     backBuffer_.selectPen(objects_.pathPenOf(move.side));
     line(fx, fy, tx, ty);
     const Brush previousBrush = backBuffer_.selectBrush(objects_.visitedBrushOf(move.side));

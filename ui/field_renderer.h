@@ -58,6 +58,8 @@ public:
 
 private:
     void dot(std::int32_t px, std::int32_t py, std::int32_t radius);
+    // The square ErasePoint clears around a point, as wide as the ball.
+    Rect pointSquare(std::int32_t px, std::int32_t py) const;
     void line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void invalidateBox(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t margin);
     void drawEmptyPicture();

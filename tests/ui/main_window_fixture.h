@@ -10,11 +10,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -119,16 +123,36 @@ struct MainWindowTest : testing::Test {
         const FieldGeometry expected = geometryForClient(client, smallestUsableCell);
         ASSERT_TRUE(processUntil([&] { return main.renderer()->geometry() == expected; })) << client.width();
     }
-    // Resized away and back, the field is drawn again exactly as it was.
+    // Resized away and back, the field is drawn again exactly as the screen
+    // showed it.
     bool keptOverAResize(QSize away)
     {
         const QSize here = main.window().clientSize();
-        const QImage before = buffer();
+        const QImage before = onScreen();
         resizeTo(away);
         resizeTo(here);
-        return sameBytes(before, buffer());
+        return sameBytes(before, onScreen());
     }
     QImage buffer() { return main.renderer()->backBuffer().image().copy(); }
+    // The field as the screen shows it, painted piece by piece where the game
+    // drew: the live picture, which one drawn again whole from the record must
+    // match. (The offscreen screen grabs as many device pixels as the window has
+    // logical ones: above ratio 1, only the field's top left part.)
+    // At a fractional ratio Qt scales the picture smoothly, and a piece painted
+    // alone rounds differently at its edges: there the field drawn at the next
+    // whole ratio is compared, which the runs at whole ratios see on the screen.
+    QImage onScreen()
+    {
+        main.window().updateNow();
+        QWidget* client = main.window().clientWidget();
+        if (client->devicePixelRatioF() != std::floor(client->devicePixelRatioF())) return buffer();
+        const QImage screen = client->screen()->grabWindow(main.window().frameWidget()->winId()).toImage();
+        const QPoint corner = client->mapTo(main.window().frameWidget(), main.window().pictureOrigin());
+        const qreal ratio = client->devicePixelRatioF();
+        const QRect field =
+            QRectF(QPointF(corner) * ratio, QSizeF(main.window().pictureSize()) * ratio).toAlignedRect() & screen.rect();
+        return screen.copy(field).convertToFormat(QImage::Format_RGB32);
+    }
     static bool sameBytes(const QImage& a, const QImage& b)
     {
         return a.size() == b.size() && std::memcmp(a.constBits(), b.constBits(), a.sizeInBytes()) == 0;

@@ -54,7 +54,7 @@ TEST_F(SideColours, TheOwnSideIsBlueTheOtherOrangeAndItsLastTurnIsRinged)
         EXPECT_EQ(at(a), o().otherVisitedBrush.colour);
         for (const FieldPoint p : {a, b, d}) EXPECT_EQ(ringAt(p), o().lastTurnPen.colour) << p.x << "," << p.y;
 
-        const QImage beforeOwnStep = buffer();
+        const QImage beforeOwnStep = buffer(), shownBeforeOwnStep = onScreen();
         send(msgLeftButtonDown, {13, 12});
         EXPECT_EQ(lineColour(d, 1, -1), o().pathPen.colour);
         EXPECT_EQ(at(d), o().visitedBrush.colour) << "the point the own side left";
@@ -63,6 +63,7 @@ TEST_F(SideColours, TheOwnSideIsBlueTheOtherOrangeAndItsLastTurnIsRinged)
 
         send(msgRightButtonDown, {13, 12});
         EXPECT_TRUE(sameBytes(buffer(), beforeOwnStep)) << "a take-back brings the rings and colours back exactly";
+        EXPECT_TRUE(sameBytes(onScreen(), shownBeforeOwnStep)) << "and the screen shows what it showed before";
     }
 }
 
