@@ -47,7 +47,7 @@ void MainWindow::FitWindowToWorkArea(const QRect& workArea)
 void MainWindow::CreateDrawing()
 {
     renderer_ = std::make_unique<FieldRenderer>(*geometry_, window_);
-    input_ = std::make_unique<FieldInput>(session_, *renderer_);
+    input_ = std::make_unique<FieldInput>(session_, *renderer_, [this](StepRefusal why) { refusal_.tell(why); });
     mouse_ = std::make_unique<MouseInput>(*input_, *renderer_);
     keyboard_ = std::make_unique<KeyboardInput>(session_, *input_);
     hint_ = std::make_unique<HintPreview>(session_, session_.computer(), *renderer_, handle_);
@@ -98,6 +98,14 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     const bool userActs =
         message.id == msgLeftButtonDown || message.id == msgRightButtonDown || message.id == msgKeyDown;
     if (hint_ && mouseTaken && userActs) hint_->clear();
+    // A click or a step key while the other side is to move says why nothing happens.
+    const bool stepAsked = message.id == msgLeftButtonDown ||
+                           (message.id == msgKeyDown &&
+                            directionOfKey(static_cast<int>(message.wParam),
+                                           Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam))));
+    if (stepAsked && inputTaken && mouse_ && !session_.selfPlay() && !session_.noGameYet() &&
+        session_.awaitingOpponent())
+        refusal_.tellOpponentsTurn(session_);
     switch (message.id) {
     case msgMouseMove:
         if (mouseTaken) return mouse_->UpdateAim(message.lParam);
@@ -264,6 +272,7 @@ void MainWindow::shutDown()
 void MainWindow::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom)
 {
     const Mover side = session_.opponentMoving() == session_.selfPlay() ? Mover::own : Mover::other;
+    refusal_.clear();
     renderer_->DrawMove(from, to, linesAtFrom, side);
     if (isGoalMouth(to.x, to.y)) {
         Tally& tally = tallies_[tallyKey()];
@@ -371,6 +380,8 @@ PlayState MainWindow::playState()
         s.opponentKicking = s.opponentToMove && !othersTurn.empty() && cellsOf(othersTurn.back()) > 1;
         s.goalAtTop = record.goalAtTop();
     }
+    s.refused = refusal_.shown();
+    s.deadEnd = userInDeadEnd(session_);
     const auto tally = tallies_.find(tallyKey());
     if (tally != tallies_.end()) s.tally = tally->second;
     return s;

@@ -14,6 +14,7 @@
 #include "ui/keyboard_input.h"
 #include "ui/mouse_input.h"
 #include "ui/pauses.h"
+#include "ui/refusal_note.h"
 #include "ui/resources.h"
 #include "ui/status_line.h"
 
@@ -119,4 +120,5 @@ private:
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<HintPreview> hint_;
     TurnUndo<MoveRecord> turns_;
+    RefusalNote refusal_{window_.frameWidget(), [this] { refreshStatus(); }};
 };

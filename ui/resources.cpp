@@ -88,6 +88,16 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
      QT_TRANSLATE_NOOP("Quillet", "The router's own address is not on the internet: it is a private one, a second router stands in front of it.")},
     {textRouterAddressNotOnInternet, QT_TRANSLATE_NOOP("Quillet", "The router's own address is not on the internet.")},
     {textPortForwardedElsewhere, QT_TRANSLATE_NOOP("Quillet", "Port 6881 is forwarded to another computer already.")},
+    {textRefusedNotNextToBall, QT_TRANSLATE_NOOP("Quillet", "That point is not next to the ball")},
+    {textRefusedAlreadyEntered, QT_TRANSLATE_NOOP("Quillet", "The ball has been on that point already")},
+    {textRefusedOnBorder, QT_TRANSLATE_NOOP("Quillet", "The ball may not go onto the border")},
+    {textRefusedCrossesDiagonal, QT_TRANSLATE_NOOP("Quillet", "That step would cross a diagonal line")},
+    {textRefusedNotYourTurn, QT_TRANSLATE_NOOP("Quillet", "It is not your turn")},
+    {textRefusedComputerThinking, QT_TRANSLATE_NOOP("Quillet", "Please wait: the computer is thinking")},
+    {textStatusDeadEnd, QT_TRANSLATE_NOOP("Quillet", "Dead end! Step back: Backspace, or right-click the ball")},
+    {textGoalOfYou, QT_TRANSLATE_NOOP("Quillet", "You")},
+    {textGoalOfThisCopy, QT_TRANSLATE_NOOP("Quillet", "This copy")},
+    {textGoalOfOtherCopy, QT_TRANSLATE_NOOP("Quillet", "Other copy")},
 };
 
 const std::vector<MenuPopup> mainMenu = {

@@ -122,6 +122,20 @@ enum TextId : std::uint32_t {
     textRouterAddressPrivate = 40114,
     textRouterAddressNotOnInternet = 40115,
     textPortForwardedElsewhere = 40116,
+    // The status line for a few seconds after a click or key that did not step:
+    // why not.
+    textRefusedNotNextToBall = 40304,
+    textRefusedAlreadyEntered = 40305,
+    textRefusedOnBorder = 40306,
+    textRefusedCrossesDiagonal = 40307,
+    textRefusedNotYourTurn = 40308,
+    textRefusedComputerThinking = 40309,
+    // The status line while the turn in hand cannot be finished from the ball.
+    textStatusDeadEnd = 40310,
+    // Beside the goal each side attacks, on the field.
+    textGoalOfYou = 40311,
+    textGoalOfThisCopy = 40312,
+    textGoalOfOtherCopy = 40313,
 };
 
 // Texts may carry "&" before the letter that opens the popup or chooses the item.
