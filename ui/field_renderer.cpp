@@ -24,7 +24,8 @@ Rect within(const std::optional<Rect>& clip, const Rect& square)
 
 FieldRenderer::FieldRenderer(const FieldGeometry& geometry, Window& window)
     : geometry_(geometry), window_(window), objects_(geometry.lineWidth),
-      backBuffer_(geometry.fieldWidth, geometry.fieldHeight, window.drawingRatio())
+      backBuffer_(geometry.fieldWidth, geometry.fieldHeight, window.drawingRatio()),
+      composed_(geometry.fieldWidth, geometry.fieldHeight, window.drawingRatio())
 {
     DrawEmptyField();
 }
@@ -34,6 +35,7 @@ void FieldRenderer::relayout(const FieldGeometry& geometry)
     geometry_ = geometry;
     objects_ = DrawingObjects(geometry.lineWidth);
     backBuffer_ = DeviceContext(geometry.fieldWidth, geometry.fieldHeight, window_.drawingRatio());
+    composed_ = DeviceContext(geometry.fieldWidth, geometry.fieldHeight, window_.drawingRatio());
     drawRecordedGame(true);
     window_.invalidateAll();
 }
@@ -255,4 +257,44 @@ void FieldRenderer::markScoredGoal(bool topGoal)
     window_.invalidate(rect);
 }
 
-void FieldRenderer::paint() { window_.paintFrom(backBuffer_); }
+void FieldRenderer::showStepMarks(std::vector<FieldPoint> targets, std::optional<FieldPoint> pointed)
+{
+    if (targets == stepMarks_ && pointed == pointedMark_) return;
+    invalidateStepMarks();
+    stepMarks_ = std::move(targets);
+    pointedMark_ = pointed;
+    invalidateStepMarks();
+}
+
+void FieldRenderer::invalidateStepMarks()
+{
+    for (const FieldPoint p : stepMarks_) window_.invalidate(markBox(p));
+}
+
+void FieldRenderer::drawStepMarks(DeviceContext& dc) const
+{
+    const std::int32_t c = geometry_.cellSize, r = geometry_.ballRadius;
+    const Pen previousPen = dc.selectPen(objects_.stepMarkPen);
+    const Brush previousBrush = dc.selectBrush(objects_.stepMarkBrush);
+    for (const FieldPoint p : stepMarks_) {
+        const Rect box{p.x * c - r, p.y * c - r, p.x * c + r + 1, p.y * c + r + 1};
+        if (p == pointedMark_) dc.ellipse(box);
+        else dc.ring(box);
+    }
+    dc.selectBrush(previousBrush);
+    dc.selectPen(previousPen);
+}
+
+void FieldRenderer::paint()
+{
+    if (stepMarks_.empty()) {
+        window_.paintFrom(backBuffer_);
+        return;
+    }
+    const Rect area = window_.paintArea();
+    composed_.copyFrom(backBuffer_, area);
+    composed_.setClip(area);
+    drawStepMarks(composed_);
+    composed_.setClip(std::nullopt);
+    window_.paintFrom(composed_);
+}

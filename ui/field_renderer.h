@@ -9,6 +9,7 @@
 #include "ui/move_record.h"
 
 #include <optional>
+#include <vector>
 
 class Window;
 
@@ -37,6 +38,13 @@ public:
     // The last step is taken back: the ball is on `to` again.
     void DrawTakeBack(FieldPoint to);
     void markScoredGoal(bool topGoal);
+    // The points the ball may step to, ringed faintly in the own side's colour,
+    // and the one of them pointed at (by the pointer or the last key) filled.
+    // They lie over the picture as it is painted: the back buffer and the record
+    // keep nothing of them, so they come and go without a trace.
+    void showStepMarks(std::vector<FieldPoint> targets, std::optional<FieldPoint> pointed);
+    const std::vector<FieldPoint>& stepMarks() const { return stepMarks_; }
+    std::optional<FieldPoint> pointedMark() const { return pointedMark_; }
 
     // Pixel-level operations; the aim ones invert when the raster op is invert.
     void ErasePoint(std::int32_t px, std::int32_t py);
@@ -72,6 +80,8 @@ private:
     Rect markBox(FieldPoint point) const;
     void drawLastTurnMarks();
     void clearLastTurnMarks();
+    void invalidateStepMarks();
+    void drawStepMarks(DeviceContext& dc) const;
 
     FieldGeometry geometry_;
     Window& window_;
@@ -79,4 +89,8 @@ private:
     DeviceContext backBuffer_;
     MoveRecord record_;
     std::optional<bool> scoredGoalAtTop_;
+    std::vector<FieldPoint> stepMarks_;
+    std::optional<FieldPoint> pointedMark_;
+    // The back buffer with the step marks over it, for painting.
+    DeviceContext composed_;
 };

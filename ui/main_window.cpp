@@ -108,8 +108,10 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
         refusal_.tellOpponentsTurn(session_);
     switch (message.id) {
     case msgMouseMove:
-        if (mouseTaken) return mouse_->UpdateAim(message.lParam);
-        break;
+        if (!mouseTaken) break;
+        stepMarks_.pointerOver(
+            pointUnder(renderer_->geometry(), {positionX(message.lParam), positionY(message.lParam)}));
+        return mouse_->UpdateAim(message.lParam);
     case msgLeftButtonDown:
         if (mouseTaken) return mouse_->OnLeftClick(message.lParam);
         break;
@@ -117,6 +119,10 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
         if (mouseTaken) return mouse_->OnRightClick(message.lParam);
         break;
     case msgKeyDown:
+        if (const auto direction = directionOfKey(static_cast<int>(message.wParam),
+                                                  Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam)));
+            direction && mouseTaken)
+            stepMarks_.keyPressed(*direction);
         if (mouseTaken)
             return keyboard_->OnKeyDown(static_cast<int>(message.wParam),
                                         Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam)));
@@ -166,6 +172,10 @@ void MainWindow::OnCommand(std::uint32_t id)
     case commandStrengthStrong: session_.setStrength(Strength::Strong); break;
     case commandStrengthMaster: session_.setStrength(Strength::Master); break;
     case commandFullScreen: window_.setFullScreen(!window_.isFullScreen()); break;
+    case commandShowStepMarks:
+        stepMarks_.toggle();
+        CheckMenuItem(window_, commandShowStepMarks, stepMarks_.shown());
+        break;
     case commandStrengthGrandmaster: session_.setStrength(Strength::Grandmaster); break;
     default: break;
     }
@@ -392,4 +402,5 @@ void MainWindow::refreshStatus()
     if (window_.destroyed()) return;
     const StatusText text = describeStatus(playState());
     window_.setStatus(text.message, text.detail);
+    if (renderer_) stepMarks_.update(session_, *renderer_, !reveal_.running());
 }

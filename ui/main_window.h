@@ -17,6 +17,7 @@
 #include "ui/refusal_note.h"
 #include "ui/resources.h"
 #include "ui/status_line.h"
+#include "ui/step_marks.h"
 
 #include <QRect>
 #include <QString>
@@ -120,5 +121,6 @@ private:
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<HintPreview> hint_;
     TurnUndo<MoveRecord> turns_;
+    StepMarks stepMarks_;
     RefusalNote refusal_{window_.frameWidget(), [this] { refreshStatus(); }};
 };

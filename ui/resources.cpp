@@ -116,6 +116,8 @@ const std::vector<MenuPopup> mainMenu = {
         {QT_TRANSLATE_NOOP("Quillet", "&Strong"), commandStrengthStrong, MenuItem::Check::radio},
         {QT_TRANSLATE_NOOP("Quillet", "&Master"), commandStrengthMaster, MenuItem::Check::radio},
         {QT_TRANSLATE_NOOP("Quillet", "&Grandmaster"), commandStrengthGrandmaster, MenuItem::Check::radio}}}}},
+    {QT_TRANSLATE_NOOP("Quillet", "&View"),
+     {{QT_TRANSLATE_NOOP("Quillet", "&Mark the next steps  (M)"), commandShowStepMarks, MenuItem::Check::toggleOn}}},
     {QT_TRANSLATE_NOOP("Quillet", "&Help"),
      {{QT_TRANSLATE_NOOP("Quillet", "&How to play  (F1)"), commandHowToPlay},
       {QT_TRANSLATE_NOOP("Quillet", "&About ..."), commandAbout}}},
@@ -132,6 +134,7 @@ const std::vector<Accelerator> mainAccelerators = {
     {Accelerator::Kind::virtualKey, Qt::Key_Z, Qt::ControlModifier, commandUndoTurn},
     {Accelerator::Kind::virtualKey, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, commandRedoTurn},
     {Accelerator::Kind::virtualKey, Qt::Key_H, Qt::NoModifier, commandHint},
+    {Accelerator::Kind::virtualKey, Qt::Key_M, Qt::NoModifier, commandShowStepMarks},
 };
 
 using Kind = DialogControl::Kind;

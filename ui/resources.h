@@ -142,7 +142,8 @@ enum TextId : std::uint32_t {
 // An item with a submenu opens it and has no command of its own. The radio items
 // of one menu are one group: choosing one checks it and unchecks the others.
 struct MenuItem {
-    enum class Check { none, radio, radioChecked };
+    // A toggle is checked and unchecked alone, and is on at start.
+    enum class Check { none, radio, radioChecked, toggleOn };
     const char* text;
     CommandId command;
     Check check = Check::none;
