@@ -4,6 +4,7 @@
 #include "ui/field_renderer.h"
 
 #include "game/direction.h"
+#include "game/field.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -99,6 +100,43 @@ void FieldRenderer::drawEmptyPicture()
     backBuffer_.selectBrush(objects_.ballBrush);
     dot(11 * c, 15 * c, g.ballRadius);
     backBuffer_.selectPen(previousPen);
+    drawGoalSide(topSide_, true);
+    drawGoalSide(bottomSide_, false);
+}
+
+// Right of the goal mouth, between the goal line and the first row of points,
+// where no step can draw a line: the border points there are never entered.
+Rect FieldRenderer::goalSideBox(bool top) const
+{
+    const std::int32_t c = geometry_.cellSize;
+    const std::int32_t height = c - geometry_.ballRadius - geometry_.lineWidth;
+    const std::int32_t left = goalRightX * c + c + c / 4, right = (fieldColumns - 1) * c - c / 4;
+    return top ? Rect{left, 1, right, height} : Rect{left, 30 * c - height + 1, right, 30 * c};
+}
+
+void FieldRenderer::drawGoalSide(const GoalSide& goal, bool top)
+{
+    const Rect box = goalSideBox(top);
+    const std::int32_t c = geometry_.cellSize, h = box.height();
+    const std::int32_t head = std::max(2, c / 6), x = box.left + head;
+    const std::int32_t tip = top ? box.top + 1 : box.bottom - 2, tail = top ? box.bottom - 2 : box.top + 1;
+    const std::int32_t back = top ? tip + head : tip - head;
+    const Pen previousPen = backBuffer_.selectPen({objects_.pathPenOf(goal.side).colour, std::max(2, geometry_.lineWidth / 2)});
+    line(x, tail, x, tip);
+    line(x - head, back, x, tip);
+    line(x + head, back, x, tip);
+    backBuffer_.text({x + 2 * head, box.top, box.right, box.bottom}, goal.name, h * 3 / 4,
+                     Qt::AlignLeft | Qt::AlignVCenter);
+    backBuffer_.selectPen(previousPen);
+}
+
+void FieldRenderer::setGoalSides(const GoalSide& top, const GoalSide& bottom)
+{
+    if (top == topSide_ && bottom == bottomSide_) return;
+    topSide_ = top;
+    bottomSide_ = bottom;
+    redrawArea(goalSideBox(true));
+    redrawArea(goalSideBox(false));
 }
 
 Rect FieldRenderer::pointSquare(std::int32_t px, std::int32_t py) const
@@ -285,9 +323,36 @@ void FieldRenderer::drawStepMarks(DeviceContext& dc) const
     dc.selectPen(previousPen);
 }
 
+// Beside the top right corner of the hint's square, towards the next point up
+// right, which the square and the digit leave room for.
+Rect FieldRenderer::hintNumberBox(FieldPoint point) const
+{
+    const std::int32_t c = geometry_.cellSize, outer = geometry_.ballRadius + 4;
+    const std::int32_t px = point.x * c, py = point.y * c;
+    const std::int32_t size = std::max(7, c / 3);
+    return {px + outer + 1, py - outer - size / 2, px + outer + 1 + size, py - outer + size / 2 + 1};
+}
+
+void FieldRenderer::showHintOrder(std::vector<FieldPoint> points)
+{
+    for (const FieldPoint p : hintOrder_) window_.invalidate(hintNumberBox(p));
+    hintOrder_ = std::move(points);
+    for (const FieldPoint p : hintOrder_) window_.invalidate(hintNumberBox(p));
+}
+
+void FieldRenderer::drawHintOrder(DeviceContext& dc) const
+{
+    const Pen previousPen = dc.selectPen(objects_.outlinePen);
+    for (std::size_t i = 0; i < hintOrder_.size(); ++i) {
+        const Rect box = hintNumberBox(hintOrder_[i]);
+        dc.text(box, QString::number(i + 1), box.height(), Qt::AlignCenter);
+    }
+    dc.selectPen(previousPen);
+}
+
 void FieldRenderer::paint()
 {
-    if (stepMarks_.empty()) {
+    if (stepMarks_.empty() && hintOrder_.empty()) {
         window_.paintFrom(backBuffer_);
         return;
     }
@@ -295,6 +360,7 @@ void FieldRenderer::paint()
     composed_.copyFrom(backBuffer_, area);
     composed_.setClip(area);
     drawStepMarks(composed_);
+    drawHintOrder(composed_);
     composed_.setClip(std::nullopt);
     window_.paintFrom(composed_);
 }

@@ -8,6 +8,8 @@
 #include "ui/geometry.h"
 #include "ui/move_record.h"
 
+#include <QString>
+
 #include <optional>
 #include <vector>
 
@@ -45,6 +47,21 @@ public:
     void showStepMarks(std::vector<FieldPoint> targets, std::optional<FieldPoint> pointed);
     const std::vector<FieldPoint>& stepMarks() const { return stepMarks_; }
     std::optional<FieldPoint> pointedMark() const { return pointedMark_; }
+    // The order of a hint's moves, 1, 2, 3 beside its points, over the picture as
+    // the step marks are; none once it is empty.
+    void showHintOrder(std::vector<FieldPoint> points);
+    const std::vector<FieldPoint>& hintOrder() const { return hintOrder_; }
+
+    // Who attacks each goal: an arrow towards it and the side's name beside its
+    // mouth, in the side's colour, part of the field's picture.
+    struct GoalSide {
+        QString name;
+        Mover side;
+        friend bool operator==(const GoalSide&, const GoalSide&) = default;
+    };
+    void setGoalSides(const GoalSide& top, const GoalSide& bottom);
+    // Where the arrow and the name of a goal's side are drawn.
+    Rect goalSideBox(bool top) const;
 
     // Pixel-level operations; the aim ones invert when the raster op is invert.
     void ErasePoint(std::int32_t px, std::int32_t py);
@@ -82,6 +99,9 @@ private:
     void clearLastTurnMarks();
     void invalidateStepMarks();
     void drawStepMarks(DeviceContext& dc) const;
+    Rect hintNumberBox(FieldPoint point) const;
+    void drawHintOrder(DeviceContext& dc) const;
+    void drawGoalSide(const GoalSide& goal, bool top);
 
     FieldGeometry geometry_;
     Window& window_;
@@ -91,6 +111,8 @@ private:
     std::optional<bool> scoredGoalAtTop_;
     std::vector<FieldPoint> stepMarks_;
     std::optional<FieldPoint> pointedMark_;
+    std::vector<FieldPoint> hintOrder_;
+    GoalSide topSide_{{}, Mover::own}, bottomSide_{{}, Mover::other};
     // The back buffer with the step marks over it, for painting.
     DeviceContext composed_;
 };

@@ -397,10 +397,31 @@ PlayState MainWindow::playState()
     return s;
 }
 
+// The user's side attacks the top goal, in a partner game on either copy; in
+// self-play this copy's computer attacks the bottom one.
+void MainWindow::showGoalSides()
+{
+    using Side = FieldRenderer::GoalSide;
+    switch (opponentNow()) {
+    case Opponent::otherCopy:
+        renderer_->setGoalSides({loadText(textGoalOfOtherCopy), Mover::other}, {loadText(textGoalOfThisCopy), Mover::own});
+        return;
+    case Opponent::partner:
+        renderer_->setGoalSides({loadText(textGoalOfYou), Mover::own},
+                                {partnerName_.isEmpty() ? loadText(textPartner) : partnerName_, Mover::other});
+        return;
+    case Opponent::computer:
+        renderer_->setGoalSides({loadText(textGoalOfYou), Mover::own}, Side{loadText(textComputer), Mover::other});
+        return;
+    }
+}
+
 void MainWindow::refreshStatus()
 {
     if (window_.destroyed()) return;
     const StatusText text = describeStatus(playState());
     window_.setStatus(text.message, text.detail);
-    if (renderer_) stepMarks_.update(session_, *renderer_, !reveal_.running());
+    if (!renderer_) return;
+    stepMarks_.update(session_, *renderer_, !reveal_.running());
+    showGoalSides();
 }

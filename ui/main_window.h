@@ -91,6 +91,7 @@ private:
     // The field laid out anew for the client area's size, centred in it.
     void FollowClientSize();
     void refreshStatus();
+    void showGoalSides();
     void runPostedTask();
     Opponent opponentNow() const;
     std::pair<Opponent, QString> tallyKey() const;
