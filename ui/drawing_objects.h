@@ -14,7 +14,7 @@
 struct DrawingObjects {
     explicit DrawingObjects(std::int32_t lineWidth)
         : pathPen{ownColour, lineWidth}, otherPathPen{otherColour, lineWidth},
-          lastTurnPen{otherColour, std::max(1, lineWidth / 2)}, stepMarkPen{faintOwnColour, std::max(1, lineWidth / 2)}
+          lastTurnPen{otherColour, std::max(1, lineWidth / 2)}, stepMarkPen{ownColour, std::max(1, lineWidth / 2)}
     {
     }
     static constexpr Colour ownColour{50, 50, 180};
@@ -38,8 +38,7 @@ struct DrawingObjects {
     Pen otherPathPen;
     // The rings around the points of the other side's last turn.
     Pen lastTurnPen;
-    // The rings around the points the ball may step to, and the disc on the one
-    // pointed at.
+    // The points the ball may step to, and the outline of the one pointed at.
     Pen stepMarkPen;
     Brush stepMarkBrush{faintOwnColour};
 };

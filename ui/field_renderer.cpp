@@ -311,13 +311,14 @@ void FieldRenderer::invalidateStepMarks()
 
 void FieldRenderer::drawStepMarks(DeviceContext& dc) const
 {
-    const std::int32_t c = geometry_.cellSize, r = geometry_.ballRadius;
-    const Pen previousPen = dc.selectPen(objects_.stepMarkPen);
+    const std::int32_t c = geometry_.cellSize;
+    const Pen previousPen = dc.selectPen(objects_.outlinePen);
     const Brush previousBrush = dc.selectBrush(objects_.stepMarkBrush);
     for (const FieldPoint p : stepMarks_) {
-        const Rect box{p.x * c - r, p.y * c - r, p.x * c + r + 1, p.y * c + r + 1};
-        if (p == pointedMark_) dc.ellipse(box);
-        else dc.ring(box);
+        const bool pointed = p == pointedMark_;
+        const std::int32_t r = pointed ? geometry_.ballRadius : geometry_.dotRadius;
+        dc.selectPen(pointed ? objects_.stepMarkPen : objects_.outlinePen);
+        dc.ellipse({p.x * c - r, p.y * c - r, p.x * c + r + 1, p.y * c + r + 1});
     }
     dc.selectBrush(previousBrush);
     dc.selectPen(previousPen);

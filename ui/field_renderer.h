@@ -40,8 +40,9 @@ public:
     // The last step is taken back: the ball is on `to` again.
     void DrawTakeBack(FieldPoint to);
     void markScoredGoal(bool topGoal);
-    // The points the ball may step to, ringed faintly in the own side's colour,
-    // and the one of them pointed at (by the pointer or the last key) filled.
+    // The points the ball may step to, filled faintly in the own side's colour,
+    // and the one of them pointed at (by the pointer or the last key) as large as
+    // the ball and outlined in that colour.
     // They lie over the picture as it is painted: the back buffer and the record
     // keep nothing of them, so they come and go without a trace.
     void showStepMarks(std::vector<FieldPoint> targets, std::optional<FieldPoint> pointed);

@@ -85,9 +85,9 @@ TEST_F(StepMarksTest, ThePointerOrTheLastKeyPointsAtOneOfThem)
     main.window().send({msgKeyDown, Qt::Key_W, 0});
     ASSERT_EQ(ball(), (FieldPoint{11, 14}));
     EXPECT_EQ(main.renderer()->pointedMark(), (FieldPoint{11, 13})) << "where the key steps next";
-    const int ringOnly = faintAround({10, 13});
-    if (ringOnly >= 0) {
-        EXPECT_GT(faintAround({11, 13}), ringOnly) << "filled";
+    const int plain = faintAround({10, 13}), pointed = faintAround({11, 13});
+    if (plain >= 0 && pointed >= 0) {
+        EXPECT_GT(pointed, plain) << "larger";
     }
 }
 
