@@ -87,3 +87,47 @@ TEST_F(SideColours, InSelfPlayThisCopysComputerIsBlue)
 }
 
 } // namespace
+
+namespace {
+
+// The pixels of a colour in the box of a goal's side.
+int pixelsOf(FieldRenderer& renderer, bool top, Colour colour)
+{
+    const Rect box = renderer.goalSideBox(top);
+    int count = 0;
+    for (std::int32_t y = box.top; y < box.bottom; ++y)
+        for (std::int32_t x = box.left; x < box.right; ++x) count += renderer.backBuffer().pixel(x, y) == colour;
+    return count;
+}
+
+// Each goal shows who attacks it in that side's colour: the user's side the top
+// one, on either copy of a partner game, and in self-play this copy's computer
+// the bottom one; the name is drawn again with the field at any size.
+TEST_F(SideColours, EachGoalShowsItsAttackerInItsColour)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> begin;
+        Colour top, bottom;
+    };
+    const Colour own = DrawingObjects::ownColour, other = DrawingObjects::otherColour;
+    const Case cases[] = {
+        {"against the computer", [this] { main.session().startGame(true); }, own, other},
+        {"against a partner", [this] { main.session().startPartnerGame(false); }, own, other},
+        {"self-play", [this] { main.session().beginSelfPlay(); }, other, own},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        clearTheField();
+        k.begin();
+        main.window().send({msgInitMenu});
+        FieldRenderer& r = *main.renderer();
+        EXPECT_GT(pixelsOf(r, true, k.top), 0);
+        EXPECT_EQ(pixelsOf(r, true, k.bottom), 0);
+        EXPECT_GT(pixelsOf(r, false, k.bottom), 0);
+        EXPECT_EQ(pixelsOf(r, false, k.top), 0);
+        EXPECT_TRUE(keptOverAResize({22 * smallestUsableCell, 30 * smallestUsableCell}));
+    }
+}
+
+} // namespace
