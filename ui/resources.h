@@ -28,7 +28,7 @@ constexpr std::uint32_t acceleratorsMain = 111;
 constexpr std::uint32_t dialogConnect = 113;
 constexpr std::uint32_t animationSearching = 115;  // a ball rolling to and fro, while the partner is sought
 constexpr std::uint32_t bitmapPartners = 117;      // two players passing a ball, for the connect dialog
-constexpr std::uint32_t bitmapFieldRules = 118;    // two turns and a kick being aimed, without words
+constexpr std::uint32_t bitmapFieldRules = 118;    // two turns, a kick being aimed and the arrow of the side playing up, without words
 constexpr std::uint32_t dialogHowToPlay = 119;
 
 // The controls of the how-to-play dialog.
