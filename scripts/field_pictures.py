@@ -92,26 +92,24 @@ def main():
         screen.save("status-refused-step.png")
         time.sleep(4.5)                    # the note goes
 
-        steps = 1
+        steps = 1                          # of the user's turn in hand
         for _ in range(600):
             field = pictures.Field(screen.grab())
             ball = field.ball()
             targets = marked(field, ball)
-            if not targets:
+            if not targets or steps == 3:
+                # The computer's answer, then the user's next turn: marks again, or
+                # none when a kick is due or the game is over.
                 field = settle(screen)
+                steps = 0
                 if marked(field, field.ball()):
-                    steps = 0
                     continue
-                if not pictures.one_move(screen):   # a kick due, or the game is over
-                    if pictures.goal_question_open(screen):
-                        screen.key("Return")
-                        time.sleep(1)
-                        screen.key("Return")
-                        time.sleep(3)
-                steps = 0
+                if not pictures.one_move(screen) and pictures.goal_question_open(screen):
+                    screen.key("Return")       # another game
+                    time.sleep(1)
+                    screen.key("Return")       # who goes first
+                    time.sleep(3)
                 continue
-            if steps == 3:
-                steps = 0
             screen.click(*field.at(*tightest(field, ball, targets)))
             steps += 1
             time.sleep(0.3)
