@@ -40,8 +40,7 @@ TEST_F(HintTest, ATurnForTheUserShownUntilTheUserMoves)
         << "the point itself as it was: the ring is hollow";
 
     EXPECT_EQ(main.renderer()->hintOrder(), shown()) << "numbered in their order";
-    // The screen shows the middle of the field pixel for pixel at ratio 1 alone.
-    if (main.window().clientWidget()->devicePixelRatioF() == 1) {
+    if (screenIsGrabbed()) {
         const QImage withNumbers = onScreen();
         main.renderer()->showHintOrder({});
         EXPECT_FALSE(sameBytes(onScreen(), withNumbers)) << "the numbers are on the screen";

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -136,23 +135,22 @@ struct MainWindowTest : testing::Test {
     QImage buffer() { return main.renderer()->backBuffer().image().copy(); }
     // The field as the screen shows it, painted piece by piece where the game
     // drew: the live picture, which one drawn again whole from the record must
-    // match. (The offscreen screen grabs as many device pixels as the window has
-    // logical ones: above ratio 1, only the field's top left part.)
-    // At a fractional ratio Qt scales the picture smoothly, and a piece painted
-    // alone rounds differently at its edges: there the field drawn at the next
-    // whole ratio is compared, which the runs at whole ratios see on the screen.
+    // match. Above ratio 1 the offscreen screen grabs only part of the window, in
+    // as many device pixels as the window has logical ones, and at a fractional
+    // ratio Qt scales the picture smoothly, a piece painted alone rounding
+    // differently at its edges: there the back buffer is compared, and the run at
+    // ratio 1 looks at the screen.
     QImage onScreen()
     {
         main.window().updateNow();
         QWidget* client = main.window().clientWidget();
-        if (client->devicePixelRatioF() != std::floor(client->devicePixelRatioF())) return buffer();
+        if (client->devicePixelRatioF() != 1) return buffer();
         const QImage screen = client->screen()->grabWindow(main.window().frameWidget()->winId()).toImage();
         const QPoint corner = client->mapTo(main.window().frameWidget(), main.window().pictureOrigin());
-        const qreal ratio = client->devicePixelRatioF();
-        const QRect field =
-            QRectF(QPointF(corner) * ratio, QSizeF(main.window().pictureSize()) * ratio).toAlignedRect() & screen.rect();
-        return screen.copy(field).convertToFormat(QImage::Format_RGB32);
+        return screen.copy(QRect(corner, main.window().pictureSize())).convertToFormat(QImage::Format_RGB32);
     }
+    // Whether onScreen is the screen's picture.
+    bool screenIsGrabbed() { return main.window().clientWidget()->devicePixelRatioF() == 1; }
     static bool sameBytes(const QImage& a, const QImage& b)
     {
         return a.size() == b.size() && std::memcmp(a.constBits(), b.constBits(), a.sizeInBytes()) == 0;

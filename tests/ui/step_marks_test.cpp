@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include <cmath>
 
 namespace {
 
@@ -19,18 +18,14 @@ struct StepMarksTest : MainWindowTest {
     std::vector<FieldPoint> targets() { return stepTargets(*main.session().field()); }
     void command(CommandId id) { main.window().send({msgCommand, id, 0}); }
     // The faint own colour's pixels on the screen around p; -1 where the screen
-    // does not show p pixel for pixel (a fractional ratio, or beyond the part of
-    // the field the offscreen screen grabs), where only the marks' places are
-    // looked at.
+    // is not grabbed (above ratio 1), where only the marks' places are looked at.
     int faintAround(FieldPoint p)
     {
-        const qreal ratio = main.window().clientWidget()->devicePixelRatioF();
-        if (ratio != std::floor(ratio)) return -1;
+        if (!screenIsGrabbed()) return -1;
         const QImage screen = onScreen();
-        const int r = static_cast<int>((main.renderer()->geometry().ballRadius + 2) * ratio);
+        const int r = main.renderer()->geometry().ballRadius + 2;
         const Colour faint = DrawingObjects::faintOwnColour;
-        const QPoint centre(static_cast<int>(p.x * c() * ratio), static_cast<int>(p.y * c() * ratio));
-        if (!screen.rect().contains(QRect(centre - QPoint(r, r), centre + QPoint(r, r)))) return -1;
+        const QPoint centre(p.x * c(), p.y * c());
         int count = 0;
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
@@ -110,7 +105,7 @@ TEST_F(StepMarksTest, NoneOutsideTheUsersStepsAndTheSameInAPartnerGameAndAfterUn
     ASSERT_TRUE(processUntil([this] { return !main.session().awaitingOpponent(); }));
     EXPECT_EQ(marks(), targets());
     EXPECT_EQ(ball(), (FieldPoint{12, 17}));
-    EXPECT_NE(faintAround({12, 16}), 0);  // -1 at ratio 2: the test at ratio 1 looks
+    EXPECT_NE(faintAround({12, 16}), 0);
 }
 
 TEST_F(StepMarksTest, AfterUndoTurnTheMarksAreThoseOfTheTurnsStart)
