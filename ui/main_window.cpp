@@ -98,11 +98,12 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     const bool userActs =
         message.id == msgLeftButtonDown || message.id == msgRightButtonDown || message.id == msgKeyDown;
     if (hint_ && mouseTaken && userActs) hint_->clear();
+    const std::optional<Direction> stepKey =
+        message.id == msgKeyDown ? directionOfKey(static_cast<int>(message.wParam),
+                                                  Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam)))
+                                 : std::nullopt;
     // A click or a step key while the other side is to move says why nothing happens.
-    const bool stepAsked = message.id == msgLeftButtonDown ||
-                           (message.id == msgKeyDown &&
-                            directionOfKey(static_cast<int>(message.wParam),
-                                           Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam))));
+    const bool stepAsked = message.id == msgLeftButtonDown || stepKey;
     if (stepAsked && inputTaken && mouse_ && !session_.selfPlay() && !session_.noGameYet() &&
         session_.awaitingOpponent())
         refusal_.tellOpponentsTurn(session_);
@@ -119,10 +120,7 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
         if (mouseTaken) return mouse_->OnRightClick(message.lParam);
         break;
     case msgKeyDown:
-        if (const auto direction = directionOfKey(static_cast<int>(message.wParam),
-                                                  Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam)));
-            direction && mouseTaken)
-            stepMarks_.keyPressed(*direction);
+        if (stepKey && mouseTaken) stepMarks_.keyPressed(*stepKey);
         if (mouseTaken)
             return keyboard_->OnKeyDown(static_cast<int>(message.wParam),
                                         Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam)));
@@ -401,7 +399,6 @@ PlayState MainWindow::playState()
 // self-play this copy's computer attacks the bottom one.
 void MainWindow::showGoalSides()
 {
-    using Side = FieldRenderer::GoalSide;
     switch (opponentNow()) {
     case Opponent::otherCopy:
         renderer_->setGoalSides({loadText(textGoalOfOtherCopy), Mover::other}, {loadText(textGoalOfThisCopy), Mover::own});
@@ -411,7 +408,7 @@ void MainWindow::showGoalSides()
                                 {partnerName_.isEmpty() ? loadText(textPartner) : partnerName_, Mover::other});
         return;
     case Opponent::computer:
-        renderer_->setGoalSides({loadText(textGoalOfYou), Mover::own}, Side{loadText(textComputer), Mover::other});
+        renderer_->setGoalSides({loadText(textGoalOfYou), Mover::own}, {loadText(textComputer), Mover::other});
         return;
     }
 }
