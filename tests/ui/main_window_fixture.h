@@ -202,10 +202,15 @@ struct MainWindowTest : testing::Test {
     }
     // Runs the loop, in which `action` is done, until the program ends; the exit
     // code, or 99 when the program is still running after the time limit.
+    // The limit's timer goes with the call: left running, it would end a loop of
+    // a later test (a message box's, which then answers nothing).
     int runUntilTheEnd(const std::function<void()>& action, int limitMs = 10000)
     {
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        limit.start(limitMs);
         QTimer::singleShot(0, action);
-        QTimer::singleShot(limitMs, [] { QCoreApplication::exit(99); });
         return QApplication::exec();
     }
 };
