@@ -39,6 +39,9 @@ public:
     // user's side begins a whole turn.
     void seat(const Sitting& sitting);
     const Opponent& opponent() const { return *sitting_.opponent; }
+    // Whom this copy plays against, for the words a player reads: the player
+    // across the field, or in self-play the other copy on the user's side.
+    OpponentKind opponentKind() const { return (sitting_.userSide ? sitting_.userSide : sitting_.opponent)->kind(); }
     // The person at this computer plays the user's side (else a player does:
     // self-play).
     bool personPlays() const { return sitting_.userSide == nullptr; }

@@ -32,4 +32,5 @@ enum CommandId : std::uint32_t {
     commandRedoTurn = 40009,
     commandHint = 40010,
     commandStrengthGrandmaster = 40011,
+    commandShowStepMarks = 40012,
 };

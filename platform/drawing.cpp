@@ -3,6 +3,10 @@
 
 #include "platform/drawing.h"
 
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -159,6 +163,20 @@ void DeviceContext::drawWideLine(std::int32_t x0, std::int32_t y0, std::int32_t 
             if (ex * ex + ey * ey <= half * half) plot(x, y, pen_.colour);
         }
     }
+}
+
+void DeviceContext::text(const Rect& box, const QString& text, std::int32_t pixelHeight, int alignment)
+{
+    QPainter painter(&image_);
+    // The device clip in logical pixels: image_ carries its ratio.
+    painter.setClipRect(QRectF(deviceClip_.left / double(ratio_), deviceClip_.top / double(ratio_),
+                               deviceClip_.width() / double(ratio_), deviceClip_.height() / double(ratio_)));
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(std::max(1, pixelHeight));
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    painter.setPen(QColor(pen_.colour.red, pen_.colour.green, pen_.colour.blue));
+    painter.drawText(QRect(box.left, box.top, box.width(), box.height()), alignment, text);
 }
 
 void DeviceContext::copyFrom(const DeviceContext& source, const Rect& rect)

@@ -3,6 +3,7 @@
 
 #pragma once
 #include <QImage>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -72,6 +73,11 @@ public:
     void moveTo(std::int32_t x, std::int32_t y);
     // One-pixel lines leave out their end pixel; wider ones have round ends.
     void lineTo(std::int32_t x, std::int32_t y);
+    // Text in the box, aligned as Qt's alignment flags say, in the pen's colour,
+    // of the pixel height given, in the application's font without antialiasing:
+    // the same text comes out in the same pixels every time. The clip applies,
+    // the raster operation does not.
+    void text(const Rect& box, const QString& text, std::int32_t pixelHeight, int alignment);
     // Copies the rectangle of source, drawn at the same ratio, into the same place
     // of this image.
     void copyFrom(const DeviceContext& source, const Rect& rect);

@@ -28,6 +28,8 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "ui", "screenshot
 BALL = (242, 53, 115)
 GOAL = (180, 180, 0)
 FREE_POINT = (185, 195, 175)
+# A free point the ball may step to next, as the field marks it.
+STEP_MARK = (150, 155, 210)
 
 
 def run(*args, **kw):
@@ -134,7 +136,7 @@ class Field:
     def free(self, col, row):
         if not (0 <= col <= 22 and 0 <= row <= 30):
             return False
-        return self.colour(*self.at(col, row)) in (FREE_POINT, GOAL)
+        return self.colour(*self.at(col, row)) in (FREE_POINT, STEP_MARK, GOAL)
 
 
 def candidates(field, ball):

@@ -553,5 +553,53 @@ nebo IP adresa:</translation>
         <source>cannot open a window: %1</source>
         <translation>nelze otevřít okno: %1</translation>
     </message>
+    <message>
+        <source>That point is not next to the ball</source>
+        <translation>Tento bod neleží vedle míče</translation>
+    </message>
+    <message>
+        <source>The ball has been on that point already</source>
+        <translation>Míč už na tomto bodě byl</translation>
+    </message>
+    <message>
+        <source>The ball may not go onto the border</source>
+        <translation>Míč nesmí na okraj hřiště</translation>
+    </message>
+    <message>
+        <source>That step would cross a diagonal line</source>
+        <translation>Tento krok by zkřížil úhlopříčku</translation>
+    </message>
+    <message>
+        <source>It is not your turn</source>
+        <translation>Nejsi na tahu</translation>
+    </message>
+    <message>
+        <source>Please wait: the computer is thinking</source>
+        <translation>Počkej: počítač přemýšlí</translation>
+    </message>
+    <message>
+        <source>Dead end! Step back: Backspace, or right-click the ball</source>
+        <translation>Slepá ulička! Zpět: Backspace nebo pravý klik na míč</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Ty</translation>
+    </message>
+    <message>
+        <source>This copy</source>
+        <translation>Tato kopie</translation>
+    </message>
+    <message>
+        <source>Other copy</source>
+        <translation>Druhá kopie</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Zobrazení</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the next steps  (M)</source>
+        <translation>&amp;Označovat možné kroky  (M)</translation>
+    </message>
 </context>
 </TS>

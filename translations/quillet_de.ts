@@ -552,5 +552,53 @@ IP-Adresse des &amp;Partners:</translation>
         <source>cannot open a window: %1</source>
         <translation>kann kein Fenster öffnen: %1</translation>
     </message>
+    <message>
+        <source>That point is not next to the ball</source>
+        <translation>Dieser Punkt liegt nicht neben dem Ball</translation>
+    </message>
+    <message>
+        <source>The ball has been on that point already</source>
+        <translation>Der Ball war schon auf diesem Punkt</translation>
+    </message>
+    <message>
+        <source>The ball may not go onto the border</source>
+        <translation>Der Ball darf nicht auf den Rand</translation>
+    </message>
+    <message>
+        <source>That step would cross a diagonal line</source>
+        <translation>Dieser Schritt würde eine Diagonale kreuzen</translation>
+    </message>
+    <message>
+        <source>It is not your turn</source>
+        <translation>Du bist nicht am Zug</translation>
+    </message>
+    <message>
+        <source>Please wait: the computer is thinking</source>
+        <translation>Bitte warten: Der Computer denkt nach</translation>
+    </message>
+    <message>
+        <source>Dead end! Step back: Backspace, or right-click the ball</source>
+        <translation>Sackgasse! Zurück: Rücktaste oder Rechtsklick auf den Ball</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <source>This copy</source>
+        <translation>Diese Kopie</translation>
+    </message>
+    <message>
+        <source>Other copy</source>
+        <translation>Andere Kopie</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the next steps  (M)</source>
+        <translation>&amp;Nächste Schritte markieren  (M)</translation>
+    </message>
 </context>
 </TS>

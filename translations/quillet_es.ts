@@ -552,5 +552,53 @@ compañero o dirección IP:</translation>
         <source>cannot open a window: %1</source>
         <translation>no se puede abrir una ventana: %1</translation>
     </message>
+    <message>
+        <source>That point is not next to the ball</source>
+        <translation>Ese punto no está junto al balón</translation>
+    </message>
+    <message>
+        <source>The ball has been on that point already</source>
+        <translation>El balón ya ha pasado por ese punto</translation>
+    </message>
+    <message>
+        <source>The ball may not go onto the border</source>
+        <translation>El balón no puede ir al borde</translation>
+    </message>
+    <message>
+        <source>That step would cross a diagonal line</source>
+        <translation>Ese paso cruzaría una diagonal</translation>
+    </message>
+    <message>
+        <source>It is not your turn</source>
+        <translation>No es tu turno</translation>
+    </message>
+    <message>
+        <source>Please wait: the computer is thinking</source>
+        <translation>Espera: el ordenador está pensando</translation>
+    </message>
+    <message>
+        <source>Dead end! Step back: Backspace, or right-click the ball</source>
+        <translation>¡Callejón sin salida! Retrocede: Retroceso o clic derecho en el balón</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>This copy</source>
+        <translation>Esta copia</translation>
+    </message>
+    <message>
+        <source>Other copy</source>
+        <translation>Otra copia</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the next steps  (M)</source>
+        <translation>&amp;Marcar los pasos posibles  (M)</translation>
+    </message>
 </context>
 </TS>

@@ -552,5 +552,53 @@ partenaire ou adresse IP&#xa0;:</translation>
         <source>cannot open a window: %1</source>
         <translation>impossible d'ouvrir une fenêtre : %1</translation>
     </message>
+    <message>
+        <source>That point is not next to the ball</source>
+        <translation>Ce point n’est pas à côté du ballon</translation>
+    </message>
+    <message>
+        <source>The ball has been on that point already</source>
+        <translation>Le ballon est déjà passé par ce point</translation>
+    </message>
+    <message>
+        <source>The ball may not go onto the border</source>
+        <translation>Le ballon ne peut pas aller sur le bord</translation>
+    </message>
+    <message>
+        <source>That step would cross a diagonal line</source>
+        <translation>Ce pas croiserait une diagonale</translation>
+    </message>
+    <message>
+        <source>It is not your turn</source>
+        <translation>Ce n’est pas votre tour</translation>
+    </message>
+    <message>
+        <source>Please wait: the computer is thinking</source>
+        <translation>Patientez&#xa0;: l’ordinateur réfléchit</translation>
+    </message>
+    <message>
+        <source>Dead end! Step back: Backspace, or right-click the ball</source>
+        <translation>Impasse&#xa0;! Reculez&#xa0;: Retour arrière ou clic droit sur le ballon</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Vous</translation>
+    </message>
+    <message>
+        <source>This copy</source>
+        <translation>Cette copie</translation>
+    </message>
+    <message>
+        <source>Other copy</source>
+        <translation>Autre copie</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Aff&amp;ichage</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the next steps  (M)</source>
+        <translation>&amp;Marquer les pas possibles  (M)</translation>
+    </message>
 </context>
 </TS>

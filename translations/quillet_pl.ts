@@ -553,5 +553,53 @@ lub adres IP:</translation>
         <source>cannot open a window: %1</source>
         <translation>nie można otworzyć okna: %1</translation>
     </message>
+    <message>
+        <source>That point is not next to the ball</source>
+        <translation>Ten punkt nie leży obok piłki</translation>
+    </message>
+    <message>
+        <source>The ball has been on that point already</source>
+        <translation>Piłka była już w tym punkcie</translation>
+    </message>
+    <message>
+        <source>The ball may not go onto the border</source>
+        <translation>Piłka nie może wejść na bandę</translation>
+    </message>
+    <message>
+        <source>That step would cross a diagonal line</source>
+        <translation>Ten krok przeciąłby ukośną linię</translation>
+    </message>
+    <message>
+        <source>It is not your turn</source>
+        <translation>To nie twój ruch</translation>
+    </message>
+    <message>
+        <source>Please wait: the computer is thinking</source>
+        <translation>Proszę czekać: komputer myśli</translation>
+    </message>
+    <message>
+        <source>Dead end! Step back: Backspace, or right-click the ball</source>
+        <translation>Ślepy zaułek! Cofnij: Backspace lub prawy klik na piłce</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Ty</translation>
+    </message>
+    <message>
+        <source>This copy</source>
+        <translation>Ta kopia</translation>
+    </message>
+    <message>
+        <source>Other copy</source>
+        <translation>Druga kopia</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Mark the next steps  (M)</source>
+        <translation>&amp;Zaznaczaj możliwe kroki  (M)</translation>
+    </message>
 </context>
 </TS>

@@ -14,11 +14,13 @@
 struct DrawingObjects {
     explicit DrawingObjects(std::int32_t lineWidth)
         : pathPen{ownColour, lineWidth}, otherPathPen{otherColour, lineWidth},
-          lastTurnPen{otherColour, std::max(1, lineWidth / 2)}
+          lastTurnPen{otherColour, std::max(1, lineWidth / 2)}, stepMarkPen{ownColour, std::max(1, lineWidth / 2)}
     {
     }
     static constexpr Colour ownColour{50, 50, 180};
     static constexpr Colour otherColour{215, 105, 0};
+    // The own colour half gone into the field's: a mark that does not read as a line.
+    static constexpr Colour faintOwnColour{150, 155, 210};
 
     const Pen& pathPenOf(Mover side) const { return side == Mover::own ? pathPen : otherPathPen; }
     const Brush& visitedBrushOf(Mover side) const { return side == Mover::own ? visitedBrush : otherVisitedBrush; }
@@ -36,4 +38,7 @@ struct DrawingObjects {
     Pen otherPathPen;
     // The rings around the points of the other side's last turn.
     Pen lastTurnPen;
+    // The points the ball may step to, and the outline of the one pointed at.
+    Pen stepMarkPen;
+    Brush stepMarkBrush{faintOwnColour};
 };

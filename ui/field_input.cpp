@@ -14,7 +14,17 @@ std::optional<FieldPoint> FieldInput::ball() const
     return FieldPoint{field->x, field->y};
 }
 
-void FieldInput::stepTo(FieldPoint point) { session_.onPointClicked(point.x, point.y); }
+// The reason is read before the click, on the position the rules judge it in. A
+// kick due, or a game over or not yet laid out, is no step to explain.
+void FieldInput::stepTo(FieldPoint point)
+{
+    const Field* field = session_.field();
+    if (field == nullptr) return;
+    const bool aStep = !session_.penaltyPending() && !session_.noGameYet() && !field->ballInGoal();
+    const StepRefusal why = aStep ? whyStepRefused(*field, point.x, point.y) : StepRefusal::none;
+    session_.onPointClicked(point.x, point.y);
+    if (why != StepRefusal::none && refused_) refused_(why);
+}
 
 void FieldInput::takeBackStep()
 {

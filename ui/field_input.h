@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "game/next_steps.h"
 #include "game/session_window.h"
 #include "ui/geometry.h"
 
+#include <functional>
 #include <optional>
 
 class FieldRenderer;
@@ -18,14 +20,20 @@ class GameSession;
 // they go again without a trace. GUI thread only.
 class FieldInput {
 public:
-    FieldInput(GameSession& session, FieldRenderer& renderer) : session_(session), renderer_(renderer) {}
+    // refused hears why a step the user tried was not taken.
+    using RefusalListener = std::function<void(StepRefusal)>;
+    FieldInput(GameSession& session, FieldRenderer& renderer, RefusalListener refused = {})
+        : session_(session), renderer_(renderer), refused_(std::move(refused))
+    {
+    }
 
     // Where the ball is, if there is a field.
     std::optional<FieldPoint> ball() const;
     // The kick target aimed at, if any.
     std::optional<FieldPoint> aimedAt() const { return aimMark_; }
 
-    // The rules decide: a move they refuse does nothing.
+    // The rules decide: a move they refuse does nothing but tell the listener
+    // why, when it is a step.
     void stepTo(FieldPoint point);
     // Back on the point before it, and the field drawn as before the step; at the
     // start of a turn nothing happens.
@@ -58,6 +66,7 @@ private:
 
     GameSession& session_;
     FieldRenderer& renderer_;
+    RefusalListener refused_;
     // The preview shown: where its line ends, the point the aim is over and the
     // kick target marked.
     std::optional<PicturePoint> aimPoint_;

@@ -8,7 +8,10 @@
 #include "ui/geometry.h"
 #include "ui/move_record.h"
 
+#include <QString>
+
 #include <optional>
+#include <vector>
 
 class Window;
 
@@ -37,6 +40,29 @@ public:
     // The last step is taken back: the ball is on `to` again.
     void DrawTakeBack(FieldPoint to);
     void markScoredGoal(bool topGoal);
+    // The points the ball may step to, filled faintly in the own side's colour,
+    // and the one of them pointed at (by the pointer or the last key) as large as
+    // the ball and outlined in that colour.
+    // They lie over the picture as it is painted: the back buffer and the record
+    // keep nothing of them, so they come and go without a trace.
+    void showStepMarks(std::vector<FieldPoint> targets, std::optional<FieldPoint> pointed);
+    const std::vector<FieldPoint>& stepMarks() const { return stepMarks_; }
+    std::optional<FieldPoint> pointedMark() const { return pointedMark_; }
+    // The order of a hint's moves, 1, 2, 3 beside its points, over the picture as
+    // the step marks are; none once it is empty.
+    void showHintOrder(std::vector<FieldPoint> points);
+    const std::vector<FieldPoint>& hintOrder() const { return hintOrder_; }
+
+    // Who attacks each goal: an arrow towards it and the side's name beside its
+    // mouth, in the side's colour, part of the field's picture.
+    struct GoalSide {
+        QString name;
+        Mover side;
+        friend bool operator==(const GoalSide&, const GoalSide&) = default;
+    };
+    void setGoalSides(const GoalSide& top, const GoalSide& bottom);
+    // Where the arrow and the name of a goal's side are drawn.
+    Rect goalSideBox(bool top) const;
 
     // Pixel-level operations; the aim ones invert when the raster op is invert.
     void ErasePoint(std::int32_t px, std::int32_t py);
@@ -58,6 +84,8 @@ public:
 
 private:
     void dot(std::int32_t px, std::int32_t py, std::int32_t radius);
+    // The square ErasePoint clears around a point, as wide as the ball.
+    Rect pointSquare(std::int32_t px, std::int32_t py) const;
     void line(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
     void invalidateBox(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t margin);
     void drawEmptyPicture();
@@ -70,6 +98,11 @@ private:
     Rect markBox(FieldPoint point) const;
     void drawLastTurnMarks();
     void clearLastTurnMarks();
+    void invalidateStepMarks();
+    void drawStepMarks(DeviceContext& dc) const;
+    Rect hintNumberBox(FieldPoint point) const;
+    void drawHintOrder(DeviceContext& dc) const;
+    void drawGoalSide(const GoalSide& goal, bool top);
 
     FieldGeometry geometry_;
     Window& window_;
@@ -77,4 +110,10 @@ private:
     DeviceContext backBuffer_;
     MoveRecord record_;
     std::optional<bool> scoredGoalAtTop_;
+    std::vector<FieldPoint> stepMarks_;
+    std::optional<FieldPoint> pointedMark_;
+    std::vector<FieldPoint> hintOrder_;
+    GoalSide topSide_{{}, Mover::own}, bottomSide_{{}, Mover::other};
+    // The back buffer with the step marks over it, for painting.
+    DeviceContext composed_;
 };

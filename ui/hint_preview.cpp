@@ -47,6 +47,8 @@ void HintPreview::show()
         if (session_.penaltyPending()) break;
     }
     toggleSquares();
+    // A kick target alone has no order to tell.
+    if (shown_.size() > 1) renderer_.showHintOrder(shown_);
 }
 
 void HintPreview::clear()
@@ -54,12 +56,14 @@ void HintPreview::clear()
     dropHint();
     toggleSquares();
     shown_.clear();
+    renderer_.showHintOrder({});
 }
 
 void HintPreview::forget()
 {
     dropHint();
     shown_.clear();
+    renderer_.showHintOrder({});
 }
 
 void HintPreview::dropHint()
@@ -77,5 +81,6 @@ void HintPreview::toggleSquares()
     const std::int32_t c = renderer_.geometry().cellSize;
     for (const FieldPoint p : shown_) renderer_.ToggleHintSquare(p.x * c, p.y * c);
     dc.setRasterOp(previous);
+
     renderer_.window().send({msgPaint});
 }

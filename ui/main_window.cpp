@@ -50,7 +50,7 @@ void MainWindow::FitWindowToWorkArea(const QRect& workArea)
 void MainWindow::CreateDrawing()
 {
     renderer_ = std::make_unique<FieldRenderer>(*geometry_, window_);
-    input_ = std::make_unique<FieldInput>(session_, *renderer_);
+    input_ = std::make_unique<FieldInput>(session_, *renderer_, [this](StepRefusal why) { refusal_.tell(why); });
     mouse_ = std::make_unique<MouseInput>(*input_, *renderer_);
     keyboard_ = std::make_unique<KeyboardInput>(session_, *input_);
     hint_ = std::make_unique<HintPreview>(session_, computer_, computerOpponent_, *renderer_, handle_);
@@ -103,10 +103,21 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
     const bool userActs =
         message.id == msgLeftButtonDown || message.id == msgRightButtonDown || message.id == msgKeyDown;
     if (hint_ && mouseTaken && userActs) hint_->clear();
+    const std::optional<Direction> stepKey =
+        message.id == msgKeyDown ? directionOfKey(static_cast<int>(message.wParam),
+                                                  Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam)))
+                                 : std::nullopt;
+    // A click or a step key while the other side is to move says why nothing happens.
+    const bool stepAsked = message.id == msgLeftButtonDown || stepKey;
+    if (stepAsked && inputTaken && mouse_ && session_.personPlays() && !session_.noGameYet() &&
+        session_.awaitingOpponent())
+        refusal_.tellOpponentsTurn(session_);
     switch (message.id) {
     case msgMouseMove:
-        if (mouseTaken) return mouse_->UpdateAim(message.lParam);
-        break;
+        if (!mouseTaken) break;
+        stepMarks_.pointerOver(
+            pointUnder(renderer_->geometry(), {positionX(message.lParam), positionY(message.lParam)}));
+        return mouse_->UpdateAim(message.lParam);
     case msgLeftButtonDown:
         if (mouseTaken) return mouse_->OnLeftClick(message.lParam);
         break;
@@ -114,6 +125,7 @@ MessageResult MainWindow::MainWindowProc(Window& window, const Message& message)
         if (mouseTaken) return mouse_->OnRightClick(message.lParam);
         break;
     case msgKeyDown:
+        if (stepKey && mouseTaken) stepMarks_.keyPressed(*stepKey);
         if (mouseTaken)
             return keyboard_->OnKeyDown(static_cast<int>(message.wParam),
                                         Qt::KeyboardModifiers::fromInt(static_cast<int>(message.lParam)));
@@ -163,6 +175,10 @@ void MainWindow::OnCommand(std::uint32_t id)
     case commandStrengthStrong: computerOpponent_.setStrength(Strength::Strong); break;
     case commandStrengthMaster: computerOpponent_.setStrength(Strength::Master); break;
     case commandFullScreen: window_.setFullScreen(!window_.isFullScreen()); break;
+    case commandShowStepMarks:
+        stepMarks_.toggle();
+        CheckMenuItem(window_, commandShowStepMarks, stepMarks_.shown());
+        break;
     case commandStrengthGrandmaster: computerOpponent_.setStrength(Strength::Grandmaster); break;
     default: break;
     }
@@ -172,7 +188,7 @@ void MainWindow::OnCommand(std::uint32_t id)
 // to play a partner.
 void MainWindow::playWithComputer()
 {
-    if (session_.opponent().kind() != OpponentKind::partner) {
+    if (session_.opponentKind() != OpponentKind::partner) {
         session_.changeSitting(computerSitting());
         return;
     }
@@ -239,7 +255,7 @@ void MainWindow::opponentGone()
 
 bool MainWindow::againstTheComputer()
 {
-    return session_.field() && session_.personPlays() && session_.opponent().kind() == OpponentKind::computer &&
+    return session_.field() && session_.personPlays() && session_.opponentKind() == OpponentKind::computer &&
            !session_.noGameYet();
 }
 
@@ -298,6 +314,7 @@ void MainWindow::shutDown()
 void MainWindow::DrawMove(FieldPoint from, FieldPoint to, LineSet linesAtFrom)
 {
     const Mover side = session_.opponentMoving() != session_.personPlays() ? Mover::own : Mover::other;
+    refusal_.clear();
     renderer_->DrawMove(from, to, linesAtFrom, side);
     if (isGoalMouth(to.x, to.y)) {
         Tally& tally = tallies_[tallyKey()];
@@ -384,14 +401,14 @@ void MainWindow::after(std::chrono::milliseconds duration, std::function<void()>
 // A partner is told apart by the name the user gave it.
 std::pair<OpponentKind, QString> MainWindow::tallyKey() const
 {
-    const OpponentKind opponent = session_.opponent().kind();
+    const OpponentKind opponent = session_.opponentKind();
     return {opponent, opponent == OpponentKind::partner ? partnerName_ : QString()};
 }
 
 PlayState MainWindow::playState()
 {
     PlayState s;
-    s.opponent = session_.opponent().kind();
+    s.opponent = session_.opponentKind();
     s.gameLaidOut = !session_.noGameYet();
     s.opponentToMove = session_.awaitingOpponent();
     s.kickDue = session_.penaltyPending();
@@ -407,9 +424,29 @@ PlayState MainWindow::playState()
         s.opponentKicking = s.opponentToMove && !othersTurn.empty() && cellsOf(othersTurn.back()) > 1;
         s.goalAtTop = record.goalAtTop();
     }
+    s.refused = refusal_.shown();
+    s.deadEnd = userInDeadEnd(session_);
     const auto tally = tallies_.find(tallyKey());
     if (tally != tallies_.end()) s.tally = tally->second;
     return s;
+}
+
+// The user's side attacks the top goal, in a partner game on either copy; in
+// self-play this copy's computer attacks the bottom one.
+void MainWindow::showGoalSides()
+{
+    switch (session_.opponentKind()) {
+    case OpponentKind::otherCopy:
+        renderer_->setGoalSides({loadText(textGoalOfOtherCopy), Mover::other}, {loadText(textGoalOfThisCopy), Mover::own});
+        return;
+    case OpponentKind::partner:
+        renderer_->setGoalSides({loadText(textGoalOfYou), Mover::own},
+                                {partnerName_.isEmpty() ? loadText(textPartner) : partnerName_, Mover::other});
+        return;
+    case OpponentKind::computer:
+        renderer_->setGoalSides({loadText(textGoalOfYou), Mover::own}, {loadText(textComputer), Mover::other});
+        return;
+    }
 }
 
 void MainWindow::refreshStatus()
@@ -419,6 +456,9 @@ void MainWindow::refreshStatus()
     const StatusText text = describeStatus(state);
     window_.setStatus(text.message, text.detail);
     refreshDescription(state, text.message);
+    if (!renderer_) return;
+    stepMarks_.update(session_, *renderer_, !reveal_.running());
+    showGoalSides();
 }
 
 void MainWindow::refreshDescription(const PlayState& state, const QString& status)

@@ -17,8 +17,10 @@
 #include "ui/keyboard_input.h"
 #include "ui/mouse_input.h"
 #include "ui/pauses.h"
+#include "ui/refusal_note.h"
 #include "ui/resources.h"
 #include "ui/status_line.h"
+#include "ui/step_marks.h"
 
 #include <QRect>
 #include <QString>
@@ -101,6 +103,7 @@ private:
     void refreshStatus();
     // The field's description for a screen reader, after the status line.
     void refreshDescription(const PlayState& state, const QString& status);
+    void showGoalSides();
     void runPostedTask();
     Sitting computerSitting() { return {&computerOpponent_, nullptr, paceForAPerson, NextGameFirst::drawn}; }
     Sitting partnerSitting() { return {&partnerOpponent_, nullptr, paceForAPerson, NextGameFirst::alternating}; }
@@ -136,4 +139,6 @@ private:
     std::unique_ptr<KeyboardInput> keyboard_;
     std::unique_ptr<HintPreview> hint_;
     TurnUndo<MoveRecord> turns_;
+    StepMarks stepMarks_;
+    RefusalNote refusal_{window_.frameWidget(), [this] { refreshStatus(); }};
 };

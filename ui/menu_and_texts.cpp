@@ -27,7 +27,10 @@ void addItems(Window& window, QMenu* menu, const std::vector<MenuItem>& items)
         }
         QAction* action = menu->addAction(text);
         action->setData(static_cast<unsigned>(item.command));
-        if (item.check != MenuItem::Check::none) {
+        if (item.check == MenuItem::Check::toggleOn) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        } else if (item.check != MenuItem::Check::none) {
             if (!radioGroup) radioGroup = new QActionGroup(menu);
             radioGroup->addAction(action);
             action->setCheckable(true);
@@ -73,6 +76,14 @@ void EnableMenuItem(Window& window, std::uint32_t command, bool enabled)
     if (!bar) return;
     for (QAction* action : bar->findChildren<QAction*>())
         if (!action->menu() && action->data().toUInt() == command) action->setEnabled(enabled);
+}
+
+void CheckMenuItem(Window& window, std::uint32_t command, bool checked)
+{
+    auto* bar = qobject_cast<QMenuBar*>(window.frameWidget()->layout()->menuBar());
+    if (!bar) return;
+    for (QAction* action : bar->findChildren<QAction*>())
+        if (!action->menu() && action->data().toUInt() == command) action->setChecked(checked);
 }
 
 void LoadMenuAndTexts(Window& window)

@@ -28,3 +28,6 @@ void LoadMenuAndTexts(Window& window);
 // Enables or disables the menu items of the command; their accelerators are
 // the window's to refuse.
 void EnableMenuItem(Window& window, std::uint32_t command, bool enabled);
+// Checks or unchecks the command's toggle items, as the accelerator changes what
+// they show as well.
+void CheckMenuItem(Window& window, std::uint32_t command, bool checked);

@@ -116,6 +116,16 @@ const std::pair<std::uint32_t, const char*> stringTable[] = {
     {textDirectionDown, QT_TRANSLATE_NOOP("Quillet", "down")},
     {textDirectionDownRight, QT_TRANSLATE_NOOP("Quillet", "down-right")},
     {textNoWindowSystem, QT_TRANSLATE_NOOP("Quillet", "cannot open a window: %1")},
+    {textRefusedNotNextToBall, QT_TRANSLATE_NOOP("Quillet", "That point is not next to the ball")},
+    {textRefusedAlreadyEntered, QT_TRANSLATE_NOOP("Quillet", "The ball has been on that point already")},
+    {textRefusedOnBorder, QT_TRANSLATE_NOOP("Quillet", "The ball may not go onto the border")},
+    {textRefusedCrossesDiagonal, QT_TRANSLATE_NOOP("Quillet", "That step would cross a diagonal line")},
+    {textRefusedNotYourTurn, QT_TRANSLATE_NOOP("Quillet", "It is not your turn")},
+    {textRefusedComputerThinking, QT_TRANSLATE_NOOP("Quillet", "Please wait: the computer is thinking")},
+    {textStatusDeadEnd, QT_TRANSLATE_NOOP("Quillet", "Dead end! Step back: Backspace, or right-click the ball")},
+    {textGoalOfYou, QT_TRANSLATE_NOOP("Quillet", "You")},
+    {textGoalOfThisCopy, QT_TRANSLATE_NOOP("Quillet", "This copy")},
+    {textGoalOfOtherCopy, QT_TRANSLATE_NOOP("Quillet", "Other copy")},
 };
 
 const std::vector<MenuPopup> mainMenu = {
@@ -134,6 +144,8 @@ const std::vector<MenuPopup> mainMenu = {
         {QT_TRANSLATE_NOOP("Quillet", "&Strong"), commandStrengthStrong, MenuItem::Check::radio},
         {QT_TRANSLATE_NOOP("Quillet", "&Master"), commandStrengthMaster, MenuItem::Check::radio},
         {QT_TRANSLATE_NOOP("Quillet", "&Grandmaster"), commandStrengthGrandmaster, MenuItem::Check::radio}}}}},
+    {QT_TRANSLATE_NOOP("Quillet", "&View"),
+     {{QT_TRANSLATE_NOOP("Quillet", "&Mark the next steps  (M)"), commandShowStepMarks, MenuItem::Check::toggleOn}}},
     {QT_TRANSLATE_NOOP("Quillet", "&Help"),
      {{QT_TRANSLATE_NOOP("Quillet", "&How to play  (F1)"), commandHowToPlay},
       {QT_TRANSLATE_NOOP("Quillet", "&About ..."), commandAbout}}},
@@ -150,6 +162,7 @@ const std::vector<Accelerator> mainAccelerators = {
     {Accelerator::Kind::virtualKey, Qt::Key_Z, Qt::ControlModifier, commandUndoTurn},
     {Accelerator::Kind::virtualKey, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, commandRedoTurn},
     {Accelerator::Kind::virtualKey, Qt::Key_H, Qt::NoModifier, commandHint},
+    {Accelerator::Kind::virtualKey, Qt::Key_M, Qt::NoModifier, commandShowStepMarks},
 };
 
 using Kind = DialogControl::Kind;

@@ -28,7 +28,7 @@ constexpr std::uint32_t acceleratorsMain = 111;
 constexpr std::uint32_t dialogConnect = 113;
 constexpr std::uint32_t animationSearching = 115;  // a ball rolling to and fro, while the partner is sought
 constexpr std::uint32_t bitmapPartners = 117;      // two players passing a ball, for the connect dialog
-constexpr std::uint32_t bitmapFieldRules = 118;    // two turns and a kick being aimed, without words
+constexpr std::uint32_t bitmapFieldRules = 118;    // two turns, a kick being aimed and the arrow of the side playing up, without words
 constexpr std::uint32_t dialogHowToPlay = 119;
 
 // The controls of the how-to-play dialog.
@@ -160,13 +160,28 @@ enum TextId : std::uint32_t {
     textDirectionDownRight = 40419,
     // Standard error's line when no window can be opened (%1: the window system's reason).
     textNoWindowSystem = 40420,
+    // The status line for a few seconds after a click or key that did not step:
+    // why not.
+    textRefusedNotNextToBall = 40304,
+    textRefusedAlreadyEntered = 40305,
+    textRefusedOnBorder = 40306,
+    textRefusedCrossesDiagonal = 40307,
+    textRefusedNotYourTurn = 40308,
+    textRefusedComputerThinking = 40309,
+    // The status line while the turn in hand cannot be finished from the ball.
+    textStatusDeadEnd = 40310,
+    // Beside the goal each side attacks, on the field.
+    textGoalOfYou = 40311,
+    textGoalOfThisCopy = 40312,
+    textGoalOfOtherCopy = 40313,
 };
 
 // Texts may carry "&" before the letter that opens the popup or chooses the item.
 // An item with a submenu opens it and has no command of its own. The radio items
 // of one menu are one group: choosing one checks it and unchecks the others.
 struct MenuItem {
-    enum class Check { none, radio, radioChecked };
+    // A toggle is checked and unchecked alone, and is on at start.
+    enum class Check { none, radio, radioChecked, toggleOn };
     const char* text;
     CommandId command;
     Check check = Check::none;

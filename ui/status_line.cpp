@@ -39,8 +39,22 @@ QString opponentsTurn(const PlayState& s)
     return loadText(textStatusPartnersTurnNamed).arg(s.partnerName);
 }
 
+QString refusal(RefusedStep why)
+{
+    switch (why) {
+    case RefusedStep::notNextToBall: return loadText(textRefusedNotNextToBall);
+    case RefusedStep::alreadyEntered: return loadText(textRefusedAlreadyEntered);
+    case RefusedStep::onBorder: return loadText(textRefusedOnBorder);
+    case RefusedStep::crossesDiagonal: return loadText(textRefusedCrossesDiagonal);
+    case RefusedStep::notYourTurn: return loadText(textRefusedNotYourTurn);
+    case RefusedStep::computerThinking: return loadText(textRefusedComputerThinking);
+    }
+    return {};
+}
+
 QString message(const PlayState& s)
 {
+    if (s.refused) return refusal(*s.refused);
     if (s.opponent == OpponentKind::otherCopy) return selfPlayMessage(s);
     // Start-up lays a game out as soon as the field is shown: until then there is
     // nothing to tell.
@@ -51,6 +65,7 @@ QString message(const PlayState& s)
     }
     if (s.opponentToMove) return opponentsTurn(s);
     if (s.kickDue) return loadText(textStatusYourKick);
+    if (s.deadEnd) return loadText(textStatusDeadEnd);
     const std::uint32_t left = stepsPerTurn - s.stepsTaken % stepsPerTurn;
     return loadText(textStatusStepsLeft, static_cast<int>(left));
 }

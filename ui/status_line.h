@@ -16,6 +16,17 @@ struct Tally {
     friend bool operator==(const Tally&, const Tally&) = default;
 };
 
+// Why the last click or key on the field did not step: the rules' reasons, or
+// that the other side is to move.
+enum class RefusedStep : std::uint8_t {
+    notNextToBall,
+    alreadyEntered,
+    onBorder,
+    crossesDiagonal,
+    notYourTurn,
+    computerThinking,
+};
+
 // What the status line tells, as the window finds it.
 struct PlayState {
     OpponentKind opponent = OpponentKind::computer;
@@ -29,6 +40,8 @@ struct PlayState {
     Strength strength = Strength::Classic;
     QString partnerName;             // empty when the partner only called us
     Tally tally;
+    std::optional<RefusedStep> refused;  // told for a few seconds, before anything else
+    bool deadEnd = false;            // the own side's turn cannot be finished from the ball
 };
 
 struct StatusText {

@@ -301,13 +301,14 @@ TEST_F(SessionFlow, ThePersonPlaysOnceAGameIsLaidOutAndNotInSelfPlay)
     EXPECT_TRUE(session.noGameYet());
     EXPECT_FALSE(session.personToMove()) << "before the first game";
     session.startGame(true);
-    EXPECT_EQ(session.opponent().kind(), OpponentKind::computer);
+    EXPECT_EQ(session.opponentKind(), OpponentKind::computer);
     EXPECT_TRUE(session.personToMove());
     EXPECT_FALSE(session.noGameYet());
 
     SessionFixture other;
     other.seatSelfPlay();
     EXPECT_FALSE(other.session.personPlays());
+    EXPECT_EQ(other.session.opponentKind(), OpponentKind::otherCopy) << "whom this copy's words name";
     EXPECT_TRUE(other.session.noGameYet()) << "until the init command lays the first game out";
     other.session.startGame(true);
     EXPECT_FALSE(other.session.noGameYet());

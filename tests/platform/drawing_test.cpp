@@ -219,3 +219,43 @@ TEST(DeviceContext, CopyFromTakesOnlyTheRectangle)
 }
 
 } // namespace
+
+namespace {
+
+// Text comes out in the pen's colour alone, within its box and the clip, and in
+// the same pixels every time, so that a picture with text can be drawn again
+// byte for byte.
+TEST(DeviceContext, TextIsDrawnWithoutAntialiasingInsideTheBoxAndTheClip)
+{
+    for (const std::int32_t ratio : ratios) {
+        SCOPED_TRACE(ratio);
+        DeviceContext dc = whiteImage(80, 40, ratio);
+        dc.selectPen({red, 1});
+        const Rect box{10, 5, 70, 30};
+        dc.text(box, QStringLiteral("You 12"), 16, Qt::AlignLeft | Qt::AlignVCenter);
+        const Rect changed = boundsOfChange(dc, white);
+        ASSERT_LT(changed.left, changed.right) << "something is drawn";
+        const Rect device = scaled(box, ratio);
+        EXPECT_GE(changed.left, device.left);
+        EXPECT_GE(changed.top, device.top);
+        EXPECT_LE(changed.right, device.right);
+        EXPECT_LE(changed.bottom, device.bottom);
+        for (int y = 0; y < dc.image().height(); ++y)
+            for (int x = 0; x < dc.image().width(); ++x) {
+                const Colour c = devicePixel(dc, x, y);
+                ASSERT_TRUE(c == white || c == red) << x << "," << y << ": no blended colour";
+            }
+        DeviceContext again = whiteImage(80, 40, ratio);
+        again.selectPen({red, 1});
+        again.text(box, QStringLiteral("You 12"), 16, Qt::AlignLeft | Qt::AlignVCenter);
+        EXPECT_TRUE(sameBytes(again.image(), dc.image()));
+
+        DeviceContext clipped = whiteImage(80, 40, ratio);
+        clipped.selectPen({red, 1});
+        clipped.setClip(Rect{0, 0, 20, 40});
+        clipped.text(box, QStringLiteral("You 12"), 16, Qt::AlignLeft | Qt::AlignVCenter);
+        EXPECT_LE(boundsOfChange(clipped, white).right, 20 * ratio) << "nothing beyond the clip";
+    }
+}
+
+} // namespace

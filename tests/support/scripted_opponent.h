@@ -31,6 +31,8 @@ public:
     std::vector<Ended> gameOvers;
     std::vector<std::string> refusals;
     int stops = 0, gamesBegun = 0;
+    // What thinking() tells.
+    bool thinks = false;
 
     OpponentKind kind() const override { return kind_; }
     bool answersFromOutside() const override { return fromOutside_; }
@@ -44,6 +46,7 @@ public:
     void gameOver(const Answer& last, bool byThisPlayer) override { gameOvers.push_back({last, byThisPlayer}); }
     void refuse(const std::string& reason) override { refusals.push_back(reason); }
     void stop() override { ++stops; }
+    bool thinking() const override { return thinks; }
 
     void play(const Answer& answer)
     {

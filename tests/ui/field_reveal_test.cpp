@@ -23,8 +23,10 @@ struct Reveal : MainWindowTest {
         });
     }
     // The screen black, the field in the back buffer: what a restart reveals.
+    // The marks of the next steps, which are painted over the picture, are off.
     void blackScreenOverAnEmptyField()
     {
+        if (!main.renderer()->stepMarks().empty()) main.window().send({msgCommand, commandShowStepMarks, 0});
         main.renderer()->backBuffer().fillRect({0, 0, main.window().pictureSize().width(),
                                                 main.window().pictureSize().height()},
                                                Brush{{0, 0, 0}});

@@ -26,7 +26,7 @@ TEST(GermanStart, MenusTextsAndQtsOwnButtonsAreGerman)
     ASSERT_NE(bar, nullptr);
     QStringList titles;
     for (const QAction* popup : bar->actions()) titles << popup->text();
-    EXPECT_EQ(titles.join(' ').toStdString(), "&Datei &Spiel &Hilfe");
+    EXPECT_EQ(titles.join(' ').toStdString(), "&Datei &Spiel &Ansicht &Hilfe");
 
     EXPECT_EQ(loadText(textStatusStepsLeft, 1).toStdString(), "Dein Zug: noch 1 Schritt");
     EXPECT_EQ(loadText(textStatusStepsLeft, 3).toStdString(), "Dein Zug: noch 3 Schritte");

@@ -39,10 +39,21 @@ TEST_F(HintTest, ATurnForTheUserShownUntilTheUserMoves)
     EXPECT_EQ(main.renderer()->backBuffer().pixel(first.x * c(), first.y * c()), (Colour{185, 195, 175}))
         << "the point itself as it was: the ring is hollow";
 
+    EXPECT_EQ(main.renderer()->hintOrder(), shown()) << "numbered in their order";
+    if (screenIsGrabbed()) {
+        const QImage withNumbers = onScreen();
+        main.renderer()->showHintOrder({});
+        EXPECT_FALSE(sameBytes(onScreen(), withNumbers)) << "the numbers are on the screen";
+        main.renderer()->showHintOrder(shown());
+        EXPECT_TRUE(sameBytes(onScreen(), withNumbers));
+    }
+    EXPECT_TRUE(sameBytes(buffer(), ringed)) << "the numbers never in the back buffer";
+
     ASSERT_TRUE(askForAHint()) << "asked again";
     EXPECT_TRUE(sameBytes(buffer(), ringed)) << "the rings of the first hint went";
     send(msgLeftButtonDown, first);
     EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(main.renderer()->hintOrder().empty()) << "the numbers go with the squares";
     EXPECT_EQ(ball(), first);
     send(msgRightButtonDown, ball());
     EXPECT_TRUE(sameBytes(buffer(), before)) << "no ring is left";
@@ -61,6 +72,7 @@ TEST_F(HintTest, DuringAKickTheKickTarget)
     kickDueAtKickOff();
     ASSERT_TRUE(askForAHint());
     ASSERT_EQ(shown().size(), 1u);
+    EXPECT_TRUE(main.renderer()->hintOrder().empty()) << "one target has no order to tell";
     EXPECT_TRUE(main.session().field()->isPenaltyTarget(shown()[0].x, shown()[0].y));
     const FieldPoint target = shown()[0];
     send(msgMouseMove, target);

@@ -119,6 +119,7 @@ TEST_F(KeyboardTest, KeysDoNothingWhileTheComputerMovesOrInSelfPlay)
             main.session().startGame(true);
             click({11, 14});
             seatSelfPlay();  // for the rest of the run: last
+            main.window().send({msgInitMenu});  // and the field names the sides as self-play has them
         } else {
             computerToMove();
         }

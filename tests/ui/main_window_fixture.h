@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -127,16 +130,35 @@ struct MainWindowTest : testing::Test {
         const FieldGeometry expected = geometryForClient(client, smallestUsableCell);
         ASSERT_TRUE(processUntil([&] { return main.renderer()->geometry() == expected; })) << client.width();
     }
-    // Resized away and back, the field is drawn again exactly as it was.
+    // Resized away and back, the field is drawn again exactly as the screen
+    // showed it.
     bool keptOverAResize(QSize away)
     {
         const QSize here = main.window().clientSize();
-        const QImage before = buffer();
+        const QImage before = onScreen();
         resizeTo(away);
         resizeTo(here);
-        return sameBytes(before, buffer());
+        return sameBytes(before, onScreen());
     }
     QImage buffer() { return main.renderer()->backBuffer().image().copy(); }
+    // The field as the screen shows it, painted piece by piece where the game
+    // drew: the live picture, which one drawn again whole from the record must
+    // match. Above ratio 1 the offscreen screen grabs only part of the window, in
+    // as many device pixels as the window has logical ones, and at a fractional
+    // ratio Qt scales the picture smoothly, a piece painted alone rounding
+    // differently at its edges: there the back buffer is compared, and the run at
+    // ratio 1 looks at the screen.
+    QImage onScreen()
+    {
+        main.window().updateNow();
+        QWidget* client = main.window().clientWidget();
+        if (client->devicePixelRatioF() != 1) return buffer();
+        const QImage screen = client->screen()->grabWindow(main.window().frameWidget()->winId()).toImage();
+        const QPoint corner = client->mapTo(main.window().frameWidget(), main.window().pictureOrigin());
+        return screen.copy(QRect(corner, main.window().pictureSize())).convertToFormat(QImage::Format_RGB32);
+    }
+    // Whether onScreen is the screen's picture.
+    bool screenIsGrabbed() { return main.window().clientWidget()->devicePixelRatioF() == 1; }
     static bool sameBytes(const QImage& a, const QImage& b)
     {
         return a.size() == b.size() && std::memcmp(a.constBits(), b.constBits(), a.sizeInBytes()) == 0;
@@ -188,10 +210,15 @@ struct MainWindowTest : testing::Test {
     }
     // Runs the loop, in which `action` is done, until the program ends; the exit
     // code, or 99 when the program is still running after the time limit.
+    // The limit's timer goes with the call: left running, it would end a loop of
+    // a later test (a message box's, which then answers nothing).
     int runUntilTheEnd(const std::function<void()>& action, int limitMs = 10000)
     {
+        QTimer limit;
+        limit.setSingleShot(true);
+        QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        limit.start(limitMs);
         QTimer::singleShot(0, action);
-        QTimer::singleShot(limitMs, [] { QCoreApplication::exit(99); });
         return QApplication::exec();
     }
 };

@@ -86,6 +86,7 @@ TEST_F(MenuFixture, EveryItemDeliversItsCommand)
         {"&Strength", "&Strong", 40004},
         {"&Strength", "&Master", 40005},
         {"&Strength", "&Grandmaster", 40011},
+        {"&View", "&Mark the next steps  (M)", 40012},
         {"&Help", "&How to play  (F1)", 40007},
         {"&Help", "&About ...", 104},
     };
@@ -138,6 +139,7 @@ TEST_F(MenuFixture, AcceleratorsDeliverTheirCommandWhicheverKeysTheLayoutNeeds)
         {"Ctrl Shift Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a", 40009},
         {"H", Qt::Key_H, Qt::NoModifier, "h", 40010},
         {"Shift H", Qt::Key_H, Qt::ShiftModifier, "H", std::nullopt},
+        {"M", Qt::Key_M, Qt::NoModifier, "m", 40012},
         {"Shift F1", Qt::Key_F1, Qt::ShiftModifier, "", std::nullopt},
         {"Q alone", Qt::Key_Q, Qt::NoModifier, "q", std::nullopt},
         {"? without Alt", Qt::Key_Question, Qt::ShiftModifier, "?", std::nullopt},
@@ -163,7 +165,7 @@ TEST_F(MenuFixture, LoadingAgainReplacesTheMenuAndTheAccelerators)
 {
     LoadMenuAndTexts(window);
     EXPECT_EQ(menuBars().size(), 1);
-    EXPECT_EQ(chooseEveryItem().size(), 13u);
+    EXPECT_EQ(chooseEveryItem().size(), 14u);
     commands.clear();
     press(Qt::Key_P, Qt::ControlModifier, "\x10");
     EXPECT_EQ(commands.size(), 1u);

@@ -146,6 +146,7 @@ TEST_F(MouseTest, NoPreviewWhileTheOpponentMovesOrInSelfPlay)
         if (selfPlay) {
             kickDueAtKickOff();
             seatSelfPlay();  // for the rest of the run: last
+            main.window().send({msgInitMenu});  // and the field names the sides as self-play has them
         } else {
             computerToMove();
             Answer blocked;

@@ -58,7 +58,7 @@ TEST_F(SideColours, TheOwnSideIsBlueTheOtherOrangeAndItsLastTurnIsRinged)
         EXPECT_EQ(at(a), o().otherVisitedBrush.colour);
         for (const FieldPoint p : {a, b, d}) EXPECT_EQ(ringAt(p), o().lastTurnPen.colour) << p.x << "," << p.y;
 
-        const QImage beforeOwnStep = buffer();
+        const QImage beforeOwnStep = buffer(), shownBeforeOwnStep = onScreen();
         send(msgLeftButtonDown, {13, 12});
         EXPECT_EQ(lineColour(d, 1, -1), o().pathPen.colour);
         EXPECT_EQ(at(d), o().visitedBrush.colour) << "the point the own side left";
@@ -67,6 +67,7 @@ TEST_F(SideColours, TheOwnSideIsBlueTheOtherOrangeAndItsLastTurnIsRinged)
 
         send(msgRightButtonDown, {13, 12});
         EXPECT_TRUE(sameBytes(buffer(), beforeOwnStep)) << "a take-back brings the rings and colours back exactly";
+        EXPECT_TRUE(sameBytes(onScreen(), shownBeforeOwnStep)) << "and the screen shows what it showed before";
     }
 }
 
@@ -84,6 +85,55 @@ TEST_F(SideColours, InSelfPlayThisCopysComputerIsBlue)
     opponentSteps(scripted, {right, right, right});
     ASSERT_TRUE(processUntil([&] { return field.movesMade() == 6 && !main.session().awaitingOpponent(); }));
     EXPECT_EQ(lineColour({11, 12}, 1, 0), o().pathPen.colour);
+}
+
+} // namespace
+
+namespace {
+
+// The pixels of a colour in the box of a goal's side.
+int pixelsOf(FieldRenderer& renderer, bool top, Colour colour)
+{
+    const Rect box = renderer.goalSideBox(top);
+    int count = 0;
+    for (std::int32_t y = box.top; y < box.bottom; ++y)
+        for (std::int32_t x = box.left; x < box.right; ++x) count += renderer.backBuffer().pixel(x, y) == colour;
+    return count;
+}
+
+// Each goal shows who attacks it in that side's colour: the user's side the top
+// one, on either copy of a partner game, and in self-play this copy's computer
+// the bottom one; the name is drawn again with the field at any size.
+TEST_F(SideColours, EachGoalShowsItsAttackerInItsColour)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> begin;
+        Colour top, bottom;
+    };
+    const Colour own = DrawingObjects::ownColour, other = DrawingObjects::otherColour;
+    const Case cases[] = {
+        {"against the computer", [this] { main.session().startGame(true); }, own, other},
+        {"against a partner",
+         [this] {
+             seatPartner();
+             main.session().startGame(false);
+         },
+         own, other},
+        {"self-play", [this] { seatSelfPlay(); }, other, own},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        clearTheField();
+        k.begin();
+        main.window().send({msgInitMenu});
+        FieldRenderer& r = *main.renderer();
+        EXPECT_GT(pixelsOf(r, true, k.top), 0);
+        EXPECT_EQ(pixelsOf(r, true, k.bottom), 0);
+        EXPECT_GT(pixelsOf(r, false, k.bottom), 0);
+        EXPECT_EQ(pixelsOf(r, false, k.top), 0);
+        EXPECT_TRUE(keptOverAResize({22 * smallestUsableCell, 30 * smallestUsableCell}));
+    }
 }
 
 } // namespace

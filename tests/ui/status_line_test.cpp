@@ -4,6 +4,8 @@
 #include "ui/status_line.h"
 
 #include "main_window_fixture.h"
+#include "tests/support/place_ball.h"
+#include "ui/keyboard_input.h"
 #include "ui/translations.h"
 
 namespace {
@@ -41,6 +43,79 @@ TEST_F(StatusLineTest, TellsWhoMovesFirstWhileTheNoticeIsOpen)
     const std::vector<std::string> expected = {"I go first | The computer moves",
                                                "You go first | Your turn: 3 steps left"};
     EXPECT_EQ(whileTold, expected);
+}
+
+// The ball at (5, 5), come down from (5, 4) in the turn in hand; the square
+// below left of it crossed by a diagonal.
+TEST_F(StatusLineTest, AStepTheRulesRefuseSaysWhyUntilTheNextMove)
+{
+    struct Case {
+        const char* what;
+        FieldPoint target;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"the point the ball came from", {5, 4}, "The ball has been on that point already"},
+        {"the ball's own point", {5, 5}, "That point is not next to the ball"},
+        {"two points away", {5, 7}, "That point is not next to the ball"},
+        {"across the diagonal", {4, 6}, "That step would cross a diagonal line"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        main.session().startGame(true);
+        Field& field = *main.session().field();
+        placeBall(field, 5, 4);
+        send(msgLeftButtonDown, {5, 5});
+        field.crossedCells[cellIndexOf(4, 5, 5, 6)] = 1;
+        send(msgLeftButtonDown, k.target);
+        EXPECT_EQ(message(), k.says);
+        EXPECT_EQ(ball(), (FieldPoint{5, 5})) << "nothing stepped";
+        touch();
+        EXPECT_EQ(message(), k.says) << "the note stays a while";
+        send(msgLeftButtonDown, {5, 6});
+        EXPECT_EQ(message(), "Your turn: 1 step left") << "a move ends the note";
+    }
+    // The border, by key as by click.
+    main.session().startGame(true);
+    placeBall(*main.session().field(), 1, 1);
+    main.window().send({msgKeyDown, Qt::Key_A, 0});
+    EXPECT_EQ(message(), "The ball may not go onto the border");
+    EXPECT_EQ(ball(), (FieldPoint{1, 1}));
+}
+
+TEST_F(StatusLineTest, ARefusalGoesAfterAFewSeconds)
+{
+    main.session().startGame(true);
+    send(msgLeftButtonDown, {11, 15});
+    ASSERT_EQ(message(), "That point is not next to the ball");
+    EXPECT_TRUE(processUntil([this] { return message() == "Your turn: 3 steps left"; }));
+}
+
+TEST_F(StatusLineTest, AClickOrStepKeyWhileTheOtherSideIsToMoveSaysSo)
+{
+    computerToMove();  // the answer is still to come
+    send(msgLeftButtonDown, {11, 14});
+    EXPECT_EQ(message(), "It is not your turn");
+    scripted.thinks = true;
+    main.window().send({msgKeyDown, Qt::Key_8, 0});
+    EXPECT_EQ(message(), "Please wait: the computer is thinking");
+}
+
+// Into the corner's pocket: from (1, 1) every way on is entered or border.
+TEST_F(StatusLineTest, ADeadEndSaysSoUntilTheStepIsTakenBack)
+{
+    main.session().startGame(true);
+    Field& field = *main.session().field();
+    placeBall(field, 2, 2);
+    field.visited[pointIndexOf(2, 1)] = 1;
+    field.visited[pointIndexOf(1, 2)] = 1;
+    send(msgLeftButtonDown, {1, 1});
+    ASSERT_EQ(ball(), (FieldPoint{1, 1}));
+    EXPECT_EQ(message(), "Dead end! Step back: Backspace, or right-click the ball");
+    main.window().send({msgKeyDown, Qt::Key_Backspace, 0});
+    EXPECT_EQ(message(), "Your turn: 3 steps left");
+    send(msgLeftButtonDown, {3, 3});
+    EXPECT_EQ(message(), "Your turn: 2 steps left") << "a way on from (3, 3)";
 }
 
 TEST_F(StatusLineTest, TheUsersTurnCountsTheStepsLeft)

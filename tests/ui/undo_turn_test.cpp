@@ -63,19 +63,19 @@ struct UndoTurn : MainWindowTest {
     std::vector<std::pair<FieldSnapshot, bool>> playUndoingEveryTurn(int turns)
     {
         std::vector<std::pair<FieldSnapshot, bool>> starts{{snapshot(), main.session().penaltyPending()}};
-        std::vector<QImage> pictures{buffer()};
+        std::vector<QImage> pictures{onScreen()};
         for (int turn = 0; turn < turns && playATurn(); ++turn) {
             const FieldSnapshot before = snapshot();
-            const QImage pictureBefore = buffer();
+            const QImage pictureBefore = onScreen();
             const bool kickDue = main.session().penaltyPending();
             command(commandUndoTurn);
             EXPECT_TRUE(snapshot() == starts.back().first) << "turn " << turn << ": back where the user began it";
-            EXPECT_TRUE(sameBytes(buffer(), pictures.back())) << "turn " << turn << ": drawn as it was then";
+            EXPECT_TRUE(sameBytes(onScreen(), pictures.back())) << "turn " << turn << ": drawn as it was then";
             EXPECT_EQ(main.session().penaltyPending(), starts.back().second) << "turn " << turn;
             EXPECT_FALSE(main.session().awaitingOpponent());
             command(commandRedoTurn);
             EXPECT_TRUE(snapshot() == before) << "turn " << turn << ": played again as it was";
-            EXPECT_TRUE(sameBytes(buffer(), pictureBefore)) << "turn " << turn << ": drawn again as it was";
+            EXPECT_TRUE(sameBytes(onScreen(), pictureBefore)) << "turn " << turn << ": drawn again as it was";
             EXPECT_EQ(main.session().penaltyPending(), kickDue) << "turn " << turn;
             starts.emplace_back(before, kickDue);
             pictures.push_back(pictureBefore);
