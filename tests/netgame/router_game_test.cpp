@@ -26,7 +26,6 @@
 #include <chrono>
 #include <future>
 #include <optional>
-#include <regex>
 
 namespace {
 
@@ -122,11 +121,9 @@ TEST_F(RouterGame, APartnerOnTheInternetCallsTheAddressTheDialogShowsAndAGameIsP
     FarCall partner;
     Bytes killServer;
     waitForACall([&](Dialog&, const QString& line) {
-        std::smatch address;
-        const std::string text = line.toStdString();
-        ASSERT_TRUE(std::regex_search(text, address, std::regex("On the internet: ([0-9.]+) — your router forwards port 6881")))
-            << text;
-        shown = address[1];
+        const QString before = "On the internet: ", after = " — your router forwards port 6881";
+        ASSERT_TRUE(line.startsWith(before) && line.endsWith(after)) << line.toStdString();
+        shown = line.mid(before.size(), line.size() - before.size() - after.size()).toStdString();
         partner = whileTheWindowRuns([&] { return callFromFar(*router, shown); });
         ASSERT_EQ(partner.error, 0) << std::strerror(partner.error);
         killServer = whileTheWindowRuns([&] { return ReceiveUpTo(partner.socket, wire::killServerSize); });
