@@ -23,6 +23,8 @@ struct RecordingPartner : PartnerLink {
 struct PartnerGame : SessionFixture, testing::Test {
     RecordingPartner partner;
     PartnerOpponent partnerPlayer{partner};
+    // The session, made before the partner's player, lets it go first.
+    ~PartnerGame() override { session.destroyField(); }
     // As the window does it once the connect dialog has agreed a game.
     void startPartnerGame(bool localFirst)
     {
