@@ -64,16 +64,30 @@ RouterLine::RouterLine(QLabel& line, const AskRouter& ask, std::function<void()>
 {
     renewal_.setSingleShot(true);
     QObject::connect(&renewal_, &QTimer::timeout, [this] { forwarding_->renew(); });
+    reportsDue_.setSingleShot(true);
+    reportsDue_.setInterval(0);
+    QObject::connect(&reportsDue_, &QTimer::timeout, [this] { showReports(); });
     show(loadText(textAskingRouter));
-    forwarding_ = ask([context = &renewal_, this](const PortMappingOutcome& outcome, std::chrono::seconds renewIn) {
-        QMetaObject::invokeMethod(
-            context,
-            [this, outcome, renewIn] {
-                show(describePortMapping(outcome));
-                renewal_.start(std::chrono::duration_cast<std::chrono::milliseconds>(renewIn));
-            },
-            Qt::QueuedConnection);
+    forwarding_ = ask([this](const PortMappingOutcome& outcome, std::chrono::seconds renewIn) {
+        {
+            const std::lock_guard lock(reportsMutex_);
+            reports_.push_back({outcome, renewIn});
+        }
+        QMetaObject::invokeMethod(&reportsDue_, "start", Qt::QueuedConnection);
     });
+}
+
+void RouterLine::showReports()
+{
+    std::deque<Report> due;
+    {
+        const std::lock_guard lock(reportsMutex_);
+        due.swap(reports_);
+    }
+    for (const Report& report : due) {
+        show(describePortMapping(report.outcome));
+        renewal_.start(std::chrono::duration_cast<std::chrono::milliseconds>(report.renewIn));
+    }
 }
 
 void RouterLine::show(const QString& text)

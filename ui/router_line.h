@@ -7,8 +7,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class Chores;
 class QLabel;
@@ -25,8 +28,8 @@ public:
 using AskRouter = std::function<std::unique_ptr<RouterForwarding>(PortMapping::Report report)>;
 
 // The program's: a PortMapping, whose end (the forwarding deleted) goes to
-// teardowns, which wait for it a few seconds at most, so that neither the GUI
-// thread nor the program's end waits for a router that does not answer.
+// teardowns, which wait for it there, so that the GUI thread never waits for a
+// router that does not answer.
 AskRouter routerOfThisNetwork(Chores& teardowns);
 
 // The line's words for an outcome.
@@ -45,12 +48,22 @@ public:
     RouterLine& operator=(const RouterLine&) = delete;
 
 private:
+    struct Report {
+        PortMappingOutcome outcome;
+        std::chrono::seconds renewIn;
+    };
+    void showReports();
     void show(const QString& text);
 
     QLabel& line_;
     const std::function<void()> changed_;
-    // Also the context of the outcomes handed over: once it is gone, none is shown.
     QTimer renewal_;
+    // The worker's reports wait here under the lock, and the timer, started from
+    // the worker with nothing of its own, shows them on the GUI thread: the lock
+    // orders the two also for tools that cannot see inside Qt's event queue.
+    std::mutex reportsMutex_;
+    std::deque<Report> reports_;
+    QTimer reportsDue_;
     // Goes first, so that no outcome is handed over after the timer.
     std::unique_ptr<RouterForwarding> forwarding_;
 };
