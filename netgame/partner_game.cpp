@@ -434,11 +434,12 @@ void PartnerGame::Core::onKillServerOut(std::uintptr_t search, std::uint64_t tak
     });
 }
 
-// Our call closes only once the kill-server text has gone out: a partner who
-// saw its Server's connection close first would take it for a lost partner.
+// Our call closes only once the kill-server text has gone out. A partner whose
+// call closed meanwhile has gone: it never decides with the greater number.
 void PartnerGame::Core::onCoinOut(std::uintptr_t search)
 {
     if (search != serial || state != State::tossing) return;
+    if (!server) return lose();
     std::shared_ptr<IPeer> call = agree(Role::server);
     const std::int32_t n = sendKillServer(*peer);
     chores->post([decided = peer, call = std::move(call)]() mutable {
@@ -459,11 +460,19 @@ void PartnerGame::Core::onReceived(std::uintptr_t search, Role role, const Buffe
 }
 
 // Only the connections of the search or game in hand report; one given up
-// closes silently.
+// closes silently. In the toss the partner who decides closes its call once its
+// decision is out on ours, but the news of the two connections comes from two
+// workers, in either order: our call tells whether it was the decision (the
+// kill-server text) or the partner's end (its close).
 void PartnerGame::Core::onClosed(std::uintptr_t search, Role role)
 {
     if (search == serial && state == State::searching && role == Role::server && server && callAccepted)
         return dropCaller();
+    if (search == serial && state == State::tossing && role == Role::server && server) {
+        chores->dispose(std::move(server));
+        server = nullptr;
+        return;
+    }
     const bool live = (inHand(search) && (role == Role::client ? client : server)) ||
                       (search == serial && state == State::playing && role == peerRole);
     if (live) lose();
@@ -471,7 +480,7 @@ void PartnerGame::Core::onClosed(std::uintptr_t search, Role role)
 
 void PartnerGame::Core::onCoin(const Buffer& buffer)
 {
-    if (buffer.Count() != wire::coinSize || !client) return;
+    if (buffer.Count() != wire::coinSize || !client || !server) return;
     theirCoin = wire::readCoin(buffer.Bytes());
     if (state == State::tossing) settle();
 }

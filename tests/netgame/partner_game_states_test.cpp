@@ -172,7 +172,7 @@ TEST_F(PartnerGameStates, EachEventIsTakenInTheStateItFinds)
         {"the partner decides on our call", State::calling, Event::killServer, News::Kind::ready, 0},
         {"our call closed while calling", State::calling, Event::callClose, {}, 1},
         {"the partner decides during the toss", State::tossing, Event::killServer, News::Kind::ready, 0},
-        {"a close of the Server during the toss", State::tossing, Event::serverClose, {}, 1},
+        {"a close of the partner's call during the toss waits for ours", State::tossing, Event::serverClose, {}, 0},
         {"a close of our call during the toss", State::tossing, Event::callClose, {}, 1},
         {"a second accept in a game", State::playing, Event::accept, {}, 0},
         {"a coin in a game is no answer", State::playing, Event::coin, {}, 1},
@@ -196,6 +196,38 @@ TEST_F(PartnerGameStates, EachEventIsTakenInTheStateItFinds)
         }
         EXPECT_EQ(told.losses, c.losses);
         EXPECT_EQ(told.answers - answersBefore, c.answers);
+        game.forgetDialog();
+        game.StartTeardown();
+        settle();
+        calls.clear();
+    }
+}
+
+// The partner who decides the toss sends its decision on our call and then closes
+// its own; the two connections' workers hand their news over in either order, and
+// our call tells which it was.
+TEST_F(PartnerGameStates, ThePartnersCallMayCloseBeforeItsDecisionArrives)
+{
+    struct Sequence {
+        const char* name;
+        Event then;  // on our call, once the partner's has closed
+        std::optional<News::Kind> dialogTold;
+        int losses;
+    };
+    for (const Sequence s : {Sequence{"its decision follows: the game is agreed", Event::killServer, News::Kind::ready, 0},
+                             Sequence{"our call closes too: the partner is gone", Event::callClose, {}, 1}}) {
+        SCOPED_TRACE(s.name);
+        bringTo(State::tossing);
+        deliver(Event::serverClose, *servers.back(), calls.back().get());
+        deliver(s.then, *servers.back(), calls.back().get());
+        if (!s.dialogTold) {
+            EXPECT_TRUE(dialog.empty());
+        } else {
+            ASSERT_EQ(dialog.told.size(), 1u);
+            EXPECT_EQ(dialog.told.front(), *s.dialogTold);
+            EXPECT_TRUE(game.BeginPartnerGame()) << "played on our call";
+        }
+        EXPECT_EQ(told.losses, s.losses);
         game.forgetDialog();
         game.StartTeardown();
         settle();
