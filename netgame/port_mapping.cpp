@@ -126,12 +126,15 @@ PortMapping::PortMapping(Report report, PortMappingSettings settings) : control_
 {
     std::promise<void> done;
     ended_ = done.get_future().share();
-    // The worker owns what it works with, so that it may outlive this object. A
-    // thread that cannot start breaks the promise, which ends it all the same.
+    // The worker owns what it works with, so that it may outlive this object, and
+    // lets it go before it tells its end. A thread that cannot start breaks the
+    // promise, which ends it all the same.
     try {
-        std::thread([mapper = Mapper(control_, std::move(report), settings), done = std::move(done)]() mutable {
-            mapper.run();
-            done.set_value_at_thread_exit();
+        std::thread([mapper = std::make_unique<Mapper>(control_, std::move(report), settings),
+                     done = std::move(done)]() mutable {
+            mapper->run();
+            mapper.reset();
+            done.set_value();
         }).detach();
     } catch (const std::system_error&) {
     }
