@@ -164,49 +164,49 @@ void GameSession::onPointClicked(std::int32_t x, std::int32_t y)
     if (!personToMove()) return;
     const FieldPoint to{x, y};
     opponentMoving_ = false;
-    if (penaltyPending_) takeKick(to, true);
-    else takeStep(to, true);
+    if (penaltyPending_) takeKick(to, nullptr);
+    else takeStep(to, nullptr);
 }
 
-// A step of the person's, recorded for the player it goes to, or one of a
-// player's being replayed.
-bool GameSession::takeStep(FieldPoint to, bool byPerson)
+// A step of the person's (replayed null), recorded for the player it goes to, or
+// one of the answer being replayed.
+bool GameSession::takeStep(FieldPoint to, const Answer* replayed)
 {
     const FieldPoint from{field_->x, field_->y};
     const StepResult result = field_->step(to.x, to.y);
     if (result == stepRefused) return false;
-    if (byPerson) moves_.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
-    finishMove(from, to, byPerson ? Side::user : sideToMove(), byPerson && result == stepCompletesUserTurn);
+    if (!replayed) moves_.steps.push_back(directionOf(to.x - from.x, to.y - from.y));
+    finishMove(from, to, replayed, !replayed && result == stepCompletesUserTurn);
     return true;
 }
 
 // A kick: a landing on an entered point is kicked again.
-bool GameSession::takeKick(FieldPoint to, bool byPerson)
+bool GameSession::takeKick(FieldPoint to, const Answer* replayed)
 {
     const FieldPoint from{field_->x, field_->y};
     const KickResult landing = field_->penaltyKick(to.x, to.y);
     if (landing == kickRefused) return false;
     kicksOwed_ = false;
     bool turnDone = false;
-    if (byPerson) {
+    if (!replayed) {
         moves_.penalty.push_back(directionAndLength(to.x - from.x, to.y - from.y));
         window_.ClearAim(from, to);
         kicksOwed_ = landing != kickLandedFresh;
         penaltyPending_ = kicksOwed_;
         turnDone = !kicksOwed_;
     }
-    finishMove(from, to, byPerson ? Side::user : sideToMove(), turnDone);
+    finishMove(from, to, replayed, turnDone);
     return true;
 }
 
 // The turn passes, or the game ends, before the move is drawn, so that the
 // status line tells what comes next; the question after a goal comes last.
-void GameSession::finishMove(FieldPoint from, FieldPoint to, Side mover, bool turnDone)
+void GameSession::finishMove(FieldPoint from, FieldPoint to, const Answer* replayed, bool turnDone)
 {
     const Field& field = *field_;
     const bool topGoal = field.ballInTopGoal(), goal = field.ballInGoal();
     const LineSet lines = drawnLinesAt(field, from);
-    if (goal) endGame(mover, mover == Side::user ? moves_ : replaying_);
+    if (goal) endGame(replayed ? sideToMove() : Side::user, replayed ? *replayed : moves_);
     else if (turnDone) passTurn(Side::opponent, std::exchange(moves_, Answer{}));
     window_.DrawMove(from, to, lines);
     fieldDirty_ = true;
@@ -432,7 +432,6 @@ void GameSession::replayMove(const ReplayItem& item)
     if (!field_ || gameOver_ || item.side != sideToMove()) return;
     const Field& field = *field_;
     opponentMoving_ = item.side == Side::opponent;
-    replaying_ = item.answer;
     const Side other = item.side == Side::user ? Side::opponent : Side::user;
     switch (item.item) {
     case Item::blocked:
@@ -450,14 +449,15 @@ void GameSession::replayMove(const ReplayItem& item)
         if (item.index >= item.answer.steps.size()) break;
         const Direction d = item.answer.steps[item.index];
         if (!isStepDirection(d)) break;
-        takeStep({field.x + dxOf(d), field.y + dyOf(d)}, false);
+        takeStep({field.x + dxOf(d), field.y + dyOf(d)}, &item.answer);
         break;
     }
     case Item::kick: {
         if (item.index >= item.answer.penalty.size()) break;
         const Kick kick = item.answer.penalty[item.index];
         if (!isStepDirection(kick.direction) || kick.length < 1 || kick.length > longestKick) break;
-        takeKick({field.x + kick.length * dxOf(kick.direction), field.y + kick.length * dyOf(kick.direction)}, false);
+        takeKick({field.x + kick.length * dxOf(kick.direction), field.y + kick.length * dyOf(kick.direction)},
+                 &item.answer);
         break;
     }
     case Item::end: passTurn(other, item.answer); break;

@@ -112,10 +112,11 @@ private:
     void forEachPlayer(const std::function<void(Opponent&)>& tell) const;
     void stopPlayers();
 
-    // The person's moves, and the replayed ones: each tells whether it was taken.
-    bool takeStep(FieldPoint to, bool byPerson);
-    bool takeKick(FieldPoint to, bool byPerson);
-    void finishMove(FieldPoint from, FieldPoint to, Side mover, bool turnDone);
+    // The person's moves (replayed null), and those of the answer replayed: each
+    // tells whether it was taken.
+    bool takeStep(FieldPoint to, const Answer* replayed);
+    bool takeKick(FieldPoint to, const Answer* replayed);
+    void finishMove(FieldPoint from, FieldPoint to, const Answer* replayed, bool turnDone);
     // The turn passes to side; last is what the other side did since.
     void passTurn(Side to, const Answer& last);
     void askForTurn(Side side, const Answer& last);
@@ -163,8 +164,6 @@ private:
     bool gameOver_ = false;
     bool skipToEndOfAnswer_ = false;
     Side endedBy_ = Side::user;
-    // The answer whose moves are being replayed.
-    Answer replaying_;
     std::int32_t gamesOnTheirOwn_ = 0;
     // Answers that came for the next game before it was laid out.
     std::deque<std::pair<Side, Answer>> held_;
